@@ -1,0 +1,31 @@
+// A picture in memory.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/color.h"
+
+namespace lumbreck {
+
+/// sRGB pixels with straight alpha. Row 0 is the bottom one, as v = 0 is in a texture.
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(int width, int height, Color fill = kClear)
+      : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, pack(fill)) {}
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Color32& at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  Color32 at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+  Color32* data() { return pixels_.data(); }
+  const Color32* data() const { return pixels_.data(); }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Color32> pixels_;
+};
+
+}  // namespace lumbreck
