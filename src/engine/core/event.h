@@ -76,6 +76,8 @@ T& target(Ref<T> object) {
 template <class... Args>
 class Event : public detail::EventBase {
  public:
+  Event() = default;
+
   /// Calls `method` with the event's arguments or, when there are any, with `bound` instead. The same owner and method
   /// without `bound` subscribe only once.
   template <class Owner, class T, class Signature, class... Bound>

@@ -1,0 +1,77 @@
+#include "engine/engine.h"
+
+#include <stdexcept>
+
+#include "engine/core/game_time.h"
+#include "engine/core/jobs.h"
+#include "engine/core/per_run.h"
+#include "engine/core/random.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/sequence_runner.h"
+#include "engine/scene/timers.h"
+
+namespace lumbreck {
+namespace {
+
+bool engineExists = false;
+
+}  // namespace
+
+Engine::Engine(std::uint64_t seed) {
+  if (engineExists) throw std::logic_error("An engine is already running");
+  engineExists = true;
+  Dispatcher::dropPosted();
+  PerRunBase::resetAll();
+  Random::shared() = Random(seed);
+  Scenes::begin();
+}
+
+Engine::~Engine() {
+  Jobs::finishAll();
+  Scenes::end();
+  Dispatcher::dropPosted();
+  PerRunBase::resetAll();
+  engineExists = false;
+}
+
+void Engine::runFrame(float realSeconds) {
+  FrameClock::beginFrame(realSeconds);
+  // Input
+  Dispatcher::runPosted();
+  Scenes::advanceOperations();
+  Lifecycle::startNewComponents();
+
+  runPhysicsSteps();
+
+  // Interface events
+  Lifecycle::run(Hook::Frame);
+  Timers::runDue();
+  SequenceRunner::resume(ResumePoint::Frame);
+
+  // Animation
+  Lifecycle::run(Hook::AfterFrame);
+  SequenceRunner::resume(ResumePoint::EndOfFrame);
+
+  Lifecycle::destroyDoomed();
+}
+
+void Engine::runPhysicsSteps() {
+  while (FrameClock::nextStep()) {
+    Lifecycle::run(Hook::Step);
+    // Simulation, then trigger and collision hooks
+    SequenceRunner::resume(ResumePoint::Step);
+  }
+}
+
+void Engine::setInBackground(bool inBackground) {
+  if (inBackground == inBackground_) return;
+  inBackground_ = inBackground;
+  Lifecycle::tellApplicationListeners([inBackground](Component& listener) { listener.onBackground(inBackground); });
+}
+
+void Engine::announceQuit() {
+  Lifecycle::tellApplicationListeners([](Component& listener) { listener.onQuit(); });
+}
+
+}  // namespace lumbreck
