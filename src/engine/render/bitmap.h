@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -21,6 +22,9 @@ class Bitmap {
   Color32 at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
   Color32* data() { return pixels_.data(); }
   const Color32* data() const { return pixels_.data(); }
+
+  /// Returns whether the file was written.
+  bool savePng(const std::string& path) const;
 
  private:
   int width_ = 0;

@@ -75,6 +75,8 @@ class Mesh {
   }
   std::uint32_t version() const { return version_; }
 
+  std::string name;
+
  private:
   MeshData data_;
   Bounds bounds_;

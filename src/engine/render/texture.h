@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/core/maths.h"
@@ -14,6 +15,8 @@ struct Sampling {
   bool repeat = false;
   bool smooth = true;
   bool mipmaps = false;
+  /// The pixels are six square faces stacked from the bottom: +x, −x, +y, −y, +z, −z.
+  bool cube = false;
 };
 
 class Texture {
@@ -30,6 +33,8 @@ class Texture {
     return pixels_;
   }
   std::uint32_t version() const { return version_; }
+
+  std::string name;
 
  private:
   Bitmap pixels_;

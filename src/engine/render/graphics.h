@@ -1,0 +1,41 @@
+// Draws the running engine's cameras and the interface. It is the only part of the renderer that needs a GPU.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/maths.h"
+#include "engine/render/bitmap.h"
+
+namespace lumbreck {
+
+struct Overlay;
+
+/// Of one frame, over all passes.
+struct FrameStats {
+  int triangles = 0;
+  int drawCalls = 0;
+};
+
+/// An OpenGL ES 3.0 context must be current for its whole life. It may outlive any number of engine runs.
+class Graphics {
+ public:
+  Graphics();
+  ~Graphics();
+
+  /// Draws a frame of the screen's size into a buffer of its own.
+  void draw(const Overlay& overlay);
+  /// Copies that frame onto `area` of the window, in pixels from the bottom left, with black around it.
+  void present(Rect area);
+  /// Waits until the GPU has done everything asked of it.
+  void finish();
+  /// The frame drawn last.
+  Bitmap screenshot();
+  FrameStats stats() const;
+
+ private:
+  class Backend;
+
+  std::unique_ptr<Backend> backend_;
+};
+
+}  // namespace lumbreck

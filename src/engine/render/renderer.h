@@ -1,0 +1,32 @@
+// The base of every component that shows something to the cameras.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/material.h"
+#include "engine/scene/component.h"
+
+namespace lumbreck {
+
+class DrawList;
+
+class Renderer : public Component {
+ public:
+  /// Without one, the renderer's default: the standard material for meshes.
+  std::shared_ptr<Material> material;
+  /// Values that hold over the material's for this renderer alone.
+  ShaderProperties properties;
+  bool castsShadows = true;
+  bool receivesShadows = true;
+  /// Blended things are drawn by ascending order, then from far to near.
+  int sortingOrder = 0;
+
+  /// The material, copied first if anything else shares it, so that changing it changes this renderer alone.
+  Material& ownMaterial();
+  /// The box around what it shows, in the world.
+  virtual Bounds bounds() const = 0;
+  /// Adds what it shows to the picture being drawn.
+  virtual void addTo(DrawList& list) = 0;
+};
+
+}  // namespace lumbreck
