@@ -76,7 +76,7 @@ class AudioSource final : public Component {
     float recedingSpeed = 0;
   };
 
-  void advance(float realSeconds, const Pose& listener);
+  void advance(float realSeconds, const Pose& listener, bool isGateOpen);
   VoiceMix mixHeardAt(const Pose& listener, float realSeconds);
   float gainAt(float distance) const;
   float dopplerShift(float distance, float realSeconds);
