@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/audio/audio.h"
 #include "engine/core/game_time.h"
 #include "engine/core/jobs.h"
 #include "engine/core/per_run.h"
@@ -54,6 +55,7 @@ void Engine::runFrame(float realSeconds) {
   SequenceRunner::resume(ResumePoint::EndOfFrame);
 
   Lifecycle::destroyDoomed();
+  Audio::advance(realSeconds);
 }
 
 void Engine::runPhysicsSteps() {
@@ -68,6 +70,7 @@ void Engine::setInBackground(bool inBackground) {
   if (inBackground == inBackground_) return;
   inBackground_ = inBackground;
   Lifecycle::tellApplicationListeners([inBackground](Component& listener) { listener.onBackground(inBackground); });
+  Audio::setInBackground(inBackground);
 }
 
 void Engine::announceQuit() {
