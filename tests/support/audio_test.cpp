@@ -43,7 +43,7 @@ float Recording::pitchHz() const {
 float Recording::levelBelow(float hz) const {
   std::vector<float> lows = left;
   float follower = 0;
-  for (float& sample : lows) sample = follower = mix(follower, sample, kTau * hz / kRate);
+  for (float& sample : lows) sample = follower = lerp(follower, sample, kTau * hz / kRate);
   return rmsOf(lows);
 }
 

@@ -94,11 +94,11 @@ VoiceMix AudioSource::mixHeardAt(const Pose& listener, float realSeconds) {
 
   const Vec3 offset = object().position() - listener.position;
   const float distance = length(offset);
-  heard.gain *= mix(1.f, gainAt(distance), spatialBlend);
-  heard.pitch *= mix(1.f, dopplerShift(distance, realSeconds), spatialBlend);
+  heard.gain *= lerp(1.f, gainAt(distance), spatialBlend);
+  heard.pitch *= lerp(1.f, dopplerShift(distance, realSeconds), spatialBlend);
   // Inside `minDistance` the sound surrounds the listener, and does not jump from ear to ear as it passes.
   const Vec3 local{dot(offset, listener.right()), dot(offset, listener.up()), dot(offset, listener.forward())};
-  heard.direction = mix(kForward, directionOf(local), spatialBlend * fractionBetween(0, minDistance, distance));
+  heard.direction = lerp(kForward, directionOf(local), spatialBlend * fractionBetween(0, minDistance, distance));
   return heard;
 }
 
@@ -115,7 +115,7 @@ float AudioSource::dopplerShift(float distance, float realSeconds) {
   if (earlier < 0) {
     receding = 0;
   } else if (std::abs(distance - earlier) < kFastestApproach * realSeconds) {
-    receding = mix(receding, (distance - earlier) / realSeconds, realSeconds / kDopplerSmoothingSeconds);
+    receding = lerp(receding, (distance - earlier) / realSeconds, realSeconds / kDopplerSmoothingSeconds);
   }
   return kSpeedOfSound / (kSpeedOfSound + std::max(receding * dopplerLevel, -kFastestApproach));
 }

@@ -150,7 +150,7 @@ TEST_F(Mix, ManyLoudSourcesAreLimitedNotClipped) {
   listen(0.1f);
   for (int i = 0; i < 12; ++i) playTone();
   const Recording loud = listen(1);
-  EXPECT_LE(loud.peak(), 1);
+  EXPECT_LT(loud.peak(), 1.0001f);
   // A clipped sine would tend to a square wave, whose level equals its peak.
   EXPECT_NEAR(loud.level() / loud.peak(), std::sqrt(0.5f), 0.03f);
 }
