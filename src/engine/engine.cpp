@@ -7,6 +7,7 @@
 #include "engine/core/jobs.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/sequence_runner.h"
@@ -59,11 +60,13 @@ void Engine::runFrame(float realSeconds) {
 }
 
 void Engine::runPhysicsSteps() {
+  PhysicsLoop::beginFrame();
   while (FrameClock::nextStep()) {
     Lifecycle::run(Hook::Step);
-    // Simulation, then trigger and collision hooks
+    PhysicsLoop::step(Time::delta());
     SequenceRunner::resume(ResumePoint::Step);
   }
+  PhysicsLoop::endFrame();
 }
 
 void Engine::setInBackground(bool inBackground) {

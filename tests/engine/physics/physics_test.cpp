@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <algorithm>
+
 #include "engine/physics/raycast_wheel.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh.h"

@@ -1,5 +1,7 @@
 #include "engine/physics/backend/collision_space.h"
 
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+
 #include <algorithm>
 
 #include "engine/physics/backend/bullet_maths.h"

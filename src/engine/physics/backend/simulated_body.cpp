@@ -68,8 +68,8 @@ void SimulatedBody::afterStep() {
 void SimulatedBody::show(float fraction) {
   adoptMovesOfTheGame();
   const bool turned = previous_.rotation != latest_.rotation && fraction < 1;
-  const Pose pose{mix(previous_.position, latest_.position, fraction),
-                  turned ? mix(previous_.rotation, latest_.rotation, fraction) : latest_.rotation};
+  const Pose pose{lerp(previous_.position, latest_.position, fraction),
+                  turned ? lerp(previous_.rotation, latest_.rotation, fraction) : latest_.rotation};
   if (pose.position == shown_.position && pose.rotation == shown_.rotation) return;
   body_->object().setPose(pose);
   shown_ = body_->object().pose();
