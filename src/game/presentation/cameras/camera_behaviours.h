@@ -1,0 +1,96 @@
+// Small components that adjust, switch or steer the driving cameras.
+#pragma once
+
+#include <string>
+
+#include "engine/core/per_run.h"
+#include "engine/scene/component.h"
+#include "engine/ui/pointer.h"
+
+namespace lumbreck {
+
+class Camera;
+class CameraControllerScript;
+class SplineController;
+
+/// Widens the field of view with the train's speed.
+class SpeedFovCamera : public Component {
+ public:
+  float TargetFov() const;
+
+  void onWake() override;
+  void onEnable() override;
+  void onAfterFrame() override;
+
+  float minFov = 45;
+  float maxFov = 60;
+  float maxSpeed = 20;
+  float smoothing = 2;
+  /// The mission manager's engine when empty.
+  Ref<SplineController> train;
+  Ref<Camera> cam;
+};
+
+/// Gives the camera on its object a cull distance for the ground, one for the sky, and one for everything else.
+class LayerDistanceManager : public Component {
+ public:
+  /// Replaces the normal distance unless it is 0.
+  static inline PerRun<float> cameraFar{0};
+
+  void onStart() override;
+
+  float normalDistance = 0;
+  float groundDistance = 0;
+  float skyDistance = 20000;
+};
+
+/// A trigger that changes to the car view, or back to the static one, as the player's train passes.
+class changecamangle : public Component {
+ public:
+  void onTriggerEnter(Collider& other) override;
+
+  bool setcamzero = false;
+  Ref<CameraControllerScript> camerascript;
+};
+
+/// Turns the car camera while a finger drags over its panel.
+class CameraRotate : public Component {
+ public:
+  void Click1() { clicked = true; }
+  void click2() { clicked = false; }
+
+  void onStart() override;
+  void onAfterFrame() override;
+
+  bool clicked = false;
+  float xAxis = 0;
+  Ref<SceneObject> CarCamObj;
+  float xSpeed = 0;
+};
+
+/// On a touch panel: a drag swings `pivot`, with the camera on it, within limits.
+class DragLook : public Component, public ui::DragListener {
+ public:
+  void onDrag(const ui::Pointer& pointer) override;
+
+  Ref<SceneObject> pivot;
+  /// For a drag as long as the screen is high; negative to drag the world instead of the view.
+  float degreesAScreen = 120;
+  /// Pitch and yaw: where the pivot is, and how far it may go.
+  Vec2 angles;
+  Vec2 least{-30, -kInfinity};
+  Vec2 most{60, kInfinity};
+};
+
+/// Keeps a named camera switched off while this component is enabled.
+class DisableSpecificCamera : public Component {
+ public:
+  void onWake() override;
+  void onEnable() override;
+  void onDisable() override;
+
+  std::string cameraName = "StaticCam (1)";
+  Ref<Camera> staticCamera;
+};
+
+}  // namespace lumbreck
