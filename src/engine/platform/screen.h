@@ -19,13 +19,16 @@ struct Display {
   int width = 1280;
   int height = 720;
   /// 0 when it is not known.
-  float dpi = 240;
+  float dpi = 160;
   /// Pixels that a notch and the system's bars take from the two ends of the long side.
   float notchInset = 0;
   float barInset = 0;
   /// A phone turns in the hand. A monitor does not, so a portrait picture stands in the middle of it.
   bool turns = true;
 };
+
+/// The same tablet-sized glass at any number of pixels, so that what is measured in dp keeps its share of the picture.
+Display displayOfSize(int width, int height);
 
 struct Cursor {
   /// None is the system's arrow.

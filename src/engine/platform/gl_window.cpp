@@ -1,0 +1,91 @@
+#include "engine/platform/gl_window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace lumbreck {
+namespace {
+
+constexpr const char* kNoDisplay = "there is no display to open a window on (playtest runs without one)";
+
+[[noreturn]] void failWithSdlError(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+/// SDL falls back on these without a word, and the game would run where nobody can see it.
+bool isInvisibleDriver(std::string_view name) { return name == "offscreen" || name == "dummy" || name == "evdev"; }
+
+void askForOpenGlEs3() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+void attachStorage(GLuint buffer, GLenum format, GLenum attachment, int width, int height) {
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+}  // namespace
+
+GlWindow::Video::Video(Driver driver) {
+  if (driver == Driver::Offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nothing reads an offscreen surface's events, so SDL must not turn Ctrl-C into one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failWithSdlError("cannot draw offscreen");
+    return;
+  }
+  // Without this, probing for a display prints complaints of its own.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+    throw std::runtime_error(kNoDisplay);
+  }
+  if (!std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failWithSdlError(kNoDisplay);
+  if (isInvisibleDriver(SDL_GetCurrentVideoDriver())) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error(kNoDisplay);
+  }
+}
+
+GlWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+GlWindow::GlWindow(Driver driver, const char* title, int width, int height, std::uint32_t windowFlags)
+    : video_(driver), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+  askForOpenGlEs3();
+  window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                 windowFlags | SDL_WINDOW_OPENGL));
+  if (!window_) failWithSdlError("cannot open a window");
+  context_.reset(SDL_GL_CreateContext(window()));
+  if (!context_) failWithSdlError("OpenGL ES 3 is not available");
+}
+
+GlWindow::~GlWindow() = default;
+
+unsigned GlWindow::bindSpareFramebuffer(int width, int height) {
+  if (framebuffer_ == 0) {
+    glGenFramebuffers(1, &framebuffer_);
+    glGenRenderbuffers(1, &colorBuffer_);
+    glGenRenderbuffers(1, &depthBuffer_);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  if (width != spareWidth_ || height != spareHeight_) {
+    attachStorage(colorBuffer_, GL_RGBA8, GL_COLOR_ATTACHMENT0, width, height);
+    attachStorage(depthBuffer_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, width, height);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      throw std::runtime_error("cannot make a picture of that size");
+    }
+    spareWidth_ = width;
+    spareHeight_ = height;
+  }
+  return framebuffer_;
+}
+
+}  // namespace lumbreck

@@ -1,0 +1,127 @@
+#include "engine/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+
+namespace lumbreck {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kFileMode = 0644;
+
+PerRun<std::set<std::string>> failingPaths;
+
+// These return 0 or the error number of the step that failed.
+int writeAll(int file, std::string_view bytes, WriteCalls& calls) {
+  while (!bytes.empty()) {
+    const long written = calls.write(file, bytes);
+    if (written < 0 && errno != EINTR) return errno;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return 0;
+}
+
+int writeSynced(const std::string& path, std::string_view contents, WriteCalls& calls) {
+  const int file = calls.create(path);
+  if (file < 0) return errno;
+  int error = writeAll(file, contents, calls);
+  if (error == 0 && calls.sync(file) != 0) error = errno;
+  if (calls.close(file) != 0 && error == 0) error = errno;
+  return error;
+}
+
+bool report(const std::string& path, int error) {
+  if (error == 0) {
+    failingPaths->erase(path);
+  } else if (failingPaths->insert(path).second) {
+    Log::error("Cannot save {}: {}", path, std::generic_category().message(error));
+  }
+  return error == 0;
+}
+
+}  // namespace
+
+int WriteCalls::create(const std::string& path) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+}
+long WriteCalls::write(int file, std::string_view bytes) { return ::write(file, bytes.data(), bytes.size()); }
+int WriteCalls::sync(int file) { return ::fsync(file); }
+int WriteCalls::close(int file) { return ::close(file); }
+int WriteCalls::rename(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()); }
+
+std::optional<std::string> readFile(const std::string& path) {
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  std::string contents;
+  std::array<char, 1 << 14> block;
+  long count = 0;
+  do {
+    count = ::read(file, block.data(), block.size());
+    if (count > 0) contents.append(block.data(), count);
+  } while (count > 0 || (count < 0 && errno == EINTR));
+  ::close(file);
+  if (count < 0) return std::nullopt;
+  return contents;
+}
+
+bool fileExists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+std::vector<std::string> listFiles(const std::string& folder, std::string_view extension) {
+  std::vector<std::string> paths;
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+    const std::string& path = entry.path().native();
+    if (entry.is_regular_file(ignored) && path.ends_with(extension)) paths.push_back(path);
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+bool makeFolder(const std::string& path) {
+  std::error_code ignored;
+  fs::create_directories(path, ignored);
+  return fs::is_directory(path, ignored);
+}
+
+bool writeFile(const std::string& path, std::string_view contents) {
+  WriteCalls calls;
+  return writeFile(path, contents, calls);
+}
+
+bool writeFile(const std::string& path, std::string_view contents, WriteCalls& calls) {
+  // Two copies of the game may share a data folder; they must not share a temporary file.
+  const std::string temporary = fmt::format("{}.{}.tmp", path, ::getpid());
+  int error = writeSynced(temporary, contents, calls);
+  if (error == 0 && calls.rename(temporary, path) != 0) error = errno;
+  if (error != 0) ::unlink(temporary.c_str());
+  return report(path, error);
+}
+
+bool appendToFile(const std::string& path, std::string_view contents) {
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kFileMode);
+  if (file < 0) return report(path, errno);
+  WriteCalls calls;
+  const int error = writeAll(file, contents, calls);
+  calls.close(file);
+  return report(path, error);
+}
+
+std::optional<std::string> setFileAside(const std::string& path) {
+  std::string aside = path + ".damaged";
+  for (int number = 2; fileExists(aside); ++number) aside = fmt::format("{}.damaged-{}", path, number);
+  if (std::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
+  return aside;
+}
+
+}  // namespace lumbreck

@@ -1,0 +1,152 @@
+#include "engine/storage/prefs.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <variant>
+
+#include "engine/core/game_time.h"
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json.h"
+#include "engine/storage/json_writer.h"
+
+namespace lumbreck {
+namespace {
+
+constexpr double kFlushDelaySeconds = 0.5;
+constexpr double kRetryDelaySeconds = 5;
+
+using Value = std::variant<int, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+struct Store {
+  Values values;
+  std::string path;
+  /// The real time by which the changes are to be written; none when there are no changes.
+  std::optional<double> flushDue;
+};
+
+PerRun<Store> store;
+
+std::string copyPathOf(const std::string& path) { return path + ".bak"; }
+
+void noteChange() {
+  if (!store->flushDue) store->flushDue = Time::realNow() + kFlushDelaySeconds;
+}
+
+template <class T>
+T get(std::string_view key, T fallback) {
+  const auto found = store->values.find(key);
+  const T* value = found == store->values.end() ? nullptr : std::get_if<T>(&found->second);
+  return value ? *value : fallback;
+}
+
+void set(std::string_view key, Value value) {
+  const auto found = store->values.find(key);
+  if (found != store->values.end() && found->second == value) return;
+  store->values.insert_or_assign(std::string(key), std::move(value));
+  noteChange();
+}
+
+/// None for what no preference can hold, which costs that key and not the file.
+std::optional<Value> valueOf(const Json& json) {
+  if (json.isString()) return json.asString();
+  if (!json.isNumber()) return std::nullopt;
+  try {
+    return json.type() == Json::Type::Integer ? Value(json.asInt()) : Value(json.asFloat());
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
+}
+
+/// None when the file is absent or damaged.
+std::optional<Values> readValues(const std::string& path) {
+  if (!fileExists(path)) return std::nullopt;
+  try {
+    const Json document = Json::load(path);
+    if (!document.isObject()) document.fail("expected an object");
+    Values values;
+    for (const std::string& key : document.keys()) {
+      if (std::optional<Value> value = valueOf(document[key])) values.emplace(key, std::move(*value));
+    }
+    return values;
+  } catch (const JsonError& error) {
+    Log::error("Damaged preferences, kept as {} ({})", setFileAside(path).value_or(path), error.what());
+    return std::nullopt;
+  }
+}
+
+std::string serialise(JsonWriter::Layout layout) {
+  JsonWriter json(layout);
+  json.beginObject();
+  for (const auto& [key, value] : store->values) {
+    json.key(key);
+    std::visit([&json](const auto& content) { json.value(content); }, value);
+  }
+  return json.end().text();
+}
+
+}  // namespace
+
+int Prefs::getInt(std::string_view key, int fallback) { return get(key, fallback); }
+float Prefs::getFloat(std::string_view key, float fallback) { return get(key, fallback); }
+std::string Prefs::getString(std::string_view key, std::string_view fallback) {
+  return get(key, std::string(fallback));
+}
+bool Prefs::has(std::string_view key) { return store->values.contains(key); }
+
+void Prefs::setInt(std::string_view key, int value) { set(key, value); }
+void Prefs::setFloat(std::string_view key, float value) { set(key, value); }
+void Prefs::setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+
+int Prefs::addInt(std::string_view key, int amount) {
+  using Limits = std::numeric_limits<int>;
+  const std::int64_t sum = std::int64_t{getInt(key)} + amount;
+  setInt(key, static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max())));
+  return getInt(key);
+}
+
+void Prefs::remove(std::string_view key) {
+  if (store->values.erase(std::string(key)) > 0) noteChange();
+}
+
+void Prefs::clear() {
+  store->values.clear();
+  noteChange();
+}
+
+void Prefs::flush() {
+  if (!store->flushDue || store->path.empty()) return;
+  const std::string text = serialise(JsonWriter::Layout::Indented) + '\n';
+  if (writeFile(store->path, text)) {
+    writeFile(copyPathOf(store->path), text);
+    store->flushDue.reset();
+  } else {
+    store->flushDue = Time::realNow() + kRetryDelaySeconds;
+  }
+}
+
+void Prefs::flushIfDue() {
+  if (store->flushDue && Time::realNow() >= *store->flushDue) flush();
+}
+
+std::string Prefs::toJson() { return serialise(JsonWriter::Layout::OneLine); }
+
+void Prefs::open(std::string path) {
+  *store = {.path = std::move(path)};
+  // A player who deletes the file wants a fresh start, not the copy.
+  if (!fileExists(store->path)) return;
+  if (std::optional<Values> values = readValues(store->path)) {
+    store->values = std::move(*values);
+  } else if (std::optional<Values> lastGood = readValues(copyPathOf(store->path))) {
+    store->values = std::move(*lastGood);
+    noteChange();
+    flush();
+  }
+}
+
+}  // namespace lumbreck

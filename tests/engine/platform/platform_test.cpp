@@ -1,0 +1,31 @@
+#include "engine/platform/device.h"
+#include "engine/platform/screen.h"
+#include "support/engine_test.h"
+
+namespace lumbreck {
+namespace {
+
+using PlatformTest = EngineTest;
+
+TEST_F(PlatformTest, OnlyWebLinksAreOpened) {
+  std::vector<std::string> opened;
+  Device::profile().openLink = [&opened](const std::string& link) { opened.push_back(link); };
+  for (const char* link : {"", "file:///etc/passwd", "--help", "https://a.example/ b", "https://a.example/?x=1"}) {
+    Device::openLink(link);
+  }
+  EXPECT_EQ(opened, std::vector<std::string>{"https://a.example/?x=1"});
+}
+
+TEST_F(PlatformTest, ThePictureTurnsOnAPhoneAndStandsInAMonitor) {
+  Screen::display().notchInset = 40;
+  Screen::setOrientation(Orientation::Portrait);
+  Screen::setOrientation(Orientation::AutoRotation);
+  EXPECT_EQ(Screen::size(), Vec2(720, 1280));
+  EXPECT_EQ(Screen::safeArea().max, Vec2(720, 1240));
+
+  Screen::display().turns = false;
+  EXPECT_EQ(Screen::size(), Vec2(405, 720));
+}
+
+}  // namespace
+}  // namespace lumbreck
