@@ -7,11 +7,13 @@
 #include "engine/core/jobs.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/sequence_runner.h"
 #include "engine/scene/timers.h"
+#include "engine/storage/prefs.h"
 
 namespace lumbreck {
 namespace {
@@ -32,6 +34,7 @@ Engine::Engine(std::uint64_t seed) {
 Engine::~Engine() {
   Jobs::finishAll();
   Scenes::end();
+  Prefs::flush();
   Dispatcher::dropPosted();
   PerRunBase::resetAll();
   engineExists = false;
@@ -39,7 +42,7 @@ Engine::~Engine() {
 
 void Engine::runFrame(float realSeconds) {
   FrameClock::beginFrame(realSeconds);
-  // Input
+  InputFeed::beginFrame();
   Dispatcher::runPosted();
   Scenes::advanceOperations();
   Lifecycle::startNewComponents();
@@ -57,6 +60,7 @@ void Engine::runFrame(float realSeconds) {
 
   Lifecycle::destroyDoomed();
   Audio::advance(realSeconds);
+  Prefs::flushIfDue();
 }
 
 void Engine::runPhysicsSteps() {
@@ -74,6 +78,10 @@ void Engine::setInBackground(bool inBackground) {
   inBackground_ = inBackground;
   Lifecycle::tellApplicationListeners([inBackground](Component& listener) { listener.onBackground(inBackground); });
   Audio::setInBackground(inBackground);
+  if (inBackground) {
+    InputFeed::cancelAll();
+    Prefs::flush();
+  }
 }
 
 void Engine::announceQuit() {
