@@ -1,4 +1,4 @@
-#include "content/modelling/noise.h"
+#include "engine/core/noise.h"
 
 namespace lumbreck {
 
