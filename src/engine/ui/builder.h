@@ -90,6 +90,7 @@ class Node {
 
   // Behaviour
 
+  /// A bare rectangle gets an invisible image for it.
   Node touchable(bool takesTouches = true) const;
   /// These take what `Event::subscribe` takes, and make the element a button if it is no control yet.
   template <class... Args>

@@ -1,8 +1,9 @@
 // The root of an interface tree, and the components that act on a whole branch of one.
 #pragma once
 
-#include "engine/core/maths.h"
-#include "engine/scene/component.h"
+#include <vector>
+
+#include "engine/ui/box.h"
 
 namespace lumbreck::ui {
 
@@ -40,9 +41,12 @@ class Canvas final : public Component {
   static Ref<Canvas> rootOf(const SceneObject& object);
   /// Screen pixels a unit.
   float scaleFactor() const;
+  /// The whole screen in this canvas's units.
+  Placement screenPlacement() const;
+  /// The running outermost canvases, bottom first.
+  static std::vector<Canvas*> inDrawingOrder();
 
-  void onEnable() override;
-  void onDisable() override;
+  void onWake() override;
 };
 
 /// Fades a branch, or shuts it off from touches.

@@ -80,7 +80,7 @@ class Painter {
   template <class Visit>
   void forEachPixel(const Rect& area, Visit visit);
   float coverage(float distance) const { return clamp01(0.5f - distance * pixelsPerUnit_); }
-  void blend(Color& pixel, Vec2 point, Color color, float coverage) const;
+  void blend(Color& pixel, Vec2 point, Color color, float share) const;
 
   Vec2 size_;
   float pixelsPerUnit_;

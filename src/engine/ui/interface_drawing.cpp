@@ -1,0 +1,75 @@
+#include "engine/ui/interface.h"
+#include "engine/ui/stencil.h"
+#include "engine/ui/walk.h"
+
+namespace lumbreck::ui {
+namespace {
+
+constexpr int kOutlineCopies = 8;
+
+class OverlayWriter {
+ public:
+  explicit OverlayWriter(Overlay& overlay) : overlay_(overlay) {}
+
+  void draw(const Element& element) {
+    const Graphic& graphic = *element.graphic;
+    const Color color = graphic.color * graphic.tint;
+    const float alpha = color.a * element.branch.alpha;
+    if (toByte(alpha) == 0 || !element.branch.clip.overlaps(element.branch.placement.screenRect())) return;
+    stencil_.begin(element.branch.placement);
+    graphic.trace(stencil_);
+    if (element.effect) element.effect->apply(stencil_.shape().vertices);
+
+    const auto faded = [alpha](const Echo& echo) { return echo.color.withAlpha(echo.color.a * alpha); };
+    const Rect& clip = element.branch.clip;
+    if (graphic.shadow.enabled) stamp(faded(graphic.shadow), graphic.shadow.offset, clip);
+    for (int copy = 0; graphic.outline.enabled && copy < kOutlineCopies; ++copy) {
+      const float angle = 360.f * static_cast<float>(copy) / kOutlineCopies;
+      stamp(faded(graphic.outline), graphic.outline.offset * Vec2(cosDegrees(angle), sinDegrees(angle)), clip);
+    }
+    stamp(color.withAlpha(alpha), {}, clip);
+  }
+
+ private:
+  void stamp(Color color, Vec2 offset, const Rect& clip) {
+    const Overlay& shape = stencil_.shape();
+    const auto firstVertex = static_cast<std::uint32_t>(overlay_.vertices.size());
+    for (const OverlayVertex& vertex : shape.vertices) {
+      overlay_.vertices.push_back(
+          {stencil_.placement().toScreen(vertex.position + offset), vertex.uv, pack(unpack(vertex.color) * color)});
+    }
+    for (const OverlayBatch& run : shape.batches) {
+      if (run.indexCount == 0) continue;
+      batchFor(run.texture, clip).indexCount += run.indexCount;
+      for (std::uint32_t index = 0; index < run.indexCount; ++index) {
+        overlay_.indices.push_back(firstVertex + shape.indices[run.firstIndex + index]);
+      }
+    }
+  }
+
+  OverlayBatch& batchFor(const std::shared_ptr<Texture>& texture, const Rect& clip) {
+    if (!overlay_.batches.empty()) {
+      OverlayBatch& last = overlay_.batches.back();
+      if (last.texture == texture && last.clip.min == clip.min && last.clip.max == clip.max) return last;
+    }
+    overlay_.batches.push_back({texture, clip, static_cast<std::uint32_t>(overlay_.indices.size())});
+    return overlay_.batches.back();
+  }
+
+  Overlay& overlay_;
+  Stencil stencil_;
+};
+
+}  // namespace
+
+void buildOverlay(Overlay& overlay) {
+  overlay.vertices.clear();
+  overlay.indices.clear();
+  overlay.batches.clear();
+  OverlayWriter writer(overlay);
+  walkCanvases(Sense::Sight, [&writer](const Element& element) {
+    if (element.graphic) writer.draw(element);
+  });
+}
+
+}  // namespace lumbreck::ui
