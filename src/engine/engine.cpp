@@ -16,77 +16,77 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/input_dispatcher.h"
 
-    namespace lumbreck {
-  namespace {
+namespace lumbreck {
+namespace {
 
-  bool engineExists = false;
+bool engineExists = false;
 
-  }  // namespace
+}  // namespace
 
-  Engine::Engine(std::uint64_t seed) {
-    if (engineExists) throw std::logic_error("An engine is already running");
-    engineExists = true;
-    Dispatcher::dropPosted();
-    PerRunBase::resetAll();
-    Random::shared() = Random(seed);
-    Scenes::begin();
+Engine::Engine(std::uint64_t seed) {
+  if (engineExists) throw std::logic_error("An engine is already running");
+  engineExists = true;
+  Dispatcher::dropPosted();
+  PerRunBase::resetAll();
+  Random::shared() = Random(seed);
+  Scenes::begin();
+}
+
+Engine::~Engine() {
+  Jobs::finishAll();
+  Scenes::end();
+  Prefs::flush();
+  Dispatcher::dropPosted();
+  PerRunBase::resetAll();
+  engineExists = false;
+}
+
+void Engine::runFrame(float realSeconds) {
+  FrameClock::beginFrame(realSeconds);
+  InputFeed::beginFrame();
+  Dispatcher::runPosted();
+  Scenes::advanceOperations();
+  Lifecycle::startNewComponents();
+
+  runPhysicsSteps();
+
+  ui::InputDispatcher::dispatch();
+  Lifecycle::run(Hook::Frame);
+  Timers::runDue();
+  SequenceRunner::resume(ResumePoint::Frame);
+
+  // Animation
+  Lifecycle::run(Hook::AfterFrame);
+  SequenceRunner::resume(ResumePoint::EndOfFrame);
+
+  Lifecycle::destroyDoomed();
+  Audio::advance(realSeconds);
+  Prefs::flushIfDue();
+}
+
+void Engine::runPhysicsSteps() {
+  PhysicsLoop::beginFrame();
+  while (FrameClock::nextStep()) {
+    Lifecycle::run(Hook::Step);
+    PhysicsLoop::step(Time::delta());
+    SequenceRunner::resume(ResumePoint::Step);
   }
+  PhysicsLoop::endFrame();
+}
 
-  Engine::~Engine() {
-    Jobs::finishAll();
-    Scenes::end();
+void Engine::setInBackground(bool inBackground) {
+  if (inBackground == inBackground_) return;
+  inBackground_ = inBackground;
+  Lifecycle::tellApplicationListeners([inBackground](Component& listener) { listener.onBackground(inBackground); });
+  Audio::setInBackground(inBackground);
+  if (inBackground) {
+    InputFeed::cancelAll();
     Prefs::flush();
-    Dispatcher::dropPosted();
-    PerRunBase::resetAll();
-    engineExists = false;
   }
+}
 
-  void Engine::runFrame(float realSeconds) {
-    FrameClock::beginFrame(realSeconds);
-    InputFeed::beginFrame();
-    Dispatcher::runPosted();
-    Scenes::advanceOperations();
-    Lifecycle::startNewComponents();
-
-    runPhysicsSteps();
-
-    ui::InputDispatcher::dispatch();
-    Lifecycle::run(Hook::Frame);
-    Timers::runDue();
-    SequenceRunner::resume(ResumePoint::Frame);
-
-    // Animation
-    Lifecycle::run(Hook::AfterFrame);
-    SequenceRunner::resume(ResumePoint::EndOfFrame);
-
-    Lifecycle::destroyDoomed();
-    Audio::advance(realSeconds);
-    Prefs::flushIfDue();
-  }
-
-  void Engine::runPhysicsSteps() {
-    PhysicsLoop::beginFrame();
-    while (FrameClock::nextStep()) {
-      Lifecycle::run(Hook::Step);
-      PhysicsLoop::step(Time::delta());
-      SequenceRunner::resume(ResumePoint::Step);
-    }
-    PhysicsLoop::endFrame();
-  }
-
-  void Engine::setInBackground(bool inBackground) {
-    if (inBackground == inBackground_) return;
-    inBackground_ = inBackground;
-    Lifecycle::tellApplicationListeners([inBackground](Component& listener) { listener.onBackground(inBackground); });
-    Audio::setInBackground(inBackground);
-    if (inBackground) {
-      InputFeed::cancelAll();
-      Prefs::flush();
-    }
-  }
-
-  void Engine::announceQuit() {
-    Lifecycle::tellApplicationListeners([](Component& listener) { listener.onQuit(); });
-  }
+void Engine::announceQuit() {
+  Lifecycle::tellApplicationListeners([](Component& listener) { listener.onQuit(); });
+}
 
 }  // namespace lumbreck
