@@ -47,6 +47,10 @@ struct CameraSettings {
 class Camera : public Component, public CameraSettings {
  public:
   static constexpr const char* kMainTag = "MainCamera";
+  /// A perspective camera draws these two layers to the horizon, whatever its far clip, so the world has no edge.
+  static constexpr int kLandscapeLayer = 17;
+  static constexpr int kHorizonLayer = 29;
+  static constexpr float kHorizonDistance = 6000;
 
   explicit Camera(CameraSettings settings = {}) : CameraSettings(std::move(settings)) {}
 
@@ -61,6 +65,8 @@ class Camera : public Component, public CameraSettings {
   CameraSettings& settings() { return *this; }
   Rect pixelRect() const;
   float aspect() const;
+  /// How far it draws that layer.
+  float reach(int layer) const;
   Mat4 viewMatrix() const;
   Mat4 projectionMatrix() const;
 
@@ -71,6 +77,10 @@ class Camera : public Component, public CameraSettings {
   Vec2 screenToViewport(Vec2 point) const;
   /// Starts on the near plane.
   Ray rayThrough(Vec2 screenPoint) const;
+
+ private:
+  /// Half the width and height of what it sees at that distance.
+  Vec2 halfExtentAt(float distance) const;
 };
 
 }  // namespace lumbreck

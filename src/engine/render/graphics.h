@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "engine/core/maths.h"
 #include "engine/render/bitmap.h"
 
 namespace lumbreck {
@@ -24,8 +23,8 @@ class Graphics {
 
   /// Draws a frame of the screen's size into a buffer of its own.
   void draw(const Overlay& overlay);
-  /// Copies that frame onto `area` of the window, in pixels from the bottom left, with black around it.
-  void present(Rect area);
+  /// Copies that frame into a framebuffer of the same size.
+  void present(unsigned framebuffer);
   /// Waits until the GPU has done everything asked of it.
   void finish();
   /// The frame drawn last.

@@ -36,9 +36,10 @@ class ShaderProperties {
     std::shared_ptr<Texture> texture;
   };
   const std::vector<Entry>& entries() const { return entries_; }
+  /// Null when there is none; valid until the next change.
+  const Entry* find(std::string_view name) const;
 
  private:
-  const Entry* find(std::string_view name) const;
   void set(Entry entry);
 
   std::vector<Entry> entries_;

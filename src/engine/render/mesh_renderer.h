@@ -34,6 +34,10 @@ class MeshRenderer : public Renderer {
   Bounds bounds() const override;
   void addTo(DrawList& list) override;
 
+ protected:
+  /// Adds the mesh once, at the level of detail that suits `box`.
+  void addPlaced(DrawList& list, const Bounds& box, const Mat4& matrix, Color tint) const;
+
  private:
   /// Most meshes stand still, so their world bounds are worth keeping.
   struct KnownBounds {

@@ -23,6 +23,8 @@ class Renderer : public Component {
 
   /// The material, copied first if anything else shares it, so that changing it changes this renderer alone.
   Material& ownMaterial();
+  /// What it draws with when it has no material; shared.
+  virtual std::shared_ptr<Material> defaultMaterial() const;
   /// The box around what it shows, in the world.
   virtual Bounds bounds() const = 0;
   /// Adds what it shows to the picture being drawn.

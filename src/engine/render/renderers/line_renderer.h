@@ -24,6 +24,7 @@ class LineRenderer : public Renderer {
   /// The length after which the texture repeats; 0 stretches it over the whole line.
   float tileLength = 0;
 
+  std::shared_ptr<Material> defaultMaterial() const override;
   Bounds bounds() const override;
   void addTo(DrawList& list) override;
 

@@ -97,6 +97,7 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   bool isPlaying() const { return playing_; }
   int liveCount() const;
 
+  std::shared_ptr<Material> defaultMaterial() const override;
   Bounds bounds() const override;
   void addTo(DrawList& list) override;
 
@@ -121,6 +122,7 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   void dropDead();
   Vec3 positionAt(const Particle& particle, float age) const;
   Color colorAt(const Particle& particle, float age) const;
+  Vec3 offsetOfCopy(const Particle& particle, int copy, float age) const;
   void lookAhead();
   void appendParticle(MeshData& mesh, const Particle& particle, const DrawList& list) const;
   void appendSplash(MeshData& mesh, const Particle& particle, const DrawList& list) const;

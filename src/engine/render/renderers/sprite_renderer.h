@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -21,6 +20,7 @@ class SpriteRenderer : public Renderer {
   /// Turns to face every camera: a halo, a marker.
   bool facesCamera = false;
 
+  std::shared_ptr<Material> defaultMaterial() const override;
   Bounds bounds() const override;
   void addTo(DrawList& list) override;
 
@@ -28,6 +28,8 @@ class SpriteRenderer : public Renderer {
   Mat4 quadMatrix(const Mat4& placement) const;
 };
 
+/// The shared material of sprites and lines: unlit, blended and seen from both sides.
+std::shared_ptr<Material> flatMaterial();
 /// A shared white disc that fades from its middle to its rim, for glows and particles.
 std::shared_ptr<Texture> softDotTexture();
 

@@ -1,0 +1,111 @@
+#include "engine/render/gl/gpu_assets.h"
+
+#include <cstddef>
+
+namespace lumbreck {
+namespace {
+
+/// No shader reads this unit, so work on a texture here disturbs no binding.
+constexpr int kWorkUnit = 15;
+constexpr int kCubeFaces = 6;
+
+/// A new asset may have the address of one that has gone.
+template <class Copies, class Asset>
+auto& copyOf(Copies& copies, const std::shared_ptr<Asset>& asset) {
+  auto& copy = copies[asset.get()];
+  if (copy.original.expired()) {
+    if (copy.version) copy = {};
+    copy.original = asset;
+  }
+  return copy;
+}
+
+void describeVertices() {
+  feedAttribute(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+  feedAttribute(kNormal, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+  feedAttribute(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+  feedAttribute(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+  feedAttribute(kFinish, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, finish));
+}
+
+GLenum targetOf(const Texture& texture) { return texture.sampling().cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D; }
+
+void uploadPixels(const Texture& texture) {
+  const bool cube = texture.sampling().cube;
+  const int width = texture.width();
+  const int height = cube ? width : texture.height();
+  for (int face = 0; face < (cube ? kCubeFaces : 1); ++face) {
+    const Color32* pixels = texture.pixels().data() + static_cast<std::size_t>(face) * width * height;
+    glTexImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels);
+  }
+}
+
+void upload(const Texture& texture) {
+  uploadPixels(texture);
+  const Sampling sampling = texture.sampling();
+  const GLenum target = targetOf(texture);
+  const GLint filter = sampling.smooth ? GL_LINEAR : GL_NEAREST;
+  const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(target, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
+  glTexParameteri(target, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(target, GL_TEXTURE_WRAP_T, wrap);
+  if (sampling.mipmaps) glGenerateMipmap(target);
+}
+
+}  // namespace
+
+void GpuAssets::bind(const std::shared_ptr<Mesh>& mesh) {
+  MeshCopy& copy = copyOf(meshes_, mesh);
+  glBindVertexArray(copy.array);
+  if (copy.version == mesh->version()) return;
+  const GLenum usage = copy.version ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+  fillBuffer(GL_ARRAY_BUFFER, copy.vertices, mesh->data().vertices, usage);
+  fillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->data().indices, usage);
+  describeVertices();
+  copy.version = mesh->version();
+}
+
+GpuAssets::TextureCopy& GpuAssets::bound(const std::shared_ptr<Texture>& texture, int unit) {
+  TextureCopy& copy = copyOf(textures_, texture);
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(targetOf(*texture), copy.name);
+  if (copy.version != texture->version()) {
+    upload(*texture);
+    copy.version = texture->version();
+    copy.depth.reset();
+  }
+  return copy;
+}
+
+void GpuAssets::bind(const std::shared_ptr<Texture>& texture, int unit) { bound(texture, unit); }
+
+GLuint GpuAssets::framebufferOf(const std::shared_ptr<Texture>& texture, bool withDepth) {
+  TextureCopy& copy = bound(texture, kWorkUnit);
+  if (!copy.framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer.emplace());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+  }
+  if (withDepth && !copy.depth) {
+    glBindFramebuffer(GL_FRAMEBUFFER, *copy.framebuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, copy.depth.emplace());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture->width(), texture->height());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *copy.depth);
+  }
+  return *copy.framebuffer;
+}
+
+void GpuAssets::refreshMipmaps(const std::shared_ptr<Texture>& texture) {
+  if (!texture->sampling().mipmaps) return;
+  bound(texture, kWorkUnit);
+  glGenerateMipmap(targetOf(*texture));
+}
+
+void GpuAssets::dropUnused() {
+  const auto isOrphan = [](const auto& entry) { return entry.second.original.expired(); };
+  std::erase_if(meshes_, isOrphan);
+  std::erase_if(textures_, isOrphan);
+}
+
+}  // namespace lumbreck

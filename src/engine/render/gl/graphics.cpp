@@ -1,0 +1,137 @@
+#include "engine/render/graphics.h"
+
+#include <algorithm>
+
+#include "engine/core/fault.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/image_pass.h"
+#include "engine/render/gl/overlay_pass.h"
+#include "engine/render/gl/scene_pass.h"
+
+namespace lumbreck {
+namespace {
+
+using Image = ImageCanvas::Image;
+
+constexpr int kNoiseSize = 512;
+
+bool fillsTarget(const Camera& camera) { return camera.viewport.min == Vec2(0) && camera.viewport.max == Vec2(1); }
+
+bool coversScreen(const Ref<Camera>& camera) {
+  return !camera->target && fillsTarget(*camera) && camera->background != Background::Keep;
+}
+
+/// The running cameras without those that a later one paints over.
+std::vector<Ref<Camera>> camerasThatShow() {
+  std::vector<Ref<Camera>> cameras = Camera::all();
+  const auto covering = std::find_if(cameras.rbegin(), cameras.rend(), coversScreen);
+  if (covering == cameras.rend()) return cameras;
+  const auto firstOnScreen = std::ranges::find_if(cameras, [](const Ref<Camera>& camera) { return !camera->target; });
+  cameras.erase(firstOnScreen, covering.base() - 1);
+  return cameras;
+}
+
+std::vector<Ref<ImageEffect>> effectsOf(const Camera& camera) {
+  std::vector<Ref<ImageEffect>> effects = camera.object().getAll<ImageEffect>();
+  std::erase_if(effects, [](const Ref<ImageEffect>& effect) { return !effect->isRunning(); });
+  return effects;
+}
+
+}  // namespace
+
+class Graphics::Backend {
+ public:
+  Backend() {
+    images_.draw(nullptr, noise_, *Material::make("Hidden/Noise"), 0);
+    gpu.assets.refreshMipmaps(noise_);
+  }
+
+  void draw(const Overlay& overlay) {
+    beginFrame();
+    const std::vector<Ref<Camera>> cameras = camerasThatShow();
+    if (std::ranges::none_of(cameras, coversScreen)) clearFrame();
+    for (const Ref<Camera>& camera : cameras) {
+      Camera::preRender()(camera);
+      drawCamera(*camera);
+      Camera::postRender()(camera);
+      if (camera->drawsOnce) camera->setEnabled(false);
+    }
+    overlay_.draw(overlay, frame);
+  }
+
+  Gpu gpu;
+  Image frame = std::make_shared<Texture>(Bitmap(1, 1));
+
+ private:
+  void beginFrame() {
+    if (areaOf(*frame).max != Screen::size())
+      frame = std::make_shared<Texture>(Bitmap(Screen::width(), Screen::height()));
+    gpu.stats = {};
+    images_.trimPool();
+    gpu.assets.dropUnused();
+    gpu.assets.bind(noise_, kNoiseUnit);
+    glDisable(GL_SCISSOR_TEST);
+  }
+
+  void clearFrame() {
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.assets.framebufferOf(frame));
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+
+  /// The last step draws straight into the target whenever the camera fills it.
+  void drawCamera(const Camera& camera) {
+    const Image target = camera.target ? camera.target : frame;
+    const Rect area = camera.pixelRect();
+    const glm::ivec2 size(area.size());
+    if (size.x <= 0 || size.y <= 0) return;
+    const std::vector<Ref<ImageEffect>> effects = effectsOf(camera);
+    const auto imageAfter = [&](std::size_t effectsDone) {
+      return effectsDone == effects.size() && fillsTarget(camera) ? target : images_.temporary(size.x, size.y);
+    };
+
+    Image image = imageAfter(0);
+    if (image != target && camera.background == Background::Keep) images_.copy(target, area, image, areaOf(*image));
+    scene_.draw(camera, image);
+    for (std::size_t index = 0; index < effects.size(); ++index) {
+      const Image result = imageAfter(index + 1);
+      const Ref<ImageEffect>& effect = effects[index];
+      if (Faults::guard(effect.id(), "its image effect", [&] { effect->apply(images_, image, result); }))
+        image = result;
+    }
+    if (image != target) images_.copy(image, areaOf(*image), target, area);
+    gpu.assets.refreshMipmaps(target);
+  }
+
+  ImagePass images_{gpu};
+  ScenePass scene_{gpu};
+  OverlayPass overlay_{gpu};
+  Image noise_ = std::make_shared<Texture>(Bitmap(kNoiseSize, kNoiseSize), Sampling{.repeat = true, .mipmaps = true});
+};
+
+Graphics::Graphics() : backend_(std::make_unique<Backend>()) {}
+
+Graphics::~Graphics() = default;
+
+void Graphics::draw(const Overlay& overlay) { backend_->draw(overlay); }
+
+void Graphics::present(unsigned framebuffer) {
+  const Rect area = areaOf(*backend_->frame);
+  copyPixels(backend_->gpu.assets.framebufferOf(backend_->frame), area, framebuffer, area);
+}
+
+void Graphics::finish() { glFinish(); }
+
+Bitmap Graphics::screenshot() {
+  const Image& frame = backend_->frame;
+  Bitmap picture(frame->width(), frame->height());
+  glBindFramebuffer(GL_FRAMEBUFFER, backend_->gpu.assets.framebufferOf(frame));
+  glReadPixels(0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+  std::for_each_n(picture.data(), picture.width() * picture.height(), [](Color32& pixel) { pixel.a = toByte(1); });
+  return picture;
+}
+
+FrameStats Graphics::stats() const { return backend_->gpu.stats; }
+
+}  // namespace lumbreck

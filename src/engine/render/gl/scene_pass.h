@@ -1,0 +1,54 @@
+// Draws what one camera sees: the shadow map, the solid things, the sky behind them, then the blended things.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/gpu.h"
+#include "engine/render/view/draw_list.h"
+
+namespace lumbreck {
+
+class ScenePass {
+ public:
+  explicit ScenePass(Gpu& gpu);
+
+  /// Draws into `image`, which has the size of the camera's part of the screen.
+  void draw(const Camera& camera, const std::shared_ptr<Texture>& image);
+
+ private:
+  struct ShadowMap {
+    explicit ShadowMap(int size);
+
+    int size;
+    GlTexture depth;
+    GlFramebuffer framebuffer;
+  };
+  struct MultisampledBuffer {
+    explicit MultisampledBuffer(glm::ivec2 size);
+
+    glm::ivec2 size;
+    GlRenderbuffer color;
+    GlRenderbuffer depth;
+    GlFramebuffer framebuffer;
+  };
+
+  void upload(const View& view, const DrawBatches& batches);
+  void drawShadowMap(const ShadowView& shadow, const std::vector<DrawBatch>& casters);
+  GLuint multisampledFramebuffer(glm::ivec2 size);
+  void drawBatches(const View& view, const std::vector<DrawBatch>& batches);
+  void drawInstances(const DrawBatch& batch);
+  void drawSky();
+
+  Gpu& gpu_;
+  GlBuffer instances_;
+  GlBuffer viewBlock_;
+  std::shared_ptr<Mesh> skyGrid_;
+  std::shared_ptr<Material> defaultSky_;
+  std::optional<ShadowMap> shadowMap_;
+  /// The one used last is at the back.
+  std::vector<MultisampledBuffer> multisampled_;
+  int trianglesSinceFlush_ = 0;
+};
+
+}  // namespace lumbreck

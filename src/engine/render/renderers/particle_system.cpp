@@ -1,0 +1,210 @@
+#include "engine/render/renderers/particle_system.h"
+
+#include <algorithm>
+
+#include "engine/core/game_time.h"
+#include "engine/core/per_run.h"
+#include "engine/core/resources.h"
+#include "engine/physics/physics.h"
+#include "engine/render/primitives.h"
+#include "engine/render/renderers/sprite_renderer.h"
+#include "engine/render/view/draw_list.h"
+
+namespace lumbreck {
+namespace {
+
+constexpr float kSplashSeconds = 0.18f;
+constexpr float kSplashRadius = 0.22f;
+constexpr float kFlutterRadiansPerSecond = 2.3f;
+/// Thinner particles are drawn this wide and fainter, so that they do not sparkle between the pixels.
+constexpr float kThinnestPixels = 2.2f;
+
+/// Each system has random numbers of its own, so that adding one never changes what the rules draw.
+PerRun<std::uint64_t> systemsWoken;
+
+/// The `index`th of a particle's own random numbers, in 0..1.
+float variation(std::uint32_t seed, std::uint32_t index) {
+  std::uint32_t bits = (seed + index * 0x9e3779b9U) * 0x85ebca6bU;
+  bits = (bits ^ (bits >> 15)) * 0xc2b2ae35U;
+  return static_cast<float>(bits >> 8) / static_cast<float>(1 << 24);
+}
+
+Vec3 withinCone(Vec3 axis, float degrees, Random& random) {
+  const float height = random.range(cosDegrees(degrees), 1);
+  const float turn = random.range(0, kTau);
+  const float radius = std::sqrt(std::max(1 - square(height), 0.f));
+  return rotationBetween(kUp, axis) * Vec3(radius * std::cos(turn), height, radius * std::sin(turn));
+}
+
+}  // namespace
+
+ParticleSystem::ParticleSystem(ParticleSettings settings) : ParticleSettings(std::move(settings)) {
+  castsShadows = false;
+  receivesShadows = false;
+}
+
+void ParticleSystem::onWake() { random_ = Random(++*systemsWoken); }
+
+void ParticleSystem::onEnable() {
+  if (playOnEnable) play();
+}
+
+void ParticleSystem::onDisable() {
+  stop();
+  clear();
+}
+
+void ParticleSystem::play() {
+  playing_ = true;
+  startedAt_ = clock_;
+  emit(burst);
+}
+
+void ParticleSystem::emit(int count) {
+  dropDead();
+  for (int made = 0; made < count; ++made) spawn(clock_);
+}
+
+void ParticleSystem::onAfterFrame() {
+  const float seconds = realTime ? Time::realDelta() : Time::delta();
+  clock_ += seconds;
+  if (clock_ - startedAt_ > duration) stop();
+  dropDead();
+  if (!playing_ || rate <= 0) return;
+  // Births are spread over the frame, so that a stream does not come in puffs.
+  for (owed_ += rate * seconds; owed_ >= 1; --owed_) spawn(clock_ - (owed_ - 1) / rate);
+}
+
+void ParticleSystem::spawn(double birth) {
+  if (std::ssize(particles_) >= maxParticles) return;
+  const Vec3 within{random_.unit(), random_.unit(), random_.unit()};
+  Particle particle{.origin = shapeCenter + (within - 0.5f) * shapeSize, .birth = birth};
+  particle.velocity = withinCone(direction, spreadDegrees, random_);
+  particle.velocity *= random_.range(speed.min, speed.max);
+  particle.lifetime = random_.range(lifetime.min, lifetime.max);
+  particle.size = random_.range(size.min, size.max);
+  particle.seed = random_.next();
+  if (worldSpace) {
+    particle.origin = object().toWorld(particle.origin);
+    particle.velocity = object().rotation() * particle.velocity;
+  }
+  particles_.push_back(particle);
+}
+
+void ParticleSystem::dropDead() {
+  std::erase_if(particles_, [this](const Particle& particle) { return clock_ - particle.birth >= particle.lifetime; });
+}
+
+int ParticleSystem::liveCount() const { return static_cast<int>(particles_.size()); }
+
+Vec3 ParticleSystem::positionAt(const Particle& particle, float age) const {
+  const float flight = drag > 0 ? (1 - std::exp(-drag * age)) / drag : age;
+  const float fall = drag > 0 ? (age - flight) / drag : square(age) / 2;
+  const Vec3 position = particle.origin + particle.velocity * flight;
+  return (worldSpace ? position : object().toWorld(position)) + acceleration * fall;
+}
+
+Color ParticleSystem::colorAt(const Particle& particle, float age) const {
+  const float share = age / particle.lifetime;
+  Color color = mix(startColor, endColor.value_or(startColor), share);
+  if (!palette.empty()) color = color * palette[particle.seed % palette.size()];
+  if (share < fadeIn) color.a *= share / fadeIn;
+  if (1 - share < fadeOut) color.a *= (1 - share) / fadeOut;
+  return color;
+}
+
+Bounds ParticleSystem::bounds() const {
+  Bounds box;
+  for (const Particle& particle : particles_) {
+    box.include(positionAt(particle, static_cast<float>(clock_ - particle.birth)));
+  }
+  const float margin = size.max * std::max(growth, 1.f) + flutter + clusterRadius + speed.max * streakSeconds;
+  return box.isEmpty() ? box : Bounds{box.min - margin, box.max + margin};
+}
+
+std::shared_ptr<Material> ParticleSystem::defaultMaterial() const {
+  return Resources::cached<Material>(glows ? "Builtin/GlowingParticles" : "Builtin/Particles", [this] {
+    auto particles = Material::make("Unlit", glows ? Blend::Additive : Blend::Alpha);
+    particles->setKeyword("TAKES_SCENE_LIGHT", !glows);
+    particles->setTexture("_MainTex", softDotTexture());
+    particles->twoSided = true;
+    return particles;
+  });
+}
+
+void ParticleSystem::lookAhead() {
+  int rays = collision.raysPerFrame;
+  for (Particle& particle : particles_) {
+    if (particle.impactAge) continue;
+    if (rays-- <= 0) return;
+    const Vec3 start = positionAt(particle, 0);
+    const Vec3 way = positionAt(particle, particle.lifetime) - start;
+    const std::optional<RayHit> hit =
+        Physics::raycast({start, directionOf(way)}, length(way), {.layers = collision.layers, .hitsTriggers = false});
+    particle.impactAge = hit ? particle.lifetime * hit->distance / length(way) : kInfinity;
+  }
+}
+
+void ParticleSystem::appendSplash(MeshData& mesh, const Particle& particle, const DrawList& list) const {
+  const float share = (static_cast<float>(clock_ - particle.birth) - *particle.impactAge) / kSplashSeconds;
+  if (!collision.splashes || share >= 1) return;
+  const float radius = kSplashRadius * std::sqrt(share);
+  const Vec3 halfUp = kUp * radius * 0.5f;
+  appendRectangle(mesh, positionAt(particle, *particle.impactAge) + halfUp, list.view().eye.right() * radius, halfUp,
+                  pack(startColor.withAlpha(startColor.a * (1 - share))));
+}
+
+Vec3 ParticleSystem::offsetOfCopy(const Particle& particle, int copy, float age) const {
+  const auto own = [&](int slot) { return variation(particle.seed, 4 * copy + slot); };
+  Vec3 offset = copy == 0 ? Vec3() : (Vec3(own(0), own(1), own(2)) * 2.f - 1.f) * clusterRadius;
+  if (flutter > 0) {
+    const float phase = own(3) * kTau + age * kFlutterRadiansPerSecond;
+    offset += Vec3(std::sin(phase), 0, std::cos(phase * own(0))) * flutter;
+  }
+  return offset;
+}
+
+void ParticleSystem::appendParticle(MeshData& mesh, const Particle& particle, const DrawList& list) const {
+  const View& view = list.view();
+  const auto age = static_cast<float>(clock_ - particle.birth);
+  const Vec3 head = positionAt(particle, age);
+  const Vec3 streak = streakSeconds > 0 ? head - positionAt(particle, age - streakSeconds) : Vec3();
+  const Color color = colorAt(particle, age);
+  const float width = particle.size * mix(1.f, growth, age / particle.lifetime);
+  const float spin = (variation(particle.seed, 0) * 2 - 1) * (360 + spinDegreesPerSecond * age);
+  const Pose facing{{}, view.eye.rotation * axisAngle(kForward, spin)};
+  const Vec3 right = streakSeconds > 0 ? directionOf(cross(streak, head - view.eye.position)) : facing.right();
+  const Vec3 up = facing.up();
+
+  for (int copy = 0; copy < cluster; ++copy) {
+    const Vec3 center = head + offsetOfCopy(particle, copy, age);
+    const float away = distance(center, view.eye.position);
+    const float shown = std::max(width, away * view.pixelSlope * kThinnestPixels);
+    const float nearness = nearFade > 0 ? smoothStep(nearFade / 2, nearFade, away) : 1;
+    const Vec3 halfUp = (streakSeconds > 0 ? streak : up * shown) * 0.5f;
+    const Vec3 extent = abs(halfUp) + shown;
+    if (nearness <= 0 || !view.frustum.touches({center - extent, center + extent})) continue;
+    appendRectangle(mesh, center, right * shown * 0.5f, halfUp,
+                    pack(color.withAlpha(color.a * nearness * width / shown)));
+  }
+}
+
+void ParticleSystem::addTo(DrawList& list) {
+  const Sight sight = list.sightOf(*this, bounds());
+  if (!sight.seen) return;
+  if (collision.enabled) lookAhead();
+  MeshData data;
+  for (const Particle& particle : particles_) {
+    if (clock_ - particle.birth < particle.impactAge.value_or(kInfinity)) {
+      appendParticle(data, particle, list);
+    } else {
+      appendSplash(data, particle, list);
+    }
+  }
+  if (!*mesh_) *mesh_ = std::make_shared<Mesh>();
+  (*mesh_)->replace(std::move(data));
+  list.add(*this, sight, *mesh_);
+  if (texture) list.textureLast(texture);
+}
+
+}  // namespace lumbreck

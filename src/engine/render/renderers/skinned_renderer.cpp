@@ -1,0 +1,94 @@
+#include "engine/render/renderers/skinned_renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/view/draw_list.h"
+#include "engine/scene/scene_object.h"
+
+namespace lumbreck {
+namespace {
+
+/// How far limbs may reach out of the rest pose's box: a share of its diagonal, and at least a distance.
+constexpr float kReachShare = 0.3f;
+constexpr float kLeastReach = 0.6f;
+
+void applyShape(const BlendShape& shape, float amount, std::vector<Vertex>& vertices) {
+  if (amount == 0) return;
+  for (const BlendShape::Offset& offset : shape.offsets) {
+    Vertex& vertex = vertices.at(offset.vertex);
+    vertex.position += offset.position * amount;
+    vertex.normal += offset.normal * amount;
+  }
+}
+
+/// The shader restores the normal's length.
+void move(Vertex& vertex, const Mat4& matrix) {
+  vertex.position = Vec3(matrix * Vec4(vertex.position, 1));
+  vertex.normal = Vec3(matrix * Vec4(vertex.normal, 0));
+}
+
+Mat4 blend(const SkinWeights& skin, const std::vector<Mat4>& boneMatrices) {
+  Mat4 matrix = boneMatrices.at(skin.bones[0]) * skin.weights[0];
+  for (int slot = 1; slot < Vec4::length(); ++slot) {
+    if (skin.weights[slot] > 0) matrix += boneMatrices.at(skin.bones[slot]) * skin.weights[slot];
+  }
+  return matrix;
+}
+
+}  // namespace
+
+int SkinnedRenderer::blendShapeIndex(std::string_view name) const {
+  if (!mesh) return -1;
+  const std::vector<BlendShape>& shapes = mesh->data().blendShapes;
+  const auto found = std::ranges::find(shapes, name, &BlendShape::name);
+  return found == shapes.end() ? -1 : static_cast<int>(found - shapes.begin());
+}
+
+void SkinnedRenderer::setBlendShapeWeight(int index, float weight) {
+  if (index < 0) return;
+  if (index >= std::ssize(weights_)) weights_.resize(index + 1);
+  weights_[index] = weight;
+}
+
+float SkinnedRenderer::blendShapeWeight(int index) const {
+  return index >= 0 && index < std::ssize(weights_) ? weights_[index] : 0;
+}
+
+Mat4 SkinnedRenderer::boneMatrix(const MeshData& source, std::size_t bone) const {
+  const bool isBound = bone < bones.size() && bone < source.bindPoses.size() && bones[bone];
+  return isBound ? bones[bone]->worldMatrix() * source.bindPoses[bone] : object().worldMatrix();
+}
+
+std::vector<Vertex> SkinnedRenderer::posedVertices(const Mesh& source) const {
+  const MeshData& data = source.data();
+  std::vector<Vertex> vertices = data.vertices;
+  for (int shape = 0; shape < std::ssize(data.blendShapes); ++shape) {
+    applyShape(data.blendShapes[shape], blendShapeWeight(shape) / kFullWeight, vertices);
+  }
+  std::vector<Mat4> boneMatrices;
+  for (std::size_t bone = 0; bone < data.bindPoses.size(); ++bone) boneMatrices.push_back(boneMatrix(data, bone));
+  for (std::size_t index = 0; index < vertices.size(); ++index) {
+    move(vertices[index], index < data.skin.size() ? blend(data.skin[index], boneMatrices) : object().worldMatrix());
+  }
+  return vertices;
+}
+
+Bounds SkinnedRenderer::bounds() const {
+  if (!mesh || mesh->bounds().isEmpty()) return {};
+  const Bounds& rest = mesh->bounds();
+  const float reach = std::max(length(rest.size()) * kReachShare, kLeastReach);
+  return Bounds{rest.min - reach, rest.max + reach}.transformed(boneMatrix(mesh->data(), 0));
+}
+
+void SkinnedRenderer::addTo(DrawList& list) {
+  const Sight sight = list.sightOf(*this, bounds());
+  if (!sight) return;
+  const std::shared_ptr<Mesh>& source = meshAtDistance(mesh, lods, sight.detailDistance);
+  if (!source) return;
+  if (!*posed_) *posed_ = std::make_shared<Mesh>();
+  (*posed_)->replace({.vertices = posedVertices(*source), .indices = source->data().indices});
+  if (sight.seen) list.add(*this, sight, *posed_);
+  if (sight.shades) list.addCaster(*this, *posed_);
+}
+
+}  // namespace lumbreck
