@@ -16,7 +16,7 @@ std::shared_ptr<Mesh> named(const char* name, MeshData data) {
 std::shared_ptr<Mesh> cubeMesh() {
   return Resources::cached<Mesh>("Builtin/Cube", [] {
     MeshData data;
-    for (const Vec3 normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
+    for (const Vec3& normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
       const Vec3 up = normal.y == 0 ? kUp : kForward;
       appendRectangle(data, normal * 0.5f, cross(normal, up) * 0.5f, up * 0.5f);
     }

@@ -29,7 +29,7 @@ std::shared_ptr<Texture> makeSkyCubemap(const SkyColors& colors) {
     for (int x = 0; x < kFaceSize; ++x) {
       const Vec2 point = (Vec2(x, y % kFaceSize) + 0.5f) * (2.f / kFaceSize) - 1.f;
       const float height = clamp01(heightOnFace(y / kFaceSize, point) / kZenithFrom);
-      const Color color = mix(colors.horizon, colors.zenith, std::pow(height, kGradientCurve));
+      const Color color = lerp(colors.horizon, colors.zenith, std::pow(height, kGradientCurve));
       faces.at(x, y) = pack(color.withAlpha(colors.cloudCover));
     }
   }

@@ -33,8 +33,8 @@ MeshData LineRenderer::ribbonSeenFrom(const DrawList& list) const {
     const Vec3 along = worldPoint(std::min(index + 1, last)) - previous;
     const Vec3 towardEye = view.orthographic ? -view.eye.forward() : directionOf(view.eye.position - point);
     const float share = static_cast<float>(index) / static_cast<float>(last);
-    const Vec3 side = directionOf(cross(towardEye, along)) * mix(startWidth, endWidth, share) * 0.5f;
-    const Color32 color = pack(mix(startColor, endColor, share));
+    const Vec3 side = directionOf(cross(towardEye, along)) * lerp(startWidth, endWidth, share) * 0.5f;
+    const Color32 color = pack(lerp(startColor, endColor, share));
     run += distance(previous, point);
     const float u = tileLength > 0 ? run / tileLength : share;
     ribbon.vertices.push_back({point + side, towardEye, {u, 0}, color});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_time.h"
+#include "engine/core/noise.h"
 #include "engine/core/per_run.h"
 #include "engine/core/resources.h"
 #include "engine/physics/physics.h"
@@ -21,13 +22,6 @@ constexpr float kThinnestPixels = 2.2f;
 
 /// Each system has random numbers of its own, so that adding one never changes what the rules draw.
 PerRun<std::uint64_t> systemsWoken;
-
-/// The `index`th of a particle's own random numbers, in 0..1.
-float variation(std::uint32_t seed, std::uint32_t index) {
-  std::uint32_t bits = (seed + index * 0x9e3779b9U) * 0x85ebca6bU;
-  bits = (bits ^ (bits >> 15)) * 0xc2b2ae35U;
-  return static_cast<float>(bits >> 8) / static_cast<float>(1 << 24);
-}
 
 Vec3 withinCone(Vec3 axis, float degrees, Random& random) {
   const float height = random.range(cosDegrees(degrees), 1);
@@ -106,7 +100,7 @@ Vec3 ParticleSystem::positionAt(const Particle& particle, float age) const {
 
 Color ParticleSystem::colorAt(const Particle& particle, float age) const {
   const float share = age / particle.lifetime;
-  Color color = mix(startColor, endColor.value_or(startColor), share);
+  Color color = lerp(startColor, endColor.value_or(startColor), share);
   if (!palette.empty()) color = color * palette[particle.seed % palette.size()];
   if (share < fadeIn) color.a *= share / fadeIn;
   if (1 - share < fadeOut) color.a *= (1 - share) / fadeOut;
@@ -155,7 +149,7 @@ void ParticleSystem::appendSplash(MeshData& mesh, const Particle& particle, cons
 }
 
 Vec3 ParticleSystem::offsetOfCopy(const Particle& particle, int copy, float age) const {
-  const auto own = [&](int slot) { return variation(particle.seed, 4 * copy + slot); };
+  const auto own = [&](int slot) { return hashUnit(copy, slot, particle.seed); };
   Vec3 offset = copy == 0 ? Vec3() : (Vec3(own(0), own(1), own(2)) * 2.f - 1.f) * clusterRadius;
   if (flutter > 0) {
     const float phase = own(3) * kTau + age * kFlutterRadiansPerSecond;
@@ -170,8 +164,8 @@ void ParticleSystem::appendParticle(MeshData& mesh, const Particle& particle, co
   const Vec3 head = positionAt(particle, age);
   const Vec3 streak = streakSeconds > 0 ? head - positionAt(particle, age - streakSeconds) : Vec3();
   const Color color = colorAt(particle, age);
-  const float width = particle.size * mix(1.f, growth, age / particle.lifetime);
-  const float spin = (variation(particle.seed, 0) * 2 - 1) * (360 + spinDegreesPerSecond * age);
+  const float width = particle.size * lerp(1.f, growth, age / particle.lifetime);
+  const float spin = (hashUnit(0, 0, particle.seed) * 2 - 1) * (360 + spinDegreesPerSecond * age);
   const Pose facing{{}, view.eye.rotation * axisAngle(kForward, spin)};
   const Vec3 right = streakSeconds > 0 ? directionOf(cross(streak, head - view.eye.position)) : facing.right();
   const Vec3 up = facing.up();

@@ -1,0 +1,26 @@
+// The vertex stage of a shader that fills a whole image.
+
+VARYING vec2 vUv;
+uniform sampler2D _MainTex;
+
+#ifdef VERTEX
+layout(location = 0) in vec3 aPosition;
+
+void main() {
+  vUv = aPosition.xy * 0.5 + 0.5;
+  gl_Position = vec4(aPosition.xy, 0.0, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+float luma(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
+
+// The pixel of an image as large as the one being drawn.
+vec4 sourcePixel() { return texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0); }
+
+vec3 sharpened(vec3 color, float amount) {
+  vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
+  vec3 around = texture(_MainTex, vUv + texel * 0.75).rgb + texture(_MainTex, vUv - texel * 0.75).rgb;
+  return color + (color * 2.0 - around) * amount;
+}
+#endif

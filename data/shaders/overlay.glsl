@@ -1,0 +1,24 @@
+// The interface: a texture times the vertex colour, at screen pixels.
+#pragma shader "Hidden/Overlay"
+
+VARYING vec2 vUv;
+VARYING vec4 vColor;
+
+#ifdef VERTEX
+layout(location = 0) in vec2 aPosition;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform vec2 _ScreenSize;
+
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition / _ScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+
+void main() { outColor = texture(_MainTex, vUv) * vColor; }
+#endif
