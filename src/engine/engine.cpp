@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
 #include "engine/core/game_time.h"
 #include "engine/core/jobs.h"
@@ -55,7 +56,7 @@ void Engine::runFrame(float realSeconds) {
   Timers::runDue();
   SequenceRunner::resume(ResumePoint::Frame);
 
-  // Animation
+  Animator::advanceAll();
   Lifecycle::run(Hook::AfterFrame);
   SequenceRunner::resume(ResumePoint::EndOfFrame);
 

@@ -1,0 +1,151 @@
+#include "content/models/people/platform_people.h"
+
+#include <algorithm>
+
+#include "content/modelling/mesh_builder.h"
+#include "content/models/people/people.h"
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/missions/passengers/alighting_walker.h"
+#include "game/missions/passengers/boarding_walker.h"
+
+namespace lumbreck {
+namespace {
+
+constexpr float kFloorHeight = 1.1f;
+constexpr float kPlatformEdge = 1.7f;
+constexpr float kCrowdVisibleDistance = 200;
+constexpr int kPeoplePerCrowdMesh = 4;
+constexpr int kWalkerClasses = 4;
+constexpr float kWalkerRadius = 0.05f;
+/// Wide enough that no step of a slow frame clears it, small enough that only its own walker comes this close.
+constexpr float kWaypointRadius = 0.13f;
+/// Those who board keep to one half of the doorway and those who alight to the other.
+constexpr float kLaneOffset = 0.28f;
+
+/// A point on the floor: how far from the centre line toward the platform, and how far along from the door.
+using Spot = Vec2;
+
+/// The walkers of one door. It holds at most one of each class, so that no waypoint counts a stranger.
+class Queue {
+ public:
+  Queue(SceneObject& object, const PlatformPlan& plan, Random& random)
+      : object_(object), plan_(plan), random_(random) {}
+
+  /// Each starts farther from the door than the one before, so that they pass through it in turn.
+  template <int Member>
+  void addBoarding() {
+    const float across = kPlatformEdge + std::min(0.7f + 0.45f * Member + random_.range(0, 0.4f), plan_.depth - 1);
+    const Spot start(across, kLaneOffset + 1.25f * (Member - 1) + random_.range(0, 0.4f));
+    const Spot approach(kPlatformEdge + 0.5f, kLaneOffset);
+    const Spot seat(Member % 2 == 0 ? 0.45f : -0.45f, Member > 2 ? 1.f : 1.7f);
+    auto& walker = addWalker<CharacterEnter<Member>>(start, approach);
+    walker.Target1 = addWaypoint(walker, approach);
+    walker.Target2 = addWaypoint(walker, {kPlatformEdge - 0.5f, kLaneOffset});
+    walker.Target3 = addWaypoint(walker, {0, seat.y - 0.3f});
+    walker.Target4 = addWaypoint(walker, seat);
+    walker.Target5 = addWaypoint(walker, seat * Spot(1.9f, 1));
+    walker.SitLook = object_.addChild("SitLook", place({seat.x, -4}));
+  }
+
+  template <int Member>
+  void addAlighting() {
+    const Spot seat(-0.3f, -0.3f - 0.9f * Member);
+    const Spot vestibule(0.3f, -kLaneOffset);
+    const Spot outside(kPlatformEdge + 0.6f, -kLaneOffset);
+    const Spot away(kPlatformEdge + random_.range(0.45f, 0.65f) * plan_.depth, -5.4f + 1.1f * Member);
+    auto& walker = addWalker<CharacterExit<Member>>(seat, vestibule);
+    walker.object().template get<Animator>()->play("Sit");
+    walker.Target1 = addWaypoint(walker, vestibule);
+    walker.Target2 = addWaypoint(walker, outside);
+    walker.Target3 = addWaypoint(walker, away);
+    if (walker.targetCount() == 4) walker.Target4 = addWaypoint(walker, away + Spot(0.2f, -1.2f));
+  }
+
+ private:
+  Vec3 place(Spot spot) const { return {spot.x * plan_.side, kFloorHeight, spot.y}; }
+
+  template <class WalkerClass>
+  WalkerClass& addWalker(Spot start, Spot facing) {
+    SceneObject& person = addPerson(object_, random_.next());
+    const float size = random_.range(0.93f, 1.02f);
+    const float pace = random_.range(0.95f, 1.08f);
+    person.setLocalPosition(place(start));
+    person.setLocalRotation(lookRotation(place(facing) - place(start)));
+    person.setLocalScale(size);
+    person.setTag(WalkerClass::tag());
+    person.get<Animator>()->speed = pace;
+    person.add<RigidBody>(Motion::Kinematic);
+    person.add<SphereCollider>(kWalkerRadius, Vec3(), Solidity::Trigger);
+    WalkerClass& walker = person.add<WalkerClass>();
+    walker.speed = kPersonWalkSpeed * size * pace;
+    return walker;
+  }
+
+  template <class WalkerClass>
+  SceneObject& addWaypoint(const WalkerClass& /*walker*/, Spot spot) {
+    SceneObject& waypoint = object_.addChild("Waypoint", place(spot));
+    waypoint.add<SphereCollider>(kWaypointRadius, Vec3(), Solidity::Trigger);
+    waypoint.add<WalkerWaypoint<WalkerClass>>();
+    return waypoint;
+  }
+
+  SceneObject& object_;
+  const PlatformPlan& plan_;
+  Random& random_;
+};
+
+using AddWalker = void (Queue::*)();
+
+SceneObject& addGroup(SceneObject& parent, const char* name, const PlatformPlan& plan, int count, Random random,
+                      const AddWalker (&members)[kWalkerClasses]) {
+  SceneObject& group = parent.addInactiveChild(name, plan.middle.position, plan.middle.rotation);
+  group.add<DoorQueues>().reach = plan.length / 2;
+  const int doors = (count + kWalkerClasses - 2) / (kWalkerClasses - 1);
+  for (int door = 0; door < doors; ++door) {
+    const float along = plan.length * ((door + 0.5f) / doors - 0.5f);
+    Queue queue(group.addChild("Door", kForward * along), plan, random);
+    const int walkers = count / doors + (door < count % doors ? 1 : 0);
+    const int firstMember = door % (kWalkerClasses - walkers + 1);
+    for (int member = firstMember; member < firstMember + walkers; ++member) (queue.*members[member])();
+  }
+  return group;
+}
+
+}  // namespace
+
+SceneObject& addWaitingCrowd(SceneObject& parent, const PlatformPlan& plan, int count) {
+  constexpr Stance kStances[] = {Stance::Standing, Stance::Standing, Stance::OnPhone, Stance::HandsBehind,
+                                 Stance::OnPhone,  Stance::Standing, Stance::Waving};
+  SceneObject& crowd = parent.addChild("StaticPassengers", plan.middle.position, plan.middle.rotation);
+  Random random(plan.seed * 3ULL);
+  MeshBuilder mesh;
+  for (int index = 0; index < count; ++index) {
+    const float along = plan.length * ((index + random.range(0.12f, 0.88f)) / count - 0.5f);
+    const float across = kPlatformEdge + plan.depth * random.range(0.78f, 0.96f);
+    const float heading = -90 * plan.side + random.range(-60, 60);
+    {
+      const auto place =
+          mesh.at({across * plan.side, kFloorHeight, along}, {0, heading, 0}, Vec3(random.range(0.92f, 1.03f)));
+      const Stance stance = random.pick(kStances);
+      mesh.append(posedPerson(random.next(), stance));
+    }
+    if ((index + 1) % kPeoplePerCrowdMesh != 0 && index + 1 != count) continue;
+    crowd.addChild("Waiting").add<MeshRenderer>(mesh.build()).lods = {{kCrowdVisibleDistance, nullptr}};
+  }
+  return crowd;
+}
+
+SceneObject& addBoardingGroup(SceneObject& parent, const PlatformPlan& plan, int count) {
+  return addGroup(parent, "PassengersEnter", plan, count, Random(plan.seed * 3ULL + 1),
+                  {&Queue::addBoarding<1>, &Queue::addBoarding<2>, &Queue::addBoarding<3>, &Queue::addBoarding<4>});
+}
+
+SceneObject& addAlightingGroup(SceneObject& parent, const PlatformPlan& plan, int count) {
+  return addGroup(parent, "PassengersExit", plan, count, Random(plan.seed * 3ULL + 2),
+                  {&Queue::addAlighting<1>, &Queue::addAlighting<2>, &Queue::addAlighting<3>, &Queue::addAlighting<4>});
+}
+
+}  // namespace lumbreck
