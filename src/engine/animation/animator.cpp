@@ -180,7 +180,7 @@ void Animator::raiseEvents(const Layer& before, float phaseNow) {
   const AnimationClip& clip = (mix.share < 0.5f ? mix.lower : mix.upper)->clip;
   for (const AnimationEvent& event : clip.events) {
     float due = fractionBetween(0, clip.seconds, event.seconds);
-    if (settings_[before.state].loops) due += std::floor(phaseNow - due);
+    if (settings_[before.state].loops) due += std::max(0.f, std::floor(phaseNow - due));
     const bool wasAhead = before.hasBegun ? due > before.phase : due >= before.phase;
     if (wasAhead && due <= phaseNow) event.call(object());
   }
