@@ -1,7 +1,7 @@
 #include "content/models/animals/animal_anatomy.h"
 
 #include "content/modelling/mesh_builder.h"
-#include "content/modelling/noise.h"
+#include "engine/core/noise.h"
 
 namespace lumbreck {
 namespace {
