@@ -28,7 +28,7 @@ struct TrainCarModel {
   Ref<SceneObject> body;
   /// Has the bools "DoorOpen" and "DoorClosed", also on an engine without passenger doors.
   Ref<Animator> doors;
-  /// Engines only: an empty object at the lamps, looking down the line, for a light.
+  /// An empty object at the front, at an engine's lamps, looking down the line: the place for a light.
   Ref<SceneObject> headlamp;
 };
 
@@ -41,8 +41,8 @@ SceneObject& addWreck(SceneObject& parent, TrainLook look, int cars = 5);
 
 /// Where the driver's eyes are in the engine.
 Vec3 cabEye(TrainKind kind);
-/// The desk and window frame around a driver whose eyes are at the origin of `parent`. It is larger than the engine's
-/// shell, so show it only in the cab view; the camera's near clip must be under 0.4.
+/// The desk and window frame around a driver whose eyes are at the origin of `parent`. Show it only in the cab view,
+/// with a near clip of 0.3 at most.
 SceneObject& addCabInterior(SceneObject& parent, TrainKind kind);
 
 }  // namespace lumbreck
