@@ -1,5 +1,5 @@
 // Every sound of the game by resource path, for the scenes to pick from. The clips that the sound service plays by
-// name lie under "TrainSfx/" and are listed in catalog.cpp.
+// name lie under "TrainSfx/" and are listed with their recipes.
 #pragma once
 
 #include <array>
