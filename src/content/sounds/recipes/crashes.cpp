@@ -27,7 +27,7 @@ void trainCrash(Signal& out, Random& random) {
   }
   out.addAt(0.25f, squeal(2, glide(950, 480, 2), random).drive(3).fade(0.2f, 1.3f), 0.3f);
   out.addAt(0.1f, debris(2.6f, 30, clank, 350, 1900, random), 0.4f);
-  out.addAt(0.05f, debris(1.4f, 26, shard, 3000, 6500, random), 0.2f).reverb(1.6f, 0.35f);
+  out.addAt(0.05f, debris(1.4f, 26, shard, 3000, 6500, random), 0.2f).drive(3).reverb(2, 0.45f);
 }
 
 void carCrash(Signal& out, Random& random) {
@@ -36,7 +36,7 @@ void carCrash(Signal& out, Random& random) {
   out.addAt(0.55f, crumple(0.5f, 700, random), 0.45f).addAt(0.55f, thump(0.3f, 80), 0.5f);
   // A hubcap spins down.
   for (float at = 0.9f, gap = 0.2f; gap > 0.04f; at += gap, gap *= 0.8f) out.addAt(at, clank(0.15f, 1150, random), gap);
-  out.reverb(0.9f, 0.25f);
+  out.drive(2).reverb(0.9f, 0.25f);
 }
 
 void metalImpact(Signal& out, Random& random) {
@@ -47,7 +47,7 @@ void metalImpact(Signal& out, Random& random) {
 void explosion(Signal& out, Random& random) {
   out.add(blast(2.4f, random)).add(thump(1, 46));
   out.addAt(0.15f, crackle(2, 70, random).bandPass(1800).strike(0.1f), 0.25f);
-  out.addAt(0.5f, debris(1.2f, 10, knock, 200, 700, random), 0.15f).reverb(1.4f, 0.35f);
+  out.addAt(0.5f, debris(1.2f, 10, knock, 200, 700, random), 0.15f).drive(2.5f).reverb(1.6f, 0.4f);
 }
 
 void animalHit(Signal& out, Random& random) {
@@ -70,7 +70,7 @@ void comfortJolt(Signal& out, Random& random) {
 void crateBreak(Signal& out, Random& random) {
   out.add(knock(0.2f, 180, random)).add(thump(0.15f, 95), 0.6f);
   out.add(crackle(0.25f, 500, random).bandPass(2100, 1.5f).strike(), 0.7f);
-  out.addAt(0.06f, debris(0.3f, 9, knock, 300, 900, random), 0.5f);
+  out.addAt(0.06f, debris(0.3f, 9, knock, 300, 900, random), 0.5f).drive(2.5f);
 }
 
 constexpr Recipe kRecipes[] = {

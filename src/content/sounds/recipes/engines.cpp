@@ -63,23 +63,23 @@ void steamIdle(Signal& out, Random& random) {
 }
 
 void expressRun(Signal& out, Random& random) {
-  out.add(whine(kLoop, wobble(330, 1, 0.75f)), 0.5f).add(transformerHum(110), 0.4f);
-  out.add(rush(kLoop, 560, random), 0.8f).add(rumble(kLoop, 180, random), 0.7f);
+  out.add(whine(kLoop, wobble(330, 1, 0.75f)), 0.75f).add(transformerHum(110), 0.4f);
+  out.add(rush(kLoop, 560, random), 0.4f).add(rumble(kLoop, 180, random), 0.7f);
 }
 
 void expressIdle(Signal& out, Random& random) {
-  out.add(transformerHum(120), 0.6f).add(coolingFan(820, random)).add(sine(kLoop, 1200), 0.04f);
+  out.add(transformerHum(120)).add(coolingFan(820, random), 0.45f).add(sine(kLoop, 1200), 0.04f);
 }
 
 void bulletRun(Signal& out, Random& random) {
-  out.add(whine(kLoop, wobble(520, 2, 0.25f)), 0.28f).add(turbocharger(3100, random), 0.12f);
-  out.add(rush(kLoop, drift(850, 1100, 1, kLoop.seconds, random), random), 0.8f);
+  out.add(whine(kLoop, wobble(520, 2, 0.25f)), 0.45f).add(turbocharger(3100, random), 0.12f);
+  out.add(rush(kLoop, drift(850, 1100, 1, kLoop.seconds, random), random), 0.4f);
   out.add(sine(kLoop, 130), 0.3f).add(rumble(kLoop, 150, random), 0.7f);
 }
 
 void bulletIdle(Signal& out, Random& random) {
   out.add(tone(kLoop, 150, {1, 0.2f, 0.3f}).shape(wobble(1, 0.15f, 0.5f)), 0.6f);
-  out.add(coolingFan(1250, random), 0.6f).add(rumble(kLoop, 130, random), 0.5f);
+  out.add(coolingFan(1250, random), 0.25f).add(rumble(kLoop, 130, random), 0.5f);
 }
 
 void steamChuff(Signal& out, Random& random) { out.add(chuff(0.45f, 680, random)).reverb(0.25f, 0.2f); }

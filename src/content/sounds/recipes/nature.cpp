@@ -39,7 +39,7 @@ void outdoors(Signal& out, Random& random) {
   Signal birds(out.length());
   for (int phrase = 0; phrase < kPhrases; ++phrase) {
     const float at = (phrase + random.range(0, 0.7f)) * out.seconds() / kPhrases;
-    const Signal song = bird(random.pick(kSongs), random);
+    const Signal song = bird(kSongs[phrase % std::size(kSongs)], random);
     birds.addAt(at, song, random.range(0.25f, 1));
   }
   out.add(birds.reverb(1.1f, 0.35f));
