@@ -32,11 +32,11 @@ struct CabStyle {
 
 constexpr CabStyle kStyles[] = {
     {{0, 2.75f, 6.3f}, rgb(0xb9bdc0), rgb(0x2f4a66), 0.14f, false, false},
-    {{0.35f, 3.5f, 5.f}, rgb(0x8fa592), rgb(0x39433d), 0.16f, true, true},
-    {{1.15f, 3.4f, -0.05f}, rgb(0x7a5234), rgb(0x2a2b2e), 0.4f, true, false},
+    {{0.35f, 3.5f, 5.7f}, rgb(0x8fa592), rgb(0x39433d), 0.16f, true, true},
+    {{1.15f, 3.4f, 0.08f}, rgb(0x7a5234), rgb(0x2a2b2e), 0.4f, true, false},
     {{0, 2.9f, 4.4f}, rgb(0x9fa6ae), rgb(0x2c3038), 0.22f, false, false},
     {{0.4f, 3.6f, 5.1f}, rgb(0xc7bc9f), rgb(0x3b3a38), 0.06f, true, true},
-    {{0, 3.f, 2.2f}, rgb(0xd3d7db), rgb(0x27313f), 0.34f, false, false},
+    {{0, 3.f, 3.3f}, rgb(0xd3d7db), rgb(0x27313f), 0.34f, false, false},
 };
 
 const CabStyle& styleOf(TrainKind kind) { return kStyles[static_cast<int>(kind)]; }
