@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/scene_object.h"
+#include "game/train/rules/junction_side.h"
 
 namespace lumbreck {
 
@@ -24,7 +25,6 @@ class SmoothFollowScript;
 class SplineController;
 class TrainCollisionScript;
 class TrainMove;
-enum class Side;
 
 /// It holds the level still until the start button, then polls the trigger rules of the selected rig twice a second.
 /// Objects that only some levels have (stations, walkers, hints) and the rigs that are not selected may be left empty.
@@ -48,6 +48,8 @@ class GameMaster : public Component {
   void AutoStart();
   void OFFMsgBox();
   void ReduceSpeedMsg_Disable();
+  /// Shows or hides `TrafficSignal` and `Greenlight` together; with both on, the signal is green.
+  void showSignalLamps(bool shown) const;
   void TrackSlider_PointerDownClick() { sliderClickBool = true; }
   void TrackSlider_PointerUpClick() { sliderClickBool = false; }
 
@@ -66,12 +68,13 @@ class GameMaster : public Component {
 
   void TrainMoveRight();
   void TrainMoveLeft();
-  void chooseSide(Side side);
+  void chooseSide(JunctionSide side);
+  JunctionSide chosenSide() const { return Right ? JunctionSide::Right : JunctionSide::Left; }
   /// Remembers the side and shows it on the turn lamps.
   void TurnRightNew(bool right);
-  void showTurnLamp(Side side, bool lit) const;
+  void showTurnLamp(JunctionSide side, bool lit) const;
   /// The arrow over that side's button and its call for attention, which only the first career levels use.
-  void showJunctionHint(Side side, bool shown) const;
+  void showJunctionHint(JunctionSide side, bool shown) const;
   /// Sets the switch of the `number`-th junction, counted from 1, if there is one.
   void setJunction(int number, bool useJunction) const;
 
@@ -97,17 +100,6 @@ class GameMaster : public Component {
   void restart();
   void loadmain();
   void next_new();
-
-  // Advertising
-
-  void showsmallbanners();
-  void ShowRectbanner();
-  void RectHideBannerGMS();
-  void showads();
-  Sequence CallInterstitialAdcongrats();
-  void LP_Cross_PROMO_Click();
-  void LC_Cross_PROMO_Click();
-  void LF_Cross_PROMO_Click();
 
   void onWake() override;
   void onStart() override;
@@ -227,10 +219,9 @@ class GameMaster : public Component {
 
   void showSelectedTrain();
   void hidePanels();
+  void setUpControls();
   void warnOfStationAhead();
   void moveCrossingCamera();
-  void setThrottle(float value) const;
-  Sequence callfierbase(std::string firbasemsg);
 
   void setDoors(bool open);
   void openAtIntermediateStation(TrainCollisionScript& rules);
@@ -246,10 +237,10 @@ class GameMaster : public Component {
   void playClick() const;
   void releasePause();
   void BeginLeavingLevel();
-  void leaveForMenu(Step advertise);
-  void showCompletionAd();
-  void showPauseMenuAd();
-  void hideSmallBanner() const;
+  /// Covers the level and makes `request` a second later; false when the level is being left already.
+  bool leave(Step request);
+  void leaveToRestart();
+  void leaveForMenu();
   Sequence RunAfterRealtime(float delaySeconds, Step action);
   Sequence Load();
 

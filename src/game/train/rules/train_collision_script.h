@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/train/rules/junction_side.h"
 #include "game/train/rules/train_rules_base.h"
 
 namespace lumbreck {
@@ -19,17 +20,18 @@ class TrainCollisionScript2;
 class TrainManager;
 class TrainMove;
 
-enum class Side { Left, Right };
-
 /// One a rig, on the engine's object, which needs the tag "Player", one collider, a kinematic body and an audio source.
 /// The stop rules raise their flags at every physics step, so a marker that is switched off to end a stop must carry
 /// the stop's trigger.
 class TrainCollisionScript : public TrainRulesBase {
  public:
   /// Whether the junction of the trigger just passed can still be armed by choosing that side.
-  bool& junctionPending(Side side) { return side == Side::Right ? TrackChangeRightBool : TrackChangeLefttBool; }
-  bool& inCargoJunction(Side side) { return side == Side::Right ? cargoboolright : cargoboolleft; }
-  Ref<ui::Image> indicator(Side side) const { return side == Side::Right ? RightIndicator : LeftIndicator; }
+  bool& junctionPending(JunctionSide side) {
+    return side == JunctionSide::Right ? TrackChangeRightBool : TrackChangeLefttBool;
+  }
+  bool& inCargoJunction(JunctionSide side) { return side == JunctionSide::Right ? cargoboolright : cargoboolleft; }
+  /// Paints that side's junction button green or red.
+  void showIndicator(JunctionSide side, bool chosen) const;
   /// This set of rules or the second has seen a failure.
   bool hasFailed() const;
 
@@ -104,17 +106,17 @@ class TrainCollisionScript : public TrainRulesBase {
   // Junctions
   void approachRightJunction(Collider& trigger);
   void approachLeftJunction(Collider& trigger);
-  void approachJunction(Side side);
-  void followCargoJunction(const Collider& trigger, Side side);
-  void closeJunctionWindowLater(Side side);
-  void RightBoolFalse_Delay() { closeJunctionWindow(Side::Right); }
-  void LeftBoolFalse_Delay() { closeJunctionWindow(Side::Left); }
-  void closeJunctionWindow(Side side);
+  void approachJunction(JunctionSide side);
+  void followCargoJunction(const Collider& trigger, JunctionSide side);
+  void closeJunctionWindowLater(JunctionSide side);
+  void RightBoolFalse_Delay() { closeJunctionWindow(JunctionSide::Right); }
+  void LeftBoolFalse_Delay() { closeJunctionWindow(JunctionSide::Left); }
+  void closeJunctionWindow(JunctionSide side);
 
   // Stops
   void stayAtFinalStop(Ref<StopJudge> zone);
   void stayAtIntermediateStop();
-  void stayAtFreightStop(Ref<StopJudge> zone, bool& stopped, void (TrainCollisionScript::*arrive)());
+  void stayAtFreightStop(Ref<StopJudge> zone, const bool& stopped, void (TrainCollisionScript::*arrive)());
   void arriveWithCargo();
   void arriveForUnloading();
   void stayAtFullStop(const Collider& trigger);

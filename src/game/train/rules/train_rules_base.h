@@ -44,7 +44,11 @@ class TrainRulesBase : public Component, public CrashEffect {
   std::vector<Ref<SceneObject>> TrackChangeButtons;
 
  protected:
-  void reportMissedStation();
+  /// From a missed station, and from a crash into a train, to what follows it.
+  static constexpr float kMissedStationSeconds = 2;
+  static constexpr float kTrainCrashSeconds = 0.5f;
+
+  void reportMissedStation() const;
   void startRoadCars() const;
   /// Sparks, the sound of metal, and a vibration.
   void crashFlash() const;

@@ -1,0 +1,80 @@
+// The two ends of a mission: completion with its rewards, and failure.
+#include <fmt/core.h>
+
+#include "engine/audio/audio.h"
+#include "engine/core/game_time.h"
+#include "engine/storage/prefs.h"
+#include "game/levels/level_identity.h"
+#include "game/missions/game_master.h"
+#include "game/missions/level_rewards.h"
+#include "game/missions/mission_fail_reason.h"
+#include "game/train/train_move.h"
+
+namespace lumbreck {
+namespace {
+
+constexpr float kEnvironmentRemovalSeconds = 0.5f;
+
+constexpr std::string_view kRatingCounterKey = "RateUs_Counter";
+constexpr int kClearsPerRatingPrompt = 6;
+/// Clears are no longer counted above this, which is where rating the game puts the counter.
+constexpr int kHighestCountedClears = 9;
+
+}  // namespace
+
+void GameMaster::MissionCompleteMsg() {
+  // A crash has its reason seconds before its flag, and is a failure from that moment.
+  const bool hasFailed = outcome_ == Outcome::Failed || failureIsRaised() || !MissionFailReason::Reason().empty();
+  if (hasFailed && outcome_ != Outcome::Completed) return;
+
+  RaceBtnPanel->setActive(false);
+  MissionComplete->setActive(true);
+  Audio::setListenerVolume(0);
+  if (std::exchange(outcome_, Outcome::Completed) == Outcome::Completed) return;
+
+  payForCompletion();
+  offerRatingOrBanner();
+  IsAlreadyPaused = false;
+  EnvironmentDstroybool = true;
+  invokeAfter(kEnvironmentRemovalSeconds, &GameMaster::EnvironmentDestroy);
+}
+
+void GameMaster::payForCompletion() {
+  const int level = LevelIdentity::CurrentId();
+  if (const int coins = plainClearCoins(level)) Prefs::addInt("ScoreDB", coins);
+  if (recordsClear(level)) Prefs::setInt(fmt::format("UnlockedLevel{}", level), 1);
+  if (level == kAllModesLevelId) Prefs::setInt("allmodesunlock", 1);
+}
+
+void GameMaster::offerRatingOrBanner() {
+  const bool counts = Prefs::getInt("LowerDvc") == 0 && Prefs::getInt(kRatingCounterKey) <= kHighestCountedClears;
+  if (counts && Prefs::addInt(kRatingCounterKey, 1) == kClearsPerRatingPrompt) {
+    setActiveIfSet(RateUs_Panel, true);
+    Prefs::setInt(kRatingCounterKey, 0);
+  }
+}
+
+void GameMaster::EnvironmentDestroy() {
+  if (Environment) Environment->destroy();
+}
+
+void GameMaster::delaypanelcomplete() { MissionComplete->setActive(true); }
+
+void GameMaster::Rate_Us() { setActiveIfSet(RateUs_Panel, false); }
+
+void GameMaster::RateLater() {
+  IsAlreadyPaused = true;
+  setActiveIfSet(RateUs_Panel, false);
+}
+
+void GameMaster::failMission() {
+  if (std::exchange(outcome_, Outcome::Failed) == Outcome::None) {
+    IsAlreadyPaused = true;
+    trainmoveScriipt->BrakesApplyOFF_Click();
+  }
+  RaceBtnPanel->setActive(false);
+  MissionFailed->setActive(true);
+  Time::setScale(0);
+}
+
+}  // namespace lumbreck
