@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "game/presentation/sound/ai_train_audio.h"
 #include "game/train/train_move.h"
 #include "game/world/ai_trains/ai_train_modes.h"
 
@@ -13,6 +14,7 @@ void TrainAiControllerzz::setCarSpeeds(float speed) const {
 }
 
 void TrainAiControllerzz::onStart() {
+  AiTrainAudio::Attach(this, splineController);
   if (isTrainManagerScene()) {
     AiTrainStartBool = true;
     setCarSpeeds(TrainManagerScript->Speed);

@@ -28,7 +28,7 @@ void RandomHornPlayer::onEnable() {
   if (!horn) return;
   audioSource->clip = horn;
   audioSource->playOneShot(horn, kHornVolumeScale);
-  invokeAfter(horn->seconds(), &RandomHornPlayer::switchOff);
+  invokeAfter(horn->length(), &RandomHornPlayer::switchOff);
 }
 
 void RandomHornPlayer::playhorn(int index) {

@@ -28,7 +28,7 @@ void AITraffic::onStart() {
 Ref<SceneObject> AITraffic::lookAhead() const {
   const Pose car = object().pose();
   const Vec3 side = car.at({SensorOrigin, 0, 0});
-  for (const Vec3 origin :
+  for (const Vec3& origin :
        {car.at({0, 0, SensorOrigin}) + kUp * SensorHeight, side - kForward * LeftAndRightSensorAngle,
         side + Vec3(0, SensorHeight, LeftAndRightSensorAngle)}) {
     const auto hit = Physics::raycast({origin, car.forward()}, SensorLength, {.ignoring = object()});
