@@ -4,24 +4,38 @@
 #pragma default _Color 1 1 1 1
 #pragma default _MainTex
 #pragma default _Grain 1
-#pragma default _GrainSize 9
+#pragma default _GrainSize 7
 #define MATT
 #include "include/vertex.glsl"
 #include "include/lighting.glsl"
 
-VARYING vec3 vPosition;
-VARYING vec3 vNormal;
 VARYING vec3 vColor;
 VARYING vec2 vUv;
+VARYING vec3 vPosition;
+#ifdef DISTANT
+VARYING vec4 vAir;
+VARYING vec3 vLight;
+#else
+VARYING vec3 vNormal;
+#endif
+
+Surface groundAt(vec3 position, vec3 normal, vec3 color) {
+  return Surface(position, normal, toLight(color), vec3(0.0), 0.0, 0.0);
+}
 
 #ifdef VERTEX
 uniform vec4 _Color;
 
 void main() {
   vPosition = placedPosition();
-  vNormal = placedNormal();
   vColor = (aColor * aTint * _Color).rgb;
   vUv = placedUv();
+#ifdef DISTANT
+  vAir = airTo(vPosition);
+  vLight = lightOn(vPosition, placedNormal(), sunOn(vPosition, placedNormal()));
+#else
+  vNormal = placedNormal();
+#endif
   gl_Position = toClip(vPosition);
 }
 #endif
@@ -35,19 +49,31 @@ uniform float _GrainSize;
 const float kPatchSize = 140.0;
 const vec3 kPatchTint = vec3(0.3, 0.2, 0.1);
 
+// Both kinds fade out before they would shimmer.
+vec3 blemishes(vec2 place) {
+  vec2 footprint = fwidth(place);
+  float metresPerPixel = footprint.x + footprint.y;
+  vec4 patches = (texture(uNoise, place / kPatchSize) - 0.5) * saturate(1.2 - metresPerPixel * 0.1);
+  vec3 sum = kPatchTint * patches.g + 0.12 * patches.b;
+#ifndef DISTANT
+  vec4 grain = (texture(uNoise, place / _GrainSize) - 0.5) * saturate(1.1 - metresPerPixel * 16.0 / _GrainSize);
+  sum += 0.26 * grain.b + 0.08 * grain.g;
+#endif
+  return sum;
+}
+
 void main() {
   vec3 color = vColor;
 #ifdef TEXTURED
   color *= texture(_MainTex, vUv).rgb;
 #endif
-  vec2 place = vPosition.xz + uEye.xz;
-  // Both fade out before they would shimmer, which spares the cost of mipmaps.
-  float footprint = length(fwidth(place));
-  vec4 patches = (textureLod(uNoise, place / kPatchSize, 0.0) - 0.5) * saturate(1.2 - footprint * 0.12);
-  vec4 grain = (textureLod(uNoise, place / _GrainSize, 0.0) - 0.5) * saturate(1.1 - footprint * 22.0 / _GrainSize);
   // Snow and pale sand show every blemish, so they get fewer.
   float strength = _Grain * saturate(1.45 - 1.25 * min(color.r, color.b));
-  color *= 1.0 + strength * (kPatchTint * patches.g + 0.12 * patches.b + 0.3 * grain.b + 0.1 * grain.g);
-  outColor = vec4(shade(Surface(vPosition, normalize(vNormal), toLight(saturate(color)), vec3(0.0), 0.0, 0.0)), 1.0);
+  color = saturate(color * (1.0 + strength * blemishes(vPosition.xz + uEye.xz)));
+#ifdef DISTANT
+  outColor = vec4(fogged(toDisplay(toLight(color) * max(vLight, 0.0)), vAir), 1.0);
+#else
+  outColor = vec4(shade(groundAt(vPosition, normalize(vNormal), color)), 1.0);
+#endif
 }
 #endif

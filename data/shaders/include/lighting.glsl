@@ -1,7 +1,6 @@
 // How a surface takes the sun, the sky and the lamps.
 #include "include/view.glsl"
 
-#ifdef FRAGMENT
 uniform vec3 _FillLight;  // extra light for one renderer, from all sides
 uniform vec3 _FillAbove;  // and from above
 
@@ -14,7 +13,7 @@ struct Surface {
   float metal;
 };
 
-#ifdef SHADOWED
+#if defined(SHADOWED) && defined(FRAGMENT)
 uniform highp sampler2DShadow uShadowMap;
 
 float sunReaching(vec3 position, vec3 normal, float away) {
@@ -56,6 +55,18 @@ vec3 lampLight(vec3 position, vec3 normal) {
   return sum;
 }
 
+// Slanting light is lifted a little, so that a low sun still warms the ground.
+vec3 sunOn(vec3 position, vec3 normal) {
+  float facing = saturate(dot(normal, uTowardSun.xyz));
+  return uSunLight.rgb * (facing * (1.3 - 0.45 * facing) * sunReaching(position, normal, length(position)));
+}
+
+// The sky is a little brighter on the sun's side, which keeps forms readable in the shade.
+vec3 lightOn(vec3 position, vec3 normal, vec3 sun) {
+  return sun + ambientLight(normal.y) * (0.92 + 0.12 * dot(normal, uTowardSun.xyz)) + lampLight(position, normal) +
+         _FillLight + _FillAbove * max(normal.y, 0.0);
+}
+
 // The world as a mirror shows it: dark ground, a bright horizon, the sky above.
 vec3 surroundings(float upward) {
   vec3 sky = mix(toLight(uFogColor.rgb) * 1.15, uAmbientSky.rgb * vec3(0.6, 0.8, 1.1), saturate(upward * 2.2));
@@ -70,20 +81,13 @@ float highlight(vec3 normal, vec3 sight, float gloss) {
   return spread / (lobe * lobe);
 }
 
-// The colour on the screen, fog and all. Define MATT to leave out the shine.
-vec3 shade(Surface surface) {
-  float away = length(surface.position);
-  vec3 sight = surface.position / away;
+// The colour on the screen before the fog. Define MATT to leave out the shine.
+vec3 litColor(Surface surface) {
   vec3 normal = surface.normal;
-
-  float facingSun = dot(normal, uTowardSun.xyz);
-  float sunlit = saturate(facingSun);
-  vec3 sun = uSunLight.rgb * (sunlit * (1.25 - 0.45 * sunlit) * sunReaching(surface.position, normal, away));
-  vec3 light = sun + ambientLight(normal.y) * (0.92 + 0.12 * facingSun) + lampLight(surface.position, normal) +
-               _FillLight + _FillAbove * max(normal.y, 0.0);
-  vec3 color = surface.albedo * light;
-
+  vec3 sun = sunOn(surface.position, normal);
+  vec3 color = surface.albedo * lightOn(surface.position, normal, sun);
 #ifndef MATT
+  vec3 sight = surface.position / length(surface.position);
   float headOn = -dot(normal, sight);
   float grazing = 1.0 - saturate(headOn);
   grazing *= grazing;
@@ -92,6 +96,15 @@ vec3 shade(Surface surface) {
   vec3 reflected = surroundings(sight.y + 2.0 * headOn * normal.y) + sun * (0.3 * highlight(normal, sight, surface.gloss));
   color = color * (1.0 - max(mirror, 0.45 * surface.metal)) + reflectance * reflected;
 #endif
-  return mix(haze(sight), toDisplay(color + surface.emission), clearness(away));
+  return toDisplay(color + surface.emission);
 }
-#endif
+
+// The haze toward a point, and its distance.
+vec4 airTo(vec3 position) {
+  float away = length(position);
+  return vec4(haze(position / away), away);
+}
+
+vec3 fogged(vec3 color, vec4 air) { return mix(air.rgb, color, clearness(air.w)); }
+
+vec3 shade(Surface surface) { return fogged(litColor(surface), airTo(surface.position)); }

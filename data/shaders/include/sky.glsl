@@ -79,7 +79,7 @@ vec3 moonAndStars(vec3 direction) {
   vec3 toMoon = direction + normalize(uSkySun.xyz * vec3(1.0, 0.3, 1.0));
   float offCenter = dot(toMoon, toMoon);
   float disc = saturate((0.0008 - offCenter) * 12000.0);
-  float seas = textureLod(uNoise, toMoon.xy * 5.0 + toMoon.z * 3.0, 0.0).g;
+  float seas = texture(uNoise, toMoon.xy * 5.0 + toMoon.z * 3.0).g;
   vec3 moon = vec3(0.9, 0.93, 1.0) * (disc * (0.3 + seas) + 0.0011 / (offCenter + 0.005));
 
   vec3 place = direction * 70.0;
@@ -99,20 +99,24 @@ vec3 withClouds(vec3 sky, vec3 direction) {
   vec2 place = direction.xz * (0.17 / (max(direction.y, 0.0) + 0.2));
   vec2 uv = place + vec2(0.37, 0.11) + TIME * vec2(0.001, 0.0005);
   float threshold = 0.72 - 0.42 * vSky.a;
-  float density = textureLod(uNoise, uv, 0.0).r - threshold;
+  float density = texture(uNoise, uv).r - threshold;
   // Where there is more cloud above and toward the sun, this is the shaded underside.
-  float beyond = textureLod(uNoise, uv - place * 0.035 + uSkySun.xz * 0.006, 0.0).r - threshold;
+  float beyond = texture(uNoise, uv - place * 0.035 + uSkySun.xz * 0.006).r - threshold;
   float shaded = saturate(0.2 + beyond * mix(3.4, 1.9, overcast()) + (beyond - density) * 3.0);
   return mix(sky, mix(vCloudLit, vCloudShade, shaded), smoothstep(0.0, 0.085, density) * 0.96);
 }
 
 void main() {
   vec3 direction = normalize(vDirection);
+#ifdef BELOW_HORIZON
+  outColor = vec4(haze(direction), 1.0);
+#else
   float open = 1.0 - overcast();
   vec3 sky = withClouds(vSky.rgb + (sun(direction) * open + moonAndStars(direction)) * open, direction);
   // The thicker the fog, the higher it climbs.
   float hazy = saturate(1.0 - direction.y / (0.13 + min(uFogColor.w * 110.0, 0.55)));
   float dither = fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698))) - 0.5;
   outColor = vec4(mix(sky, haze(direction), hazy * hazy) + dither / 255.0, 1.0);
+#endif
 }
 #endif

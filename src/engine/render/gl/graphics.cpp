@@ -42,10 +42,7 @@ std::vector<Ref<ImageEffect>> effectsOf(const Camera& camera) {
 
 class Graphics::Backend {
  public:
-  Backend() {
-    images_.draw(nullptr, noise_, *Material::make("Hidden/Noise"), 0);
-    gpu.assets.refreshMipmaps(noise_);
-  }
+  Backend() { images_.draw(nullptr, noise_, *Material::make("Hidden/Noise"), 0); }
 
   void draw(const Overlay& overlay) {
     beginFrame();
@@ -107,7 +104,8 @@ class Graphics::Backend {
   ImagePass images_{gpu};
   ScenePass scene_{gpu};
   OverlayPass overlay_{gpu};
-  Image noise_ = std::make_shared<Texture>(Bitmap(kNoiseSize, kNoiseSize), Sampling{.repeat = true, .mipmaps = true});
+  /// Without mipmaps, which would double the cost of reading it.
+  Image noise_ = std::make_shared<Texture>(Bitmap(kNoiseSize, kNoiseSize), Sampling{.repeat = true});
 };
 
 Graphics::Graphics() : backend_(std::make_unique<Backend>()) {}

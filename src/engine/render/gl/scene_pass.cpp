@@ -17,10 +17,12 @@ constexpr float kShadowSlopeBias = 1.5f;
 constexpr float kShadowConstantBias = 4;
 /// A software rasteriser starts filling pixels on its other threads only when it is flushed.
 constexpr int kTrianglesPerFlush = 20000;
+constexpr int kSkyCells = 16;
+constexpr int kIndicesPerSkyRow = 6 * kSkyCells;
 
 /// A grid over the screen. The sky's broad colours are worked out at its corners only.
 MeshData screenGrid() {
-  constexpr std::uint32_t kCells = 20;
+  constexpr std::uint32_t kCells = kSkyCells;
   constexpr std::uint32_t kRow = kCells + 1;
   MeshData grid;
   for (std::uint32_t corner = 0; corner < kRow * kRow; ++corner) {
@@ -30,6 +32,18 @@ MeshData screenGrid() {
     for (const std::uint32_t step : {0U, kRow, kRow + 1, 0U, kRow + 1, 1U}) grid.indices.push_back(corner + step);
   }
   return grid;
+}
+
+/// How many rows of that grid, from the bottom, show only haze.
+int rowsBelowHorizon(const View& view) {
+  const float tilt = std::abs(view.eye.right().y) * view.cornerSlope.x;
+  const auto isBelow = [&](int line) {
+    const float up = (2.f * static_cast<float>(line) / kSkyCells - 1) * view.cornerSlope.y;
+    return view.eye.forward().y + view.eye.up().y * up + tilt <= 0;
+  };
+  int rows = 0;
+  while (rows < kSkyCells && isBelow(rows) && isBelow(rows + 1)) ++rows;
+  return rows;
 }
 
 bool isTextured(const DrawState& state) {
@@ -45,6 +59,7 @@ std::string variantOf(const DrawState& state, const View& view) {
   if (material.blend == Blend::Alpha) macros += "BLENDED ";
   if (material.blend == Blend::Additive) macros += "BLENDED ADDITIVE ";
   if (material.shader == "Unlit") return macros;
+  if (state.distant && !material.twoSided) return macros + "DISTANT";
   if (material.twoSided) macros += "TWO_SIDED ";
   if (state.shadowed) macros += view.shadow->soft ? "SHADOWED SOFT_SHADOWS " : "SHADOWED ";
   if (state.nearLights) macros += "LIGHTS=" + std::to_string(Quality::current().localLights);
@@ -119,7 +134,7 @@ void ScenePass::draw(const Camera& camera, const std::shared_ptr<Texture>& image
   glViewport(0, 0, image->width(), image->height());
   clearFor(camera);
   drawBatches(view, batches.solid);
-  if (camera.background == Background::Sky) drawSky();
+  if (camera.background == Background::Sky) drawSky(view);
   drawBatches(view, batches.blended);
   if (multisampled) copyPixels(framebuffer, areaOf(*image), gpu_.assets.framebufferOf(image), areaOf(*image));
 }
@@ -195,14 +210,20 @@ void ScenePass::drawInstances(const DrawBatch& batch) {
   glFlush();
 }
 
-void ScenePass::drawSky() {
+void ScenePass::drawSky(const View& view) {
+  const int lowRows = rowsBelowHorizon(view);
+  drawSkyRows(0, lowRows, "BELOW_HORIZON");
+  drawSkyRows(lowRows, kSkyCells - lowRows, "");
+}
+
+void ScenePass::drawSkyRows(int firstRow, int rowCount, const char* variant) {
   const std::shared_ptr<Material>& chosen = RenderSettings::current().skybox;
   const Material& sky = chosen ? *chosen : *defaultSky_;
-  if (!gpu_.useShader(sky.shader, macrosOf(sky), {.material = &sky})) return;
+  if (rowCount == 0 || !gpu_.useShader(sky.shader, macrosOf(sky) + variant, {.material = &sky})) return;
   setBlending(Material{});
   glDisable(GL_CULL_FACE);
   gpu_.assets.bind(skyGrid_);
-  gpu_.drawTriangles(0, 3 * skyGrid_->triangleCount());
+  gpu_.drawTriangles(firstRow * kIndicesPerSkyRow, rowCount * kIndicesPerSkyRow);
 }
 
 }  // namespace lumbreck

@@ -38,7 +38,8 @@ class ScenePass {
   GLuint multisampledFramebuffer(glm::ivec2 size);
   void drawBatches(const View& view, const std::vector<DrawBatch>& batches);
   void drawInstances(const DrawBatch& batch);
-  void drawSky();
+  void drawSky(const View& view);
+  void drawSkyRows(int firstRow, int rowCount, const char* variant);
 
   Gpu& gpu_;
   GlBuffer instances_;

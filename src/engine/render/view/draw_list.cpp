@@ -17,6 +17,7 @@ constexpr float kLowestSunSine = 0.1f;
 constexpr float kLargestLostInFog = 60;
 /// A thing that spans fewer pixels than this is left out.
 constexpr float kFewestPixels = 1.5f;
+constexpr float kDistantFrom = 70;
 
 bool isBlended(const Material& material) { return material.blend == Blend::Alpha || material.blend == Blend::Additive; }
 
@@ -74,7 +75,7 @@ const Material& DrawList::materialOf(const Renderer& renderer) {
 void DrawList::add(const Renderer& renderer, const Sight& sight, const std::shared_ptr<Mesh>& mesh, const Mat4& matrix,
                    Color tint) {
   const Material& material = materialOf(renderer);
-  const DrawState state{
+  DrawState state{
       .mesh = mesh.get(),
       .material = &material,
       .properties = renderer.properties.entries().empty() ? nullptr : &renderer.properties,
@@ -82,6 +83,7 @@ void DrawList::add(const Renderer& renderer, const Sight& sight, const std::shar
       .nearLights = sight.nearLights,
       .mirrored = isMirrored(matrix),
   };
+  state.distant = !state.shadowed && !state.nearLights && !view_.orthographic && sight.detailDistance > kDistantFrom;
   if (isBlended(material) || material.onTop) {
     last_ = &blended_.emplace_back(state, mesh, instanceOf(matrix, tint), renderer.sortingOrder, -sight.depth);
   } else {

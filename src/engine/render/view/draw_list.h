@@ -38,6 +38,8 @@ struct DrawState {
   const std::shared_ptr<Texture>* texture = nullptr;
   bool shadowed = false;
   bool nearLights = false;
+  /// Far enough away to be lit at its vertices only.
+  bool distant = false;
   bool mirrored = false;
 
   auto operator<=>(const DrawState&) const = default;
