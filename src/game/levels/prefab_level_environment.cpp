@@ -1,6 +1,7 @@
 #include "game/levels/prefab_level_environment.h"
 
 #include "engine/core/per_run.h"
+#include "engine/navigation/nav_surface.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/input_dispatcher.h"
 #include "game/levels/prefab_level_shared_content.h"
@@ -48,7 +49,9 @@ void PrefabLevelEnvironment::Apply() {
     RenderSettings& scene = RenderSettings::current();
     globals = scene.globals;
     scene = *this;
+    Navigation::removeAll();
   }
+  if (navMesh) Navigation::add(navMesh);
   Applied()(this);
 }
 
@@ -59,6 +62,7 @@ void PrefabLevelEnvironment::onWake() {
 }
 
 void PrefabLevelEnvironment::onDestroy() {
+  Navigation::remove(navMesh);
   for (const Ref<SceneObject>& root : originalRoots) {
     if (root && &root->scene() == &object().scene()) root->destroy();
   }

@@ -1,4 +1,4 @@
-// The root of a level template: the level's sky, sun, fog and ambient light.
+// The root of a level template: the level's sky, sun, fog, ambient light and navigation data.
 #pragma once
 
 #include <vector>
@@ -8,6 +8,8 @@
 #include "engine/scene/scene_object.h"
 
 namespace lumbreck {
+
+class NavSurface;
 
 /// On waking it lifts the level's objects to the top of the scene; destroying it still destroys them all.
 class PrefabLevelEnvironment final : public Component, public RenderSettings {
@@ -23,6 +25,8 @@ class PrefabLevelEnvironment final : public Component, public RenderSettings {
 
   /// Whether the level's settings replace those of the scene it is mounted in.
   bool applyRenderSettings = true;
+  /// Where the level's navigation agents may go; may be none.
+  std::shared_ptr<const NavSurface> navMesh;
 
  private:
   void onWake() override;
