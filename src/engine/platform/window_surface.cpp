@@ -5,6 +5,7 @@
 
 #include "engine/platform/device.h"
 #include "engine/platform/gl_window.h"
+#include "engine/platform/host.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/surface.h"
 #include "engine/platform/window_input.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kSmallestWidth = 320;
 constexpr int kSmallestHeight = 180;
+constexpr Uint64 kNetworkCheckIntervalMs = 3000;
 
 using SystemCursor = std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)>;
 
@@ -52,6 +54,7 @@ class WindowSurface final : public Surface {
     }
     applyDisplayWishes();
     applyCursor();
+    watchNetwork();
   }
 
   bool isVisible() const override { return !hasFlag(SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN); }
@@ -115,7 +118,14 @@ class WindowSurface final : public Surface {
     SDL_SetCursor(cursor_ ? cursor_.get() : SDL_GetDefaultCursor());
   }
 
+  void watchNetwork() {
+    if (SDL_GetTicks64() < nextNetworkCheckMs_) return;
+    nextNetworkCheckMs_ = SDL_GetTicks64() + kNetworkCheckIntervalMs;
+    Device::profile().online = isHostOnline();
+  }
+
   GlWindow gl_;
+  Uint64 nextNetworkCheckMs_ = 0;
   WindowInput input_;
   std::optional<bool> verticalSync_;
   std::shared_ptr<const Bitmap> cursorPicture_;

@@ -1,0 +1,77 @@
+#include "app/application.h"
+
+#include <utility>
+
+#include "app/clock.h"
+#include "content/install.h"
+#include "engine/audio/audio.h"
+#include "engine/platform/surface.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/folders.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/interface.h"
+
+namespace lumbreck {
+namespace {
+
+constexpr int kFirstScene = 0;
+
+}  // namespace
+
+Application::Application(const RunOptions& options, Clock& clock, Surface& surface)
+    : clock_(clock), surface_(surface), engine_(options.seed) {
+  if (!options.dataFolder.empty()) useDataFolder(options.dataFolder);
+  Prefs::open(savedDataPath("preferences.json"));
+  Device::profile() = options.device;
+  Screen::display() = options.display;
+  Audio::setDevice(AudioDevice::open(options.audio));
+  installContent();
+}
+
+Application::~Application() { engine_.announceQuit(); }
+
+void Application::boot() { Scenes::load(kFirstScene); }
+
+void Application::runUntilQuit() {
+  while (!Device::isQuitting()) {
+    step();
+    if (!inBackground_) draw();
+    setInBackground(!surface_.isVisible());
+  }
+}
+
+void Application::step() {
+  unsimulatedSeconds_ += clock_.nextFrame();
+  followSurface();
+  if (inBackground_) return;
+  engine_.runFrame(std::exchange(unsimulatedSeconds_, 0));
+
+  const Ref<Scene> scene = Scenes::active();
+  if (std::exchange(lastScene_, scene) != scene) Prefs::flush();
+}
+
+void Application::followSurface() {
+  surface_.exchangeEvents();
+  if (std::exchange(hadFocus_, surface_.hasFocus()) && !hadFocus_) Prefs::flush();
+}
+
+void Application::draw() {
+  const unsigned framebuffer = surface_.beginPicture();
+  if (!graphics_) graphics_ = std::make_unique<Graphics>();
+  ui::buildOverlay(overlay_);
+  graphics_->draw(overlay_);
+  graphics_->present(framebuffer);
+  surface_.endPicture();
+}
+
+Bitmap Application::screenshot() {
+  draw();
+  return graphics_->screenshot();
+}
+
+void Application::setInBackground(bool inBackground) {
+  inBackground_ = inBackground;
+  engine_.setInBackground(inBackground);
+}
+
+}  // namespace lumbreck
