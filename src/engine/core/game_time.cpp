@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/per_run.h"
+#include "engine/core/time_hold.h"
 
 namespace lumbreck {
 namespace {
@@ -20,6 +21,7 @@ struct Clocks {
   float scale = 1;
   float step = Time::kDefaultStep;
   std::int64_t frame = 0;
+  int holds = 0;
   bool inStep = false;
 };
 
@@ -41,11 +43,14 @@ float Time::stepFraction() {
   return std::clamp(static_cast<float>(clocks->game - clocks->stepped) / clocks->step, 0.f, 1.f);
 }
 
+TimeHold::TimeHold() { ++clocks->holds; }
+TimeHold::~TimeHold() { --clocks->holds; }
+
 void FrameClock::beginFrame(float realSeconds) {
   ++clocks->frame;
   clocks->realDelta = realSeconds;
   clocks->real += realSeconds;
-  clocks->gameDelta = std::min(realSeconds, Time::kLongestFrame) * clocks->scale;
+  clocks->gameDelta = clocks->holds > 0 ? 0 : std::min(realSeconds, Time::kLongestFrame) * clocks->scale;
   clocks->game += clocks->gameDelta;
 }
 
