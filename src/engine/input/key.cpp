@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <string>
+
+#include "engine/core/text.h"
 
 namespace lumbreck {
 namespace {
@@ -16,8 +16,7 @@ constexpr std::array<std::string_view, kKeyCount - kLetterCount> kNamesAfterLett
 }  // namespace
 
 std::optional<Key> keyNamed(std::string_view name) {
-  std::string lower(name);
-  for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  const std::string lower = lowerCase(name);
   if (lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z') return static_cast<Key>(lower[0] - 'a');
   const auto* found = std::find(kNamesAfterLetters.begin(), kNamesAfterLetters.end(), lower);
   if (found == kNamesAfterLetters.end()) return std::nullopt;
