@@ -28,11 +28,23 @@ void addRotor(SceneObject& mount, float radius, int blades) {
   mount.add<Rotor>();
 }
 
+void drawCabin(MeshBuilder& mesh) {
+  constexpr int kSides = 12;
+  constexpr int kFirstGlazedRing = 4;
+  std::vector<Points> rings;
+  for (const Vec2& profile : arcOutline({}, {2.2f, 0.96f}, 170, 10, 8)) {
+    rings.push_back(sectionAt(ellipseOutline(Vec2(profile.y), kSides), {0, 1.4f, profile.x}));
+  }
+  const auto paintOf = [](int ring, int side) {
+    return ring >= kFirstGlazedRing && side < kSides / 2 ? Paint{rgb(0x2a3c4c), kGlass} : Paint{kBody, kGlossy};
+  };
+  mesh.paint(kBody, kGlossy).loft(rings, {.creaseDegrees = 180, .paintOf = paintOf});
+}
+
 std::shared_ptr<Mesh> airframe() {
   MeshBuilder mesh;
-  mesh.paint(kBody, kGlossy).ellipsoid({0, 1.4f, 0}, {0.98f, 0.95f, 2.2f}, 14);
-  mesh.cone({0, 1.6f, -1.5f}, {0, 1.95f, -5.8f}, 0.5f, 0.12f, 8);
-  mesh.paint(rgb(0x2a3c4c), kGlass).ellipsoid({0, 1.56f, 0.95f}, {0.86f, 0.72f, 1.3f}, 12);
+  drawCabin(mesh);
+  mesh.paint(kBody, kGlossy).cone({0, 1.6f, -1.5f}, {0, 1.95f, -5.8f}, 0.5f, 0.12f, 8);
   mesh.paint(kStripe, kGlossy).bevelBox({0, 2.3f, -0.6f}, {0.8f, 0.5f, 1.9f}, 0.18f);
   mesh.extrudeX({{-5.3f, 1.9f}, {-6, 3}, {-6.3f, 3}, {-5.95f, 1.9f}, {-6.1f, 1.3f}, {-5.8f, 1.3f}}, -0.04f, 0.04f);
   mesh.box({0, 1.86f, -4.5f}, {1.7f, 0.05f, 0.4f});

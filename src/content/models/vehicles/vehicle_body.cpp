@@ -82,7 +82,7 @@ void drawCabin(MeshBuilder& mesh, const VehicleDesign& design, Color paint, bool
       const float footZ = pillar == 0 ? cabin.rearFoot : (pillar == cabin.sideWindows ? cabin.frontFoot : topZ);
       mesh.rod({foot - 0.02f, cabin.belt, footZ}, {top - 0.02f, cabin.roof, topZ}, 0.055f, 4);
     }
-    mesh.box({design.halfWidth() + 0.05f, cabin.belt + 0.12f, cabin.frontFoot - 0.25f}, {0.2f, 0.12f, 0.08f});
+    mesh.box({design.halfWidth() - 0.02f, cabin.belt + 0.08f, cabin.frontFoot - 0.25f}, {0.26f, 0.12f, 0.08f});
   });
 }
 
