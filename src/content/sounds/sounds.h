@@ -39,7 +39,7 @@ inline constexpr EngineLoops kExpressEngine{"Engines/express_run", "Engines/expr
 inline constexpr EngineLoops kBulletEngine{"Engines/bullet_run", "Engines/bullet_idle"};
 /// By "SelectTrain".
 inline constexpr std::array kTrainEngines{kCommuterEngine, kDieselEngine,  kSteamEngine,
-                                          kFreightEngine,  kExpressEngine, kBulletEngine};
+                                          kExpressEngine,  kFreightEngine, kBulletEngine};
 
 // Trains
 inline constexpr std::array<Path, 4> kHorns{"Horns/chord", "Horns/deep", "Horns/double", "Horns/two_tone"};

@@ -82,6 +82,15 @@ class DragLook : public Component, public ui::DragListener {
   Vec2 most{60, kInfinity};
 };
 
+/// On a camera inside the train: the room around it is shown only while the camera is.
+class ViewInterior : public Component {
+ public:
+  void onEnable() override;
+  void onDisable() override;
+
+  Ref<SceneObject> interior;
+};
+
 /// Keeps a named camera switched off while this component is enabled.
 class DisableSpecificCamera : public Component {
  public:

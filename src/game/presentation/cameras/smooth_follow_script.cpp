@@ -5,8 +5,6 @@
 
 namespace lumbreck {
 
-void SmoothFollowScript::snap() { follow(1, 1); }
-
 void SmoothFollowScript::onAfterFrame() { follow(rotationDamping * Time::delta(), heightDamping * Time::delta()); }
 
 void SmoothFollowScript::follow(float headingShare, float heightShare) {

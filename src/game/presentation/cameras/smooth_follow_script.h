@@ -9,9 +9,8 @@ class SmoothFollowScript : public Component {
  public:
   static constexpr float kHeight = 3.8f;
 
-  /// Goes straight to where it would settle.
-  void snap();
-
+  /// Goes straight to where it would settle, since the train may have gone far while the camera was off.
+  void onEnable() override { follow(1, 1); }
   void onStart() override { height = kHeight; }
   /// After the frame, when the trains have moved: following them a frame late would make the picture tremble.
   void onAfterFrame() override;

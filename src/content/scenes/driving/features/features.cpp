@@ -1,0 +1,39 @@
+#include "content/scenes/driving/features/features.h"
+
+#include <string>
+#include <string_view>
+
+namespace lumbreck {
+namespace {
+
+struct FeatureKind {
+  std::string_view key;
+  FeaturePtr (*read)(const Json& entry);
+};
+
+// clang-format off
+constexpr FeatureKind kFeatureKinds[] = {
+    {"adBoard", readAdBoard},
+    {"bridge", readBridge},
+    {"junction", readJunction},
+    {"overbridge", readOverbridge},
+    {"secondTrack", readSecondTrack},
+    {"speedLimit", readSpeedLimit},
+    {"start", readStart},
+    {"station", readStation},
+    {"tunnel", readTunnel},
+};
+// clang-format on
+
+}  // namespace
+
+FeaturePtr readFeature(const Json& entry) {
+  std::string known;
+  for (const auto& [key, read] : kFeatureKinds) {
+    if (entry.has(key)) return read(entry);
+    known.append(known.empty() ? "" : ", ").append(key);
+  }
+  entry.fail("must have one of the keys " + known);
+}
+
+}  // namespace lumbreck

@@ -1,0 +1,73 @@
+// {"at": 600, "bridge": 90}       over a river, that many metres long
+// {"at": 900, "tunnel": 120}      under a hill, that many metres long
+// {"at": 300, "overbridge": true} a road that passes over the line
+#include "content/scenes/driving/features/features.h"
+#include "content/scenes/driving/level/level_context.h"
+#include "game/presentation/cameras/camera_behaviours.h"
+#include "game/presentation/cameras/camera_controller_script.h"
+
+namespace lumbreck {
+namespace {
+
+constexpr float kShortestBridge = 50;
+constexpr float kLongestBridge = 200;
+constexpr float kShortestTunnel = 60;
+constexpr float kLongestTunnel = 400;
+/// The view changes this far before the nose reaches a portal, and back this far after it has left the other one.
+constexpr float kViewChangeBefore = 12;
+constexpr float kViewChangeAfter = 50;
+
+/// Something that the line runs over or through for a length.
+class Span : public LevelFeature {
+ protected:
+  Span(const Json& json, std::string_view key, float shortest, float longest)
+      : LevelFeature(json), end(at + json[key].asFloatIn(shortest, longest)) {
+    json.allowOnly({"at", key});
+  }
+
+  Stretch stretchIn(const LevelPlan& plan) const {
+    if (end > plan.layout.alignment().length()) entry["at"].fail("leaves no room before the end of the route");
+    return plan.layout.stretchOfPlayerWay(at, end);
+  }
+
+  const float end;
+};
+
+class Bridge final : public Span {
+ public:
+  explicit Bridge(const Json& json) : Span(json, "bridge", kShortestBridge, kLongestBridge) {}
+
+  void plan(LevelPlan& plan) override { plan.scenery.bridges.push_back(stretchIn(plan)); }
+};
+
+class Tunnel final : public Span {
+ public:
+  explicit Tunnel(const Json& json) : Span(json, "tunnel", kShortestTunnel, kLongestTunnel) {}
+
+  void plan(LevelPlan& plan) override { plan.scenery.tunnels.push_back(stretchIn(plan)); }
+
+  // The outside views would pass through the hill.
+  void build(LevelContext& level) override {
+    level.addGate("TunnelEntry", "", at - kViewChangeBefore).add<changecamangle>();
+    auto& exit = level.addGate("TunnelExit", "", end + kViewChangeAfter).add<changecamangle>();
+    exit.setcamzero = true;
+    exit.camerascript = level.cameras;
+  }
+};
+
+class Overbridge final : public LevelFeature {
+ public:
+  explicit Overbridge(const Json& json) : LevelFeature(json) { json.allowOnly({"at", "overbridge"}); }
+
+  void plan(LevelPlan& plan) override {
+    if (entry["overbridge"].asBool()) plan.scenery.overbridges.push_back({0, plan.layout.metresAlongPlayerWay(at)});
+  }
+};
+
+}  // namespace
+
+FeaturePtr readBridge(const Json& entry) { return std::make_unique<Bridge>(entry); }
+FeaturePtr readTunnel(const Json& entry) { return std::make_unique<Tunnel>(entry); }
+FeaturePtr readOverbridge(const Json& entry) { return std::make_unique<Overbridge>(entry); }
+
+}  // namespace lumbreck

@@ -1,0 +1,68 @@
+#include "content/scenes/driving/level/level_builder.h"
+
+#include "content/scenes/driving/level/camera_rig.h"
+#include "content/scenes/driving/level/level_context.h"
+#include "content/scenes/driving/level/level_parts.h"
+#include "content/scenes/driving/level/level_route.h"
+#include "content/sounds/sounds.h"
+#include "engine/audio/audio_source.h"
+#include "game/levels/prefab_level_environment.h"
+#include "game/missions/game_master.h"
+#include "game/presentation/cameras/camera_controller_script.h"
+#include "kits/spline/spline.h"
+
+namespace lumbreck {
+namespace {
+
+TrackLayout layTracks(const LevelFile& file) {
+  TrackLayout layout(file.alignment);
+  for (const auto& feature : file.features) feature->layTrack(layout);
+  return layout;
+}
+
+LevelPlan planLevel(const LevelFile& file, const TrackLayout& layout) {
+  LevelPlan plan{layout, {.landscape = file.landscape, .seed = file.seed, .tracks = layout.trackPlans()}};
+  for (const auto& feature : file.features) feature->plan(plan);
+  if (!plan.start) file.json["along"].fail("needs a station or a \"start\" to begin at");
+  if (!plan.finish) file.json["along"].fail("needs somewhere to finish, such as a \"final\" station");
+  return plan;
+}
+
+GameMaster& addGameMaster(SceneObject& root) {
+  SceneObject& object = root.addChild("GameMaster");
+  object.add<AudioSource>().ignoreListenerVolume = true;
+  auto& master = object.add<GameMaster>();
+  master.btn_click = sounds::clip(sounds::kButtonClick);
+  return master;
+}
+
+}  // namespace
+
+SceneObject& buildDrivingLevel(const LevelFile& file) {
+  const TrackLayout layout = layTracks(file);
+  const LevelPlan plan = planLevel(file, layout);
+
+  SceneObject& root = SceneObject::createInactive(file.name);
+  root.add<PrefabLevelEnvironment>();
+  root.add<LevelRoute>(layout);
+  const RailNetwork tracks(root, layout);
+  const Scenery scenery(root, plan.scenery);
+
+  GameMaster& master = addGameMaster(root);
+  const TrackId firstTrack = layout.playerTrack(*plan.start);
+  const TrainStart start{tracks.spline(firstTrack), tracks.distanceOn(firstTrack, *plan.start + kCarLength / 2)};
+  PlayerTrain train = addPlayerTrain(root, file, start, master);
+  auto& cameras = root.addChild("Cameras").add<CameraControllerScript>();
+  addDrivingCameras(cameras, master, train, plan.startSide);
+  const DrivingCanvas screen = addDrivingCanvas(root, master, train.move, cameras);
+
+  SceneObject& props = root.addChild("Props");
+  SceneObject& triggers = root.addChild("Triggers");
+  master.Environment = triggers;
+  LevelContext level{file, plan, layout, tracks, scenery, root, props, triggers, train, master, cameras, screen};
+  for (const auto& feature : file.features) feature->build(level);
+  addLevelParts(level);
+  return root;
+}
+
+}  // namespace lumbreck

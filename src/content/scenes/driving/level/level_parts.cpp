@@ -1,0 +1,49 @@
+#include "content/scenes/driving/level/level_parts.h"
+
+#include "content/scenes/driving/level/camera_rig.h"
+#include "content/scenes/driving/level/level_context.h"
+#include "engine/animation/animator.h"
+#include "engine/render/light.h"
+#include "game/levels/prefab_level_environment.h"
+#include "game/presentation/sound/steam_engine.h"
+#include "game/train/rules/train_collision_script.h"
+#include "game/train/rules/train_collision_script2.h"
+#include "game/train/train_move.h"
+
+namespace lumbreck {
+namespace {
+
+constexpr Vec3 kSunAngles{42, -130, 0};
+constexpr Color kSunlight = rgb(0xfff1d8);
+
+void addSunlight(LevelContext& level) {
+  auto& sun = level.root.addChild("Sun", {}, euler(kSunAngles)).add<Light>(LightType::Directional, kSunlight);
+  level.root.get<PrefabLevelEnvironment>()->sun = sun;
+}
+
+void connectScreen(LevelContext& level) {
+  addCameraSteering(level.cameras);
+  for (TrainRulesBase* rules : std::initializer_list<TrainRulesBase*>{&level.train.rules, &level.train.secondRules}) {
+    rules->SpeedLimitUI = level.screen.SpeedLimitUI;
+    rules->SpeedCrossUI = level.screen.SpeedCrossUI;
+    rules->StationCrossUI = level.screen.StationCrossUI;
+    rules->TrackBusyUI = level.screen.TrackBusyUI;
+  }
+}
+
+void addSteamBeat(LevelContext& level) {
+  if (level.train.kind != TrainKind::Steam) return;
+  auto& steam = level.train.engine().findInTree<Animator>(Include::Inactive)->object().add<SteamEngine>();
+  steam.TrainMoveScript = level.train.move;
+  steam.ScrollbarSize = level.train.move.ScrollbarSize;
+}
+
+}  // namespace
+
+void addLevelParts(LevelContext& level) {
+  addSunlight(level);
+  connectScreen(level);
+  addSteamBeat(level);
+}
+
+}  // namespace lumbreck

@@ -1,0 +1,32 @@
+// The player's train: the chosen engine and its cars, with their controller, trigger rules, sounds and wreck.
+#pragma once
+
+#include "content/railway/consist.h"
+
+namespace lumbreck {
+
+class GameMaster;
+class TrainCollisionScript;
+class TrainCollisionScript2;
+class TrainMove;
+struct LevelFile;
+
+struct PlayerTrain {
+  /// The engine's body, tagged "Player": what rides on it follows the train.
+  SceneObject& engine() const { return consist.body(0); }
+
+  TrainKind kind;
+  /// The coaches come straight after the engine.
+  int coaches;
+  SceneObject& root;
+  Consist consist;
+  TrainMove& move;
+  TrainCollisionScript& rules;
+  /// On a small collider at the nose; a "CollScript2" trigger switches it on.
+  TrainCollisionScript2& secondRules;
+};
+
+/// Builds the one rig that the player has selected, and enters it in `master`.
+PlayerTrain addPlayerTrain(SceneObject& parent, const LevelFile& level, const TrainStart& start, GameMaster& master);
+
+}  // namespace lumbreck

@@ -1,0 +1,46 @@
+#include "content/scenes/driving/level/stop_zone.h"
+
+#include <utility>
+
+#include "content/modelling/mesh_builder.h"
+#include "content/scenes/driving/level/level_context.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace lumbreck {
+namespace {
+
+constexpr float kZoneLength = kStopZoneBefore + kStopZoneAfter;
+constexpr float kFullStopLength = 20;
+constexpr float kGlowHalfWidth = 1.6f;
+constexpr float kGlowFloor = 0.04f;
+constexpr float kGlowHeight = 3;
+constexpr float kGlowAlpha = 0.5f;
+
+/// A carpet on the track, walled by light that fades out upward.
+void addGlow(SceneObject& zone) {
+  MeshBuilder mesh;
+  mesh.paint(rgb(0x4dff8a)).panel(kUp * kGlowFloor, {2 * kGlowHalfWidth, kZoneLength}, kUp);
+  const float middle = kGlowFloor + kGlowHeight / 2;
+  mesh.mirrored([&] { mesh.panel({kGlowHalfWidth, middle, 0}, {kZoneLength, kGlowHeight}, kRight); });
+  mesh.panel({0, middle, kZoneLength / 2}, {2 * kGlowHalfWidth, kGlowHeight}, kForward);
+  mesh.edit([](Vertex& vertex) { vertex.color.a = vertex.position.y > middle ? 0 : toByte(kGlowAlpha); });
+
+  auto light = std::make_shared<Material>();
+  light->shader = "Unlit";
+  light->blend = Blend::Alpha;
+  light->twoSided = true;
+  zone.addChild("Glow").add<MeshRenderer>(mesh.build(), light).castsShadows = false;
+}
+
+}  // namespace
+
+StopZone addStopZone(const LevelContext& level, std::string tag, float at, bool withFullStop) {
+  StopZone stop{level.addTrigger("StopZone", std::move(tag), at - kStopZoneBefore, kZoneLength),
+                level.addGate("Overrun", "MissionFailed", at + kStopZoneAfter + kCarLength)};
+  addGlow(stop.zone);
+  if (withFullStop) stop.fullStop = level.addTrigger("FullStop", "FullStop", at + kCarLength, kFullStopLength);
+  level.addDestination(level.addMarker("Destination", level.pose(at)));
+  return stop;
+}
+
+}  // namespace lumbreck

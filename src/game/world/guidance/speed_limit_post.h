@@ -1,0 +1,24 @@
+// The number that goes with a "SpeedLimit" trigger.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace lumbreck {
+
+namespace ui {
+class Text;
+}
+
+/// The trigger rules show the notice; this writes its own limit on it as the player's train passes.
+class SpeedLimitPost : public Component {
+ public:
+  static constexpr float kKilometresAMile = 1.609344f;
+
+  float limitKph() const { return static_cast<float>(limitMph) * kKilometresAMile; }
+  void onTriggerEnter(Collider& other) override;
+
+  int limitMph = 0;
+  Ref<ui::Text> noticeNumber;
+};
+
+}  // namespace lumbreck
