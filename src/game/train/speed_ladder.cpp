@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "game/train/selected_train.h"
+
 namespace lumbreck {
 namespace {
 
 constexpr SpeedLadder kEverydayLadder{{4, 8, 12, 16, 20}, 20, 0, 2};
-constexpr std::array<SpeedLadder, kRigCount> kRacingLadders{{
+constexpr std::array<SpeedLadder, kSelectableTrains> kRacingLadders{{
     {{5, 10, 14, 18, 20}, 20, 0, 2},
     {{7, 14, 18, 22, 26}, 26, 1.6f, 2.2f},
     {{8, 16, 22, 26, 30}, 28, 1.9f, 3},

@@ -6,7 +6,6 @@
 
 namespace lumbreck {
 
-inline constexpr int kRigCount = 6;
 inline constexpr int kTopBand = 5;
 
 struct SpeedLadder {

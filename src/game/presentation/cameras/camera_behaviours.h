@@ -6,6 +6,7 @@
 #include "engine/core/per_run.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
+#include "game/world/player_trigger.h"
 
 namespace lumbreck {
 
@@ -45,12 +46,13 @@ class LayerDistanceManager : public Component {
 };
 
 /// A trigger that changes to the car view, or back to the static one, as the player's train passes.
-class changecamangle : public Component {
+class changecamangle : public PlayerTrigger {
  public:
-  void onTriggerEnter(Collider& other) override;
-
   bool setcamzero = false;
   Ref<CameraControllerScript> camerascript;
+
+ private:
+  void onPlayerEnter() override;
 };
 
 /// Turns the car camera while a finger drags over its panel.

@@ -2,13 +2,13 @@
 
 #include "engine/core/game_time.h"
 #include "engine/scene/scene_object.h"
+#include "game/world/steering.h"
 
 namespace lumbreck {
 namespace {
 
 constexpr int kGliding = 1;
 constexpr int kArrived = 2;
-constexpr float kTurnRate = 9;
 constexpr float kArrivedSquared = 1e-10f;
 
 constexpr float kFirstPollSeconds = 1;
@@ -26,8 +26,7 @@ void CameraAnimation::onFrame() {
   if (!Target1 || !TruckLook) return;
   if (counter == kGliding) {
     object().setPosition(moveTowards(object().position(), Target1->position(), speed * Time::delta()));
-    const Quat facing = lookRotation(TruckLook->position() - _me->position());
-    _me->setRotation(euler(0, eulerOf(lerp(_me->rotation(), facing, kTurnRate * Time::delta())).y, 0));
+    swingTowards(*_me, TruckLook->position());
   }
   if (MoveBool && lengthSquared(object().position() - Target1->position()) < kArrivedSquared) {
     counter = kArrived;

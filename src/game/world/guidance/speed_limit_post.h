@@ -1,7 +1,7 @@
 // The number that goes with a "SpeedLimit" trigger.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "game/world/player_trigger.h"
 
 namespace lumbreck {
 
@@ -10,15 +10,17 @@ class Text;
 }
 
 /// The trigger rules show the notice; this writes its own limit on it as the player's train passes.
-class SpeedLimitPost : public Component {
+class SpeedLimitPost : public PlayerTrigger {
  public:
   static constexpr float kKilometresAMile = 1.609344f;
 
   float limitKph() const { return static_cast<float>(limitMph) * kKilometresAMile; }
-  void onTriggerEnter(Collider& other) override;
 
   int limitMph = 0;
   Ref<ui::Text> noticeNumber;
+
+ private:
+  void onPlayerEnter() override;
 };
 
 }  // namespace lumbreck
