@@ -1,6 +1,7 @@
 #include "kits/spline/spline.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene_object.h"
 #include "kits/spline/spline_controller.h"
 #include "kits/spline/spline_sweep.h"
 #include "support/engine_test.h"

@@ -7,7 +7,7 @@
 namespace lumbreck {
 
 void SpeedLimitPost::onPlayerEnter() {
-  if (noticeNumber) noticeNumber->setText(std::to_string(limitMph));
+  if (noticeNumber) noticeNumber->text = std::to_string(limitMph);
 }
 
 }  // namespace lumbreck

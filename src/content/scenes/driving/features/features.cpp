@@ -13,7 +13,6 @@ struct FeatureKind {
 
 // clang-format off
 constexpr FeatureKind kFeatureKinds[] = {
-    {"adBoard", readAdBoard},
     {"bridge", readBridge},
     {"junction", readJunction},
     {"overbridge", readOverbridge},

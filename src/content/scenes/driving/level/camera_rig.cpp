@@ -126,7 +126,7 @@ SceneObject& addLevelCamera(SceneObject& parent, std::string name, const Viewpoi
   auto& camera = object.add<Camera>();
   camera.fieldOfView = view.fieldOfView;
   camera.depth = depth;
-  camera.cullingMask = ~layerBit(kMapLayer);
+  camera.cullingMask = ~(layerBit(kMinimapLayer) | layerBit(kFullMapLayer));
   object.add<AudioListener>();
   return object;
 }

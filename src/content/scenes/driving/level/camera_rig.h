@@ -12,8 +12,9 @@ class GameMaster;
 class SceneObject;
 struct PlayerTrain;
 
-/// What only the route map shows.
-inline constexpr int kMapLayer = 12;
+/// What only the minimap shows, and what only the full-screen map does.
+inline constexpr int kMinimapLayer = 12;
+inline constexpr int kFullMapLayer = 13;
 
 /// Where a camera stands and what it looks at, in its parent's space.
 struct Viewpoint {

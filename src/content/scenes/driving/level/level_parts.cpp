@@ -2,13 +2,18 @@
 
 #include "content/scenes/driving/level/camera_rig.h"
 #include "content/scenes/driving/level/level_context.h"
+#include "content/scenes/driving/level/route_map.h"
+#include "content/sounds/sounds.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/light.h"
 #include "game/levels/prefab_level_environment.h"
+#include "game/levels/prefab_level_shared_content.h"
 #include "game/presentation/sound/steam_engine.h"
 #include "game/train/rules/train_collision_script.h"
 #include "game/train/rules/train_collision_script2.h"
 #include "game/train/train_move.h"
+#include "game/world/events/scene_switches.h"
 
 namespace lumbreck {
 namespace {
@@ -38,12 +43,27 @@ void addSteamBeat(LevelContext& level) {
   steam.ScrollbarSize = level.train.move.ScrollbarSize;
 }
 
+SceneObject& makeMusic() {
+  SceneObject& object = SceneObject::createInactive("Music");
+  auto& music = object.add<BackgroundMusic>();
+  music.A1 = sounds::addSource(object, sounds::kJourneyMusic[0], sounds::kMusicVolume / 2);
+  music.otherClip1 = sounds::clip(sounds::kJourneyMusic[0]);
+  music.otherClip2 = sounds::clip(sounds::kJourneyMusic[1]);
+  return object;
+}
+
+void mountMusic(LevelContext& level) {
+  level.root.add<PrefabLevelSharedContent>().mounts.push_back({.prefab = makeMusic, .parent = level.root});
+}
+
 }  // namespace
 
 void addLevelParts(LevelContext& level) {
   addSunlight(level);
   connectScreen(level);
   addSteamBeat(level);
+  addRouteMaps(level);
+  mountMusic(level);
 }
 
 }  // namespace lumbreck

@@ -25,9 +25,7 @@ void addGlow(SceneObject& zone) {
   mesh.panel({0, middle, kZoneLength / 2}, {2 * kGlowHalfWidth, kGlowHeight}, kForward);
   mesh.edit([](Vertex& vertex) { vertex.color.a = vertex.position.y > middle ? 0 : toByte(kGlowAlpha); });
 
-  auto light = std::make_shared<Material>();
-  light->shader = "Unlit";
-  light->blend = Blend::Alpha;
+  auto light = Material::unlit(kWhite);
   light->twoSided = true;
   zone.addChild("Glow").add<MeshRenderer>(mesh.build(), light).castsShadows = false;
 }
