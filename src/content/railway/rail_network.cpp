@@ -96,6 +96,8 @@ void RailNetwork::connect(const Joint& joint) const {
   through->object().getOrAdd<JunctionSwitch>();
 }
 
+Spline& RailNetwork::spline(TrackId id) const { return *splines_.at(id); }
+
 float RailNetwork::distanceOn(TrackId id, float at) const {
   return spline(id).nearestDistance(layout_.pose(id, at).position);
 }

@@ -20,7 +20,7 @@ class RailNetwork {
   /// are connected, and the one that runs through gets a `JunctionSwitch`, set to go straight on.
   RailNetwork(SceneObject& parent, const TrackLayout& layout);
 
-  Spline& spline(TrackId id) const { return *splines_.at(id); }
+  Spline& spline(TrackId id) const;
   /// The distance along a track's spline of the place `at` of the alignment.
   float distanceOn(TrackId id, float at) const;
   /// The switch on that track where another begins or ends at `at`; empty if there is none.

@@ -154,6 +154,8 @@ void TrainMove::AutoStop() {
   LimitCrossBool = true;
   stop = true;
   for (const Ref<SplineController>& car : splineController) car->setSpeed(std::max(car->speed(), kAutoStopSpeed));
+  // The end of the stop is judged by this, before the next frame has mirrored it.
+  if (front) TrainManagerScript->Speed = front->speed();
 }
 
 void TrainMove::AutoStop_other() {

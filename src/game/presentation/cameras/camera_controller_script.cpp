@@ -9,6 +9,7 @@
 #include "engine/storage/prefs.h"
 #include "game/levels/level_identity.h"
 #include "game/missions/game_master.h"
+#include "game/services/gadsme_script.h"
 
 namespace lumbreck {
 namespace {
@@ -47,8 +48,6 @@ constexpr std::array<ViewKey, 3> kViewKeys{{{Key::J, CameraControllerScript::kMa
 
 bool isPassengerLevel(int levelId) { return levelId <= kCareerLevels.last; }
 bool opensWithoutIntro(int levelId) { return levelId >= kCargoLevels.first && levelId <= kForkliftLevels.last; }
-
-void reportToBoards(Ref<Camera> /*camera*/) {}
 
 }  // namespace
 
@@ -94,7 +93,7 @@ void CameraControllerScript::setClipDistances() {
 
 void CameraControllerScript::open(int levelId) {
   const bool customized = showCustomizationIfWanted();
-  if (customized) reportToBoards(cstmztncam);
+  if (customized) GadsmeScript::announceCamera(cstmztncam);
 
   if (opensWithoutIntro(levelId)) {
     AnimationCam_False();
@@ -108,7 +107,7 @@ void CameraControllerScript::open(int levelId) {
     if (customized) {
       invokeAfter(kShortCustomizationSeconds, &CameraControllerScript::customizationDelay);
     } else {
-      reportToBoards(animcam);
+      GadsmeScript::announceCamera(animcam);
     }
   }
 }
@@ -123,7 +122,7 @@ bool CameraControllerScript::showCustomizationIfWanted() {
 void CameraControllerScript::customizationDelay() {
   AnimationCameraObj->setActive(true);
   CustomizationCamera->setActive(false);
-  reportToBoards(animcam);
+  GadsmeScript::announceCamera(animcam);
 }
 
 void CameraControllerScript::customizationDelayCraneMode() { customCAmOff(); }
@@ -203,7 +202,7 @@ void CameraControllerScript::showSteerableView(int view) {
 
 void CameraControllerScript::report(int view) {
   const std::array<Ref<Camera>, kViewCount> cameras{stitccam, maincam, cabncam, carcam};
-  if (view >= 0 && view < kViewCount) reportToBoards(cameras[view]);
+  if (view >= 0 && view < kViewCount) GadsmeScript::announceCamera(cameras[view]);
 }
 
 }  // namespace lumbreck

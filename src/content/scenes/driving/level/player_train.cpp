@@ -13,6 +13,7 @@
 #include "game/presentation/sound/train_engine_sound.h"
 #include "game/train/rules/train_collision_script.h"
 #include "game/train/rules/train_collision_script2.h"
+#include "game/train/selected_train.h"
 #include "game/train/train_move.h"
 
 namespace lumbreck {

@@ -1,4 +1,4 @@
-#include "playtest/driving/cab.h"
+#include "playtest/bots/cab.h"
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"

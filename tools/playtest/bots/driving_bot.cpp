@@ -1,4 +1,4 @@
-#include "playtest/driving/driving_bot.h"
+#include "playtest/bots/driving_bot.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@
 #include "game/train/train_move.h"
 #include "game/world/guidance/speed_limit_post.h"
 #include "kits/spline/spline_controller.h"
-#include "playtest/driving/cab.h"
+#include "playtest/bots/cab.h"
 #include "playtest/player.h"
 
 namespace lumbreck {
