@@ -23,7 +23,7 @@ void addGlow(SceneObject& zone) {
   const float middle = kGlowFloor + kGlowHeight / 2;
   mesh.mirrored([&] { mesh.panel({kGlowHalfWidth, middle, 0}, {kZoneLength, kGlowHeight}, kRight); });
   mesh.panel({0, middle, kZoneLength / 2}, {2 * kGlowHalfWidth, kGlowHeight}, kForward);
-  mesh.edit([](Vertex& vertex) { vertex.color.a = vertex.position.y > middle ? 0 : toByte(kGlowAlpha); });
+  mesh.edit([&](Vertex& vertex) { vertex.color.a = vertex.position.y > middle ? 0 : toByte(kGlowAlpha); });
 
   auto light = Material::unlit(kWhite);
   light->twoSided = true;
