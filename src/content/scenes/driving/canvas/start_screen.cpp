@@ -1,0 +1,76 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+
+#include "content/scenes/driving/canvas/canvas_parts.h"
+#include "game/levels/level_identity.h"
+#include "game/missions/game_master.h"
+#include "game/theme/motion.h"
+
+namespace lumbreck::driving_screen {
+namespace {
+
+struct Mode {
+  LevelRange levels;
+  const char* name;
+  const char* goal;
+};
+
+constexpr std::array kModes{
+    Mode{kChallengeLevels, "Challenge", "Mind the signals and junctions, and stop at the platform."},
+    Mode{kCareerLevels, "Career", "Arrive on time, keep the ride smooth and stop in the green zone."},
+    Mode{kCargoLevels, "Cargo", "Collect the wagons and bring them to the yard."},
+    Mode{kRacingLevels, "Racing", "Beat the other train to the finish."},
+    Mode{kForkliftLevels, "Forklift Cargo", "Move the pallets with the forklift, then deliver the load."},
+    Mode{kCraneLevels, "Crane Cargo", "Load the train with the crane, then deliver the freight."}};
+
+/// Briefs the player over the waiting level. Once dismissed, it is the plain loading screen that leaving shows.
+class StartScreen final : public Component {
+ public:
+  void onStart() override {
+    const int id = LevelIdentity::CurrentId();
+    const auto* found =
+        std::find_if(kModes.begin(), kModes.end(), [id](const Mode& one) { return one.levels.contains(id); });
+    if (found == kModes.end()) return;
+    mode->text = found->name;
+    level->text = fmt::format("Level {}", id - found->levels.first + 1);
+    if (goal->text.empty()) goal->text = found->goal;
+  }
+
+  void onDisable() override {
+    setActiveIfSet(briefing, false);
+    if (const Ref<ui::Image> backdrop = object().get<ui::Image>()) backdrop->color.a = 1;
+  }
+
+  Ref<SceneObject> briefing;
+  Ref<ui::Text> mode;
+  Ref<ui::Text> level;
+  Ref<ui::Text> goal;
+};
+
+}  // namespace
+
+void addStartScreen(ui::Node canvas, const Wiring& wiring) {
+  const ui::Node root = canvas.panel("LoadingScreen", theme::kCardBottom.withAlpha(0)).touchable();
+  const ui::Node briefing = root.child("Briefing");
+  briefing.image("Shade", theme::fadeSprite(), kBlack.withAlpha(0.55f)).stretch({0, 0}, {1, 0.6f});
+  // On the right, clear of the banner at the bottom left.
+  const ui::Node card = theme::card(briefing, "Card").at(ui::kBottomRight, {-56, 56}, {700, 440});
+  const ui::Node text = card.child("Text").inset({44, theme::kMargin});
+
+  StartScreen& screen = root.object().add<StartScreen>();
+  screen.briefing = briefing;
+  screen.mode = theme::heading(text, "Mode", "", theme::kBodySize, theme::kAccent).edge(ui::kTop, 44).align(ui::kLeft);
+  screen.level = theme::heading(text, "Level", "", 72).edge(ui::kTop, 88, 40).align(ui::kLeft);
+  screen.goal = theme::label(text, "Goal", "", 32, theme::kMutedText).edge(ui::kTop, 110, 134).align(ui::kTopLeft);
+  theme::button(text, "StartBtn", "Start", theme::Style::Primary, theme::Icon::Play)
+      .edge(ui::kBottom, 112)
+      .pivot(ui::kCenter)
+      .with<theme::Pulse>(0.015f)
+      .onClick(wiring.master, &GameMaster::startcontinueBtn_click);
+  wiring.screen.goal = screen.goal;
+  wiring.master.LoadingScreen = root;
+}
+
+}  // namespace lumbreck::driving_screen
