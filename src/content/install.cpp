@@ -1,5 +1,6 @@
 #include "content/install.h"
 
+#include "content/art/hud_signal_art.h"
 #include "content/sounds/sounds.h"
 #include "game/theme/texts.h"
 
@@ -8,6 +9,7 @@ namespace lumbreck {
 void installContent() {
   theme::installTexts();
   sounds::registerAll();
+  registerHudSignalArt();
 }
 
 }  // namespace lumbreck

@@ -16,6 +16,9 @@
 #include "engine/ui/text.h"
 #include "game/levels/level_identity.h"
 #include "game/missions/mission_fail_reason.h"
+#include "game/presentation/hud/hud_button_skin.h"
+#include "game/presentation/hud/hud_signal_light.h"
+#include "game/presentation/hud/speedometer_skin.h"
 #include "game/presentation/sound/train_sfx.h"
 #include "game/train/rules/train_collision_script.h"
 #include "game/train/selected_train.h"
@@ -78,6 +81,10 @@ void GameMaster::showSelectedTrain() {
 }
 
 void GameMaster::onStart() {
+  SpeedometerSkin::Apply(this);
+  DistanceGaugeSkin::Apply(this);
+  HudButtonSkin::Apply(this);
+  HudSignalLight::Apply(this);
   IsAlreadyPaused = false;
   MissionFailReason::Clear();
   TrafficCarCollision::MissionFailedBool = false;

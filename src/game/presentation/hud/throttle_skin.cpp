@@ -1,10 +1,10 @@
 #include "game/presentation/hud/throttle_skin.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/slider.h"
 #include "game/missions/game_master.h"
@@ -27,12 +27,6 @@ std::optional<Rect> canvasRectOf(const SceneObject& object) {
 /// How far a span must move to lie within two limits; `low` is the one that counts when it fits neither.
 float pushInside(float min, float max, float low, float high) {
   return min < low ? low - min : std::min(0.f, high - max);
-}
-
-bool isNamedLikeASignal(const SceneObject& object) {
-  std::string name = object.name();
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-  return name.find("trafficlight") != std::string::npos;
 }
 
 void rescale(ui::Box& box, float factor) { box.object().setLocalScale(box.object().localScale() * factor); }
@@ -144,7 +138,7 @@ Ref<ui::Box> ThrottleSkin::FindSignal(SceneObject& host) {
   if (master && master->TrafficSignal) return master->TrafficSignal->get<ui::Box>();
   for (Ref<SceneObject> level = host; level; level = level->parent()) {
     for (const SceneObject* child : level->children()) {
-      if (isNamedLikeASignal(*child)) return child->get<ui::Box>();
+      if (lowerCase(child->name()).find("trafficlight") != std::string::npos) return child->get<ui::Box>();
     }
   }
   return {};

@@ -1,9 +1,6 @@
 #include "game/presentation/hud/train_control_layout.h"
 
-#include <algorithm>
-#include <cctype>
-#include <string_view>
-
+#include "engine/core/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
@@ -17,15 +14,6 @@ namespace {
 
 /// Between the column and the card, over the card's width.
 constexpr float kGapShare = 0.22f;
-
-bool readsBrake(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  constexpr std::string_view kWord = "BRAKE";
-  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-  text = text.substr(0, text.find_last_not_of(kBlanks) + 1);
-  return std::equal(text.begin(), text.end(), kWord.begin(), kWord.end(),
-                    [](unsigned char letter, char capital) { return std::toupper(letter) == capital; });
-}
 
 Ref<ui::Box> faceOf(const SceneObject& button) {
   const Ref<SceneObject> face = button.findChild(BrakeSkin::kFaceName);
@@ -54,7 +42,7 @@ void TrainControlLayout::takeBrake(SceneObject& released, SceneObject& applied) 
   if (!button) return;
   brakeRoot = button->box();
   for (const Ref<ui::Text>& text : button->object().findAllInTree<ui::Text>(Include::Inactive)) {
-    if (readsBrake(text->text)) text->object().setActive(false);
+    if (upperCase(trimmed(text->text)) == "BRAKE") text->object().setActive(false);
   }
 }
 
