@@ -10,7 +10,7 @@ namespace lumbreck {
 namespace {
 
 constexpr float kQuietestGain = 0.0005f;
-/// A sound whose samples come this little late is heard whole; after that it joins in where the clock has got to.
+/// A loop, or a sound whose samples come this little late, is heard whole; any other joins in where the clock is.
 constexpr float kLongestLatenessSeconds = 0.15f;
 
 }  // namespace
@@ -65,7 +65,7 @@ void Voice::sound(const VoiceMix& mix, float stepSeconds) {
     return;
   }
   const float late = std::exchange(state_.lateSeconds, 0.f);
-  const float from = late <= kLongestLatenessSeconds ? std::max(time() - late, 0.f) : time();
+  const float from = mix.loop || late <= kLongestLatenessSeconds ? std::max(time() - late, 0.f) : time();
   state_.channel = device->start(state_.clip, from, mix);
 }
 
