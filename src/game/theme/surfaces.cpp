@@ -51,10 +51,15 @@ Shape slab(const Painter& painter, float radius) { return painter.frame(radius).
 }  // namespace
 
 ui::SpritePtr cardSprite() {
-  return drawn("Card", {80, 160}, kCornerRadius + 2, [](Painter& painter) {
+  // The shading lies wholly in the small middle slice, which is all that stretches.
+  constexpr float kBorder = kCornerRadius + 2;
+  constexpr float kSide = 2 * kBorder + 8;
+  return drawn("Card", Vec2(kSide), kBorder, [](Painter& painter) {
+    const auto shading = [](Color top, Color bottom) {
+      return Paint::linear({0, kSide - kBorder}, top, {0, kBorder}, bottom);
+    };
     const Shape card = slab(painter, kCornerRadius);
-    painter.fill(card, Paint::vertical(kCardTop, kCardBottom))
-        .border(card, 2.5f, Paint::vertical(kRim, kRim.shaded(0.7f)));
+    painter.fill(card, shading(kCardTop, kCardBottom)).border(card, 2.5f, shading(kRim, kRim.shaded(0.7f)));
   });
 }
 

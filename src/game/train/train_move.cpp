@@ -8,6 +8,9 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
+#include "game/presentation/hud/brake_skin.h"
+#include "game/presentation/hud/speed_button_skin.h"
+#include "game/presentation/hud/throttle_skin.h"
 #include "game/presentation/sound/train_audio.h"
 #include "game/presentation/sound/train_sfx.h"
 #include "game/train/rules/train_collision_script.h"
@@ -55,6 +58,8 @@ std::vector<Ref<SceneObject>>& TrainMove::wheelsOfRig(int rig) {
 
 void TrainMove::onStart() {
   _instance = this;
+  ThrottleSkin::Apply(this);
+  BrakeSkin::Apply(this);
   TrainAudio::Attach(this);
   speedzero();
   TrainManagerScript->Speed = 0;
@@ -136,6 +141,9 @@ void TrainMove::speedmulti() {
   speedxvalue = static_cast<float>(multiplier);
   speedxRacingvalue = speedxvalue;
   counter = multiplier % kMultiplierSteps;
+  if (const Ref<speedmultiplier> button = speedmultiplier::_instance) {
+    button->speedmultiBtn->sprite = std::array{button->x1, button->x2, button->x3}[multiplier - 1];
+  }
 }
 
 void TrainMove::speedzero() {
