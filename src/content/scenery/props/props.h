@@ -1,0 +1,61 @@
+// The things that stand about in numbers: plants, buildings and odds and ends. Each stands on its origin and faces +z.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "content/scenery/palette.h"
+#include "engine/render/renderers/scatter_renderer.h"
+
+namespace lumbreck {
+
+enum class Prop {
+  // Plants and stones
+  Oak, Poplar, Birch, Spruce, Pine, BareTree, Palm, Cactus, Bush, Tuft, Flowers, Boulder, Butte,
+  // Lengths of `kRunLength` along z, to be laid end to end
+  Hedge, CropRow, Fence, PicketFence, Wall,
+  // Village and farm
+  House, Chalet, Adobe, Barn, Silo, Church, Windmill, WaterTower, SignalBox, StationHouse,
+  // Town and port
+  Tenement, Tower, Warehouse, Factory, Tank, Containers, QuayCrane, Ship, Lighthouse,
+  // Odds and ends
+  HayBale, Sheep, LogPile, Crates, ParkedCar, StreetLamp, Bench, Cabinet, WindTurbine,
+};
+
+inline constexpr float kRunLength = 8;
+
+struct PropModel {
+  std::shared_ptr<Mesh> mesh;
+  std::vector<Lod> lods;
+  /// Empty for something too slight to cast a shadow.
+  std::shared_ptr<Mesh> shadowMesh;
+};
+
+/// How many shapes and colours there are of it. Any other variant wraps round.
+int variantCount(Prop prop);
+/// In that landscape's colours; made once a run.
+const PropModel& propModel(Prop prop, Landscape landscape, int variant = 0);
+/// One prop as an object of its own. Use a `PropBatch` for many.
+SceneObject& addProp(SceneObject& parent, Prop prop, Landscape landscape, const Pose& pose, int variant = 0);
+
+/// Collects props, to show all those of one model with one renderer.
+class PropBatch {
+ public:
+  explicit PropBatch(Landscape landscape) : landscape_(landscape) {}
+
+  void add(Prop prop, int variant, const Mat4& placement, Color tint = kWhite);
+  void add(Prop prop, int variant, Vec3 position, float heading, float scale = 1);
+  /// A length of hedge, fence or wall, stretched between two points and kept upright.
+  void addBetween(Prop prop, int variant, Vec3 from, Vec3 to);
+  /// Adds the renderers under `parent` and leaves the batch empty. Without `simplifies`, everything keeps its full
+  /// detail at any distance: for a diorama seen from afar.
+  void attachTo(SceneObject& parent, bool simplifies = true);
+
+ private:
+  Landscape landscape_;
+  std::map<std::pair<Prop, int>, std::vector<ScatterInstance>> instances_;
+};
+
+}  // namespace lumbreck

@@ -1,0 +1,160 @@
+#include "content/scenery/site/ground.h"
+
+#include "content/modelling/mesh_builder.h"
+#include "engine/core/noise.h"
+#include "content/scenery/site/earthworks.h"
+#include "content/scenery/site/ground_mesh.h"
+#include "content/scenery/site/site.h"
+#include "engine/core/jobs.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/terrain.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene_object.h"
+
+namespace lumbreck {
+namespace {
+
+/// How wrong the ground may be, in metres, from each distance on.
+struct GroundDetail {
+  float fromDistance;
+  float tolerance;
+};
+constexpr GroundDetail kDetails[] = {{0, 0.12f}, {110, 0.35f}, {300, 1.1f}, {700, 3.5f}};
+/// Tiles up to this size are near enough to the line to be driven or walked on.
+constexpr float kSolidTileSize = 128;
+
+struct TileLook {
+  std::vector<Lod> meshes;
+  std::shared_ptr<Texture> colors;
+};
+
+Color naturalColor(const Site& site, Vec2 point, float height, float slope) {
+  const Palette& palette = paletteOf(site.layout.plan.landscape);
+  const std::uint32_t seed = site.layout.plan.seed;
+  const float broad = smoothNoise(point / 60.f, seed + 11);
+  const float fine = smoothNoise(point / 7.f, seed + 12);
+  Color color = lerp(palette.ground[0], palette.ground[1], 0.5f + 0.5f * broad + 0.25f * fine);
+  const float altitude = (height - site.relief.lineHeightAt(point)) / palette.mountainHeight + 0.06f * broad;
+  color = lerp(color, palette.upland, smoothStep(0.08f, 0.25f, altitude));
+  color = lerp(color, palette.summit, smoothStep(0.5f, 0.7f, altitude));
+  const float strata = 1 + 0.1f * smoothNoise(Vec2(height / 5, 0), seed);
+  color = lerp(color, palette.rock.shaded(strata), smoothStep(0.62f, 0.95f, slope + 0.15f * fine));
+  const float aboveWater = height - site.waterLevelAt(atHeight(point));
+  const Color shore = site.relief.sea() ? palette.rock : palette.soil.shaded(1.2f);
+  return lerp(color, shore, smoothStep(site.relief.sea() ? 3.2f : 1.f, 0.4f, aboveWater));
+}
+
+Vec3 groundNormal(const Site& site, Vec2 point, float step) {
+  const auto height = [&](float x, float z) { return site.heightAt(atHeight(point + Vec2(x, z))); };
+  return normalize(Vec3(height(-step, 0) - height(step, 0), 2 * step, height(0, -step) - height(0, step)));
+}
+
+void applyStain(Grid<Color>& colors, const Grid<Color>& natural, const Stain& stain) {
+  const float feather = std::max(stain.feather, colors.spacing());
+  const bool showsRows = stain.rowSpacing >= 3 * colors.spacing();
+  colors.forEachIn(stain.patch.bounds(feather / 2), [&](Color& color, Vec2 point) {
+    const float cover = clamp01(0.5f - stain.patch.distanceTo(point) / feather) * stain.color.a;
+    if (cover <= 0) return;
+    Color paint = stain.color;
+    if (stain.coat == Stain::Coat::Wild) paint = natural.sample(point);
+    if (stain.coat == Stain::Coat::Shade) paint = paint * color;
+    if (showsRows) paint = paint.shaded(1 + stain.rowDepth / 2 * std::sin(kTau * stain.patch.toLocal(point).x / stain.rowSpacing));
+    color = lerp(color, paint, cover);
+  });
+}
+
+/// Two pixels to a cell. The outer pixels lie on the tile's edges, so that neighbours meet without a seam.
+Bitmap paintTile(const Site& site, const Grid<float>& tile, const std::vector<Stain>& stains) {
+  const Rect area = tile.area();
+  Grid<Color> natural(area, tile.spacing());
+  natural.forEach([&](Color& color, Vec2 point) {
+    const Vec3 normal = groundNormal(site, point, tile.spacing());
+    color = naturalColor(site, point, tile.sample(point), length(onMap(normal)) / normal.y);
+  });
+  Grid<Color> colors(area, tile.spacing() / 2);
+  colors.forEach([&](Color& color, Vec2 point) { color = natural.sample(point); });
+  for (const Stain& stain : stains) {
+    const float reach = area.size().x / 2 + stain.patch.halfSize.x + stain.patch.halfSize.y + stain.patch.radius + stain.feather;
+    const Vec2 apart = abs(stain.patch.center - area.center());
+    if (apart.x < reach && apart.y < reach) applyStain(colors, natural, stain);
+  }
+  Bitmap bitmap(colors.columns(), colors.rows());
+  std::transform(colors.values().begin(), colors.values().end(), bitmap.data(), [](Color color) { return pack(color.withAlpha(1)); });
+  return bitmap;
+}
+
+/// Whether a triangle is part of the cliff that would close a tunnel's mouth; the portal hides the gap.
+bool closesTunnel(const Layout& layout, Vec3 a, Vec3 b, Vec3 c) {
+  const float low = std::min({a.y, b.y, c.y});
+  if (std::max({a.y, b.y, c.y}) - low < kTunnelCover / 2) return false;
+  const Vec3 middle = (a + b + c) / 3.f;
+  return std::any_of(layout.tunnels.begin(), layout.tunnels.end(), [&](const Passage& tunnel) {
+    return tunnel.holds(middle, 6) && low < tunnel.course.nearest(middle)->height + kTunnelCover / 2;
+  });
+}
+
+TileLook lookOf(const Site& site, const Grid<float>& tile, const std::vector<Stain>& stains) {
+  TileLook look;
+  look.colors = std::make_shared<Texture>(paintTile(site, tile, stains), Sampling{.mipmaps = true});
+  const GroundMesher mesher(tile);
+  for (const GroundDetail& detail : kDetails) {
+    // A coarse tile is far from the line, and has no use for the finest meshes.
+    if (detail.tolerance < tile.spacing() / 36) continue;
+    look.meshes.push_back({detail.fromDistance, mesher.build(
+        detail.tolerance, 0.5f / look.colors->width(), [&](Vec2 point) { return groundNormal(site, point, tile.spacing()); },
+        [&](Vec3 a, Vec3 b, Vec3 c) { return closesTunnel(site.layout, a, b, c); })});
+  }
+  return look;
+}
+
+void addTile(SceneObject& ground, const Grid<float>& tile, const TileLook& look, const std::shared_ptr<Material>& material) {
+  SceneObject& object = ground.addChild("Tile");
+  auto& renderer = object.add<MeshRenderer>(look.meshes.front().mesh, material);
+  renderer.lods.assign(look.meshes.begin() + 1, look.meshes.end());
+  renderer.properties.setTexture("_MainTex", look.colors);
+  renderer.castsShadows = false;
+  if (tile.area().size().x > kSolidTileSize) return;
+  const HeightField field{tile.columns(), tile.rows(), Vec2(tile.spacing()), tile.values()};
+  object.addChild("Solid", atHeight(tile.area().min)).add<TerrainCollider>(std::make_shared<HeightField>(field));
+}
+
+void addSea(MeshBuilder& mesh, const Relief& relief) {
+  constexpr float kSquare = 160;
+  const Rect area = relief.area();
+  for (float z = area.min.y; z < area.max.y; z += kSquare) {
+    for (float x = area.min.x; x < area.max.x; x += kSquare) {
+      if (relief.seaward({x, z}) > -kSquare) mesh.panel({x, relief.sea()->level, z}, Vec2(kSquare), kUp);
+    }
+  }
+}
+
+}  // namespace
+
+void addGround(SceneObject& parent, const std::shared_ptr<const Site>& site, std::vector<Stain> stains) {
+  std::stable_sort(stains.begin(), stains.end(), [](const Stain& a, const Stain& b) { return a.coat < b.coat; });
+  const std::vector<Grid<float>>& tiles = site->tiles();
+  std::vector<TileLook> looks(tiles.size());
+  Jobs::parallelFor(static_cast<int>(tiles.size()), [&](int index) { looks[index] = lookOf(*site, tiles[index], stains); });
+
+  SceneObject& ground = parent.addChild("Ground");
+  auto& terrain = ground.add<Terrain>();
+  terrain.heightAt = [site](Vec3 point) { return site->heightAt(point); };
+  terrain.layers = {paletteOf(site->layout.plan.landscape).groundName};
+  const std::shared_ptr<Material> material = Material::make("Ground");
+  for (std::size_t i = 0; i < tiles.size(); ++i) addTile(ground, tiles[i], looks[i], material);
+}
+
+void addWater(SceneObject& parent, const Site& site) {
+  const Color deep = paletteOf(site.layout.plan.landscape).water;
+  MeshBuilder mesh;
+  mesh.paint(deep);
+  if (site.relief.sea()) addSea(mesh, site.relief);
+  for (const River& river : site.layout.rivers) {
+    const float half = river.halfWidth + 8;
+    mesh.sweep({{-half, 0}, {half, 0}}, river.course.sample(-half, river.course.length() + half, 20), {.closed = false});
+  }
+  if (!mesh.isEmpty()) parent.addChild("Water").add<MeshRenderer>(mesh.build(), Material::make("Water")).castsShadows = false;
+}
+
+}  // namespace lumbreck

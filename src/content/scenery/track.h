@@ -1,0 +1,25 @@
+// Railway track on its own: ballast, sleepers and rails, with turnouts where one track leaves another.
+#pragma once
+
+#include <vector>
+
+#include "content/scenery/scenery_plan.h"
+#include "content/scenery/site/course.h"
+
+namespace lumbreck {
+
+class SceneObject;
+
+struct TrackOptions {
+  Landscape landscape = Landscape::Farmland;
+  /// At each end that joins no other track.
+  bool bufferStops = true;
+  /// Without it, the track keeps its full detail at any distance: for a diorama seen from afar.
+  bool simplifies = true;
+};
+
+/// Builds a child "Track" of `parent` along centre lines at rail-top height, in the space of `parent`. The ground is
+/// expected `kGroundBelowRail` under them.
+SceneObject& addTracks(SceneObject& parent, const std::vector<Course>& tracks, const TrackOptions& options = {});
+
+}  // namespace lumbreck
