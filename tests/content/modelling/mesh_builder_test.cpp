@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/modelling/noise.h"
+#include "engine/core/noise.h"
 
 namespace lumbreck {
 namespace {
