@@ -20,7 +20,8 @@ constexpr Color kHousing = rgb(0x1d1f22);
 constexpr float kBoardHeight = 2.9f;
 
 /// Shows what `draw` makes, which is made once for each name.
-SceneObject& addModel(SceneObject& parent, const std::string& name, const Pose& pose, const std::function<void(MeshBuilder&)>& draw) {
+SceneObject& addModel(SceneObject& parent, const std::string& name, const Pose& pose,
+                      const std::function<void(MeshBuilder&)>& draw) {
   SceneObject& object = parent.addChild(name);
   object.setPose(pose);
   object.add<MeshRenderer>(Resources::cached<Mesh>("Lineside/" + name, [&] {
@@ -89,9 +90,11 @@ SignalModel addSignal(SceneObject& parent, const Pose& pose) {
       mesh.paint(band == 1 ? kWarningRed : kOffWhite).box({0, 2.2f + 0.35f * band, -0.11f}, {0.24f, 0.35f, 0.03f});
     }
     mesh.paint(kIron).mirrored([&] { mesh.rod({0.2f, -0.9f, 0.8f}, {0.2f, 4.4f, 0.15f}, 0.02f, 4); });
-    for (int rung = 1; rung < 12; ++rung) mesh.box(lerp(Vec3(0, -0.9f, 0.8f), Vec3(0, 4.4f, 0.15f), rung / 12.f), {0.4f, 0.03f, 0.03f});
+    for (int rung = 1; rung < 12; ++rung)
+      mesh.box(lerp(Vec3(0, -0.9f, 0.8f), Vec3(0, 4.4f, 0.15f), rung / 12.f), {0.4f, 0.03f, 0.03f});
   });
-  return {root, addLamp(root, "Red", kRed, kLensRadius, kLampRed), addLamp(root, "Yellow", kYellow, kLensRadius, kLampYellow),
+  return {root, addLamp(root, "Red", kRed, kLensRadius, kLampRed),
+          addLamp(root, "Yellow", kYellow, kLensRadius, kLampYellow),
           addLamp(root, "Green", kGreen, kLensRadius, kLampGreen)};
 }
 
@@ -104,7 +107,8 @@ SceneObject& addSpeedBoard(SceneObject& parent, const Pose& pose, int limit) {
   const auto material = Resources::cached<Material>(fmt::format("Lineside/Limit {}", limit), [&] {
     ui::Painter painter(Vec2(128));
     painter.fill(ui::Shape::circle(Vec2(64), 63), kWarningRed).fill(ui::Shape::circle(Vec2(64), 49), kWhite);
-    painter.text(std::to_string(limit), {{20, 20}, {108, 108}}, {.size = 64, .bold = true, .wraps = false, .minSize = 30}, kHousing);
+    painter.text(std::to_string(limit), {{20, 20}, {108, 108}},
+                 {.size = 64, .bold = true, .wraps = false, .minSize = 30}, kHousing);
     return signMaterial(painter.texture());
   });
   addSignFace(board, MeshBuilder().panel({0, kBoardHeight, -0.12f}, Vec2(kDiameter), -kForward).build(), material);
@@ -117,7 +121,8 @@ SceneObject& addNoticeBoard(SceneObject& parent, const Pose& pose, std::string_v
     drawPost(mesh, kBoardHeight, 0.06f);
     mesh.box({0, kBoardHeight, -0.08f}, {kSize, 0.04f});
   });
-  addSignFace(board, MeshBuilder().panel({0, kBoardHeight, -0.12f}, kSize, -kForward).build(), letteredSign(text, kSize, ground, ink));
+  addSignFace(board, MeshBuilder().panel({0, kBoardHeight, -0.12f}, kSize, -kForward).build(),
+              letteredSign(text, kSize, ground, ink));
   return board;
 }
 
@@ -128,7 +133,9 @@ BarrierModel addBarrier(SceneObject& parent, const Pose& pose) {
   const Pose post{pose.at({kRoadWidth / 2 + 0.9f, 0, 0}), pose.rotation};
   SceneObject& root = addModel(parent, "Barrier", post, [](MeshBuilder& mesh) {
     mesh.paint(kConcrete).box({0, -0.6f, -0.1f}, {0.9f, 1.3f, 1.3f});
-    mesh.paint(kOffWhite, kSatin).bevelBox({0, 0.65f, 0}, {0.45f, 1.3f, 0.4f}, 0.05f).cylinder({0, 0, -0.45f}, {0, 3.7f, -0.45f}, 0.06f, 8);
+    mesh.paint(kOffWhite, kSatin)
+        .bevelBox({0, 0.65f, 0}, {0.45f, 1.3f, 0.4f}, 0.05f)
+        .cylinder({0, 0, -0.45f}, {0, 3.7f, -0.45f}, 0.06f, 8);
     mesh.paint(kHousing).extrudeZ(roundedOutline(rectOutline({1.25f, 0.52f}, {0, kLens.y}), 0.25f), -0.61f, -0.5f);
     mesh.mirrored([&] {
       drawLens(mesh, kLens, kLensRadius, kLampRed);
@@ -140,7 +147,8 @@ BarrierModel addBarrier(SceneObject& parent, const Pose& pose) {
   SceneObject& hinge = root.addChild("Hinge", {0, 1.05f, 0.3f}, axisAngle(kUp, 180));
   SceneObject& arm = addModel(hinge, "Arm", hinge.pose(), drawArm);
   arm.setLocalRotation(euler(0, 0, kBarrierRaisedDegrees));
-  return {root, arm, addLamp(root, "Left lamp", kOtherLens, kLensRadius, kLampRed), addLamp(root, "Right lamp", kLens, kLensRadius, kLampRed)};
+  return {root, arm, addLamp(root, "Left lamp", kOtherLens, kLensRadius, kLampRed),
+          addLamp(root, "Right lamp", kLens, kLensRadius, kLampRed)};
 }
 
 }  // namespace lumbreck

@@ -8,12 +8,13 @@ namespace lumbreck {
 Scenery::Scenery(SceneObject& parent, const SceneryPlan& plan)
     : site_(std::make_shared<Site>(plan)), root_(&parent.addChild("Scenery")) {
   using Step = void (*)(Works&);
-  static constexpr Step kDressers[] = {dressFarmland, dressCity, dressSuburb, dressForest, dressDesert, dressSnow, dressPort};
+  static constexpr Step kDressers[] = {dressFarmland, dressCity, dressSuburb, dressForest,
+                                       dressDesert,   dressSnow, dressPort};
   // The land is seen to the horizon, however near the cameras clip everything else.
   root_->setLayer(Camera::kLandscapeLayer);
   Works works(*site_, *root_);
-  for (const Step step : {claimTracks, claimRivers, buildClearAreas, buildStations, buildRoads, buildBridges, buildTunnels,
-                          buildLine, dressYards, kDressers[static_cast<int>(plan.landscape)]}) {
+  for (const Step step : {claimTracks, claimRivers, buildClearAreas, buildStations, buildRoads, buildBridges,
+                          buildTunnels, buildLine, dressYards, kDressers[static_cast<int>(plan.landscape)]}) {
     step(works);
   }
   works.fabric.attachTo(*root_);

@@ -36,7 +36,8 @@ std::shared_ptr<Texture> makeBallastTexture() {
     float shade = 1;
     for (int neighbour = 0; neighbour < 9; ++neighbour) {
       const Vec2 cell = floor(point) + Vec2(neighbour % 3 - 1, neighbour / 3 - 1);
-      const int stone = (static_cast<int>(cell.x) + kStones) % kStones + (static_cast<int>(cell.y) + kStones) % kStones * kStones;
+      const int stone =
+          (static_cast<int>(cell.x) + kStones) % kStones + (static_cast<int>(cell.y) + kStones) % kStones * kStones;
       const float squared = lengthSquared(cell + Vec2(hashUnit(stone, 0), hashUnit(stone, 1)) - point);
       if (squared < nearest) shade = 0.78f + 0.24f * hashUnit(stone, 2);
       nearest = std::min(nearest, squared);
@@ -57,7 +58,8 @@ std::shared_ptr<Material> ballastMaterial() {
 /// Colour and texture depend on the place alone, so that beds which overlap at a turnout look like one.
 std::shared_ptr<Mesh> bedAlong(const Points& path, const Palette& palette) {
   MeshBuilder mesh;
-  mesh.sweep({{-3, -0.9f}, {-1.8f, kBallastTop}, {1.8f, kBallastTop}, {3, -0.9f}}, path, {.creaseDegrees = 0, .closed = false});
+  mesh.sweep({{-3, -0.9f}, {-1.8f, kBallastTop}, {1.8f, kBallastTop}, {3, -0.9f}}, path,
+             {.creaseDegrees = 0, .closed = false});
   mesh.edit([&](Vertex& vertex) {
     vertex.uv = onMap(vertex.position) / kBallastRepeat;
     vertex.color = pack(palette.ballast.shaded(vertex.normal.y > 0.98f ? 1.08f : 1.02f));
@@ -71,8 +73,8 @@ void addRail(MeshBuilder& mesh, const Points& path, float lateral, bool isDetail
   for (Vec2& point : profile) point.x += lateral;
   const Paint distant{lerp(kRailHead.color, kRailSide.color, 0.45f)};
   mesh.sweep(profile, path, {.creaseDegrees = 20, .closed = false, .paintOf = [&](int, int side) {
-    return isDetailed ? (side == 1 ? kRailHead : kRailSide) : distant;
-  }});
+                               return isDetailed ? (side == 1 ? kRailHead : kRailSide) : distant;
+                             }});
 }
 
 /// From afar, a darker band stands for the sleepers.
@@ -135,7 +137,8 @@ std::vector<ScatterInstance> laySleepers(const std::vector<Course>& tracks, Mesh
       if (sharing.isEarlier) continue;
       const Vec3 stretch(1 + offset / kSleeperLength, 1, 1);
       const float wear = 0.88f + 0.24f * hashUnit(static_cast<int>(sleepers.size()), 0);
-      sleepers.push_back({composeMatrix(pose.at({sharing.lateral / 2, 0, 0}), pose.rotation, stretch), kWhite.shaded(wear)});
+      sleepers.push_back(
+          {composeMatrix(pose.at({sharing.lateral / 2, 0, 0}), pose.rotation, stretch), kWhite.shaded(wear)});
     }
   }
   return sleepers;
@@ -144,7 +147,8 @@ std::vector<ScatterInstance> laySleepers(const std::vector<Course>& tracks, Mesh
 void addSleepers(SceneObject& root, std::vector<ScatterInstance> sleepers, const TrackOptions& options) {
   const Color color = paletteOf(options.landscape).sleeper;
   MeshBuilder mesh;
-  mesh.paint(color).taperedBox({0, kBallastTop - 0.02f, 0}, {kSleeperLength + 0.06f, 0.32f}, {kSleeperLength, 0.26f}, 0.11f);
+  mesh.paint(color).taperedBox({0, kBallastTop - 0.02f, 0}, {kSleeperLength + 0.06f, 0.32f}, {kSleeperLength, 0.26f},
+                               0.11f);
   auto& renderer = root.addChild("Sleepers").add<ScatterRenderer>(mesh.shadeGround(0.1f, 0.25f, kBallastTop).build());
   renderer.castsShadows = false;
   renderer.setInstances(std::move(sleepers));
@@ -175,7 +179,8 @@ void addPointMachine(MeshBuilder& mesh) {
   mesh.paint(kOffWhite, kNightLamp).box({2.3f, 0.6f, 0.7f}, {0.08f, 0.2f, 0.3f});
 }
 
-void finishEnd(MeshBuilder& fittings, const std::vector<Course>& tracks, const Course& track, float along, bool bufferStops) {
+void finishEnd(MeshBuilder& fittings, const std::vector<Course>& tracks, const Course& track, float along,
+               bool bufferStops) {
   Pose end = track.poseAt(along);
   if (along > 0) end.rotation = end.rotation * axisAngle(kUp, 180);
   const auto placed = fittings.at(end);
@@ -204,7 +209,8 @@ SceneObject& addTracks(SceneObject& parent, const std::vector<Course>& tracks, c
   for (const Course& track : tracks) {
     const std::vector<float> ends = stepsAlong(0, track.length(), kPieceLength);
     // Each piece laps a little over the next, which closes the wedge between them in a curve.
-    for (std::size_t i = 1; i < ends.size(); ++i) addPiece(root, track.sample(ends[i - 1] - 0.04f, ends[i] + 0.04f, 1.5f), options);
+    for (std::size_t i = 1; i < ends.size(); ++i)
+      addPiece(root, track.sample(ends[i - 1] - 0.04f, ends[i] + 0.04f, 1.5f), options);
     for (const float along : {0.f, track.length()}) {
       finishEnd(fittings, tracks, track, along, options.bufferStops);
       showFittings();

@@ -6,7 +6,8 @@ namespace lumbreck {
 namespace {
 
 /// Calls `visit` with a pose beside the line that faces it, about every `spacing` metres.
-void nowAndThen(Works& works, float spacing, float fromLateral, float toLateral, const std::function<void(Vec3, float)>& visit) {
+void nowAndThen(Works& works, float spacing, float fromLateral, float toLateral,
+                const std::function<void(Vec3, float)>& visit) {
   const Course& spine = works.layout.spine;
   for (const float along : spacedAlong(0, spine.length(), spacing)) {
     const float side = works.random.sign();
@@ -46,7 +47,8 @@ void addButtes(Works& works) {
     const float size = works.random.range(0.6f, 1.5f);
     const Patch foot = Patch::disc(spot, 60 * size);
     if (!works.claims.isFree(foot)) return;
-    works.props.add(Prop::Butte, works.anyVariant(Prop::Butte), works.site.onGround(spot), works.random.range(0, 360), size);
+    works.props.add(Prop::Butte, works.anyVariant(Prop::Butte), works.site.onGround(spot), works.random.range(0, 360),
+                    size);
     works.claims.add(Patch::disc(spot, 42 * size));
   });
 }
@@ -58,9 +60,12 @@ void dressFarmland(Works& works) {
   addWindFarms(works);
   layOutFields(works, 0, 950);
   for (const Passage& tunnel : works.layout.tunnels) {
-    for (const Vec3& top : tunnel.course.sample(15, tunnel.course.length() - 15, 30)) plantClump(works, {Prop::Oak, Prop::Spruce, Prop::Birch}, top, 45, 14);
+    for (const Vec3& top : tunnel.course.sample(15, tunnel.course.length() - 15, 30))
+      plantClump(works, {Prop::Oak, Prop::Spruce, Prop::Birch}, top, 45, 14);
   }
-  forEachVergeSpot(works, 12, 22, 110, [&](Vec3 spot) { plantClump(works, {Prop::Oak, Prop::Birch, Prop::Bush}, spot, 9, 4); });
+  forEachVergeSpot(works, 12, 22, 110, [&](Vec3 spot) {
+    plantClump(works, {Prop::Oak, Prop::Birch, Prop::Bush}, spot, 9, 4);
+  });
   plantVerges(works, {Prop::Tuft, Prop::Tuft, Prop::Flowers}, {Prop::Bush}, {Prop::Oak, Prop::Poplar, Prop::Bush});
 }
 
@@ -69,7 +74,8 @@ void dressForest(Works& works) {
   addHamlets(works, {Prop::Chalet, Prop::Barn, Prop::LogPile, Prop::LogPile, Prop::LogPile}, 650);
   scatterRocks(works, 55);
   plantWoods(works, {Prop::Birch, Prop::Oak, Prop::Spruce, Prop::Spruce, Prop::Spruce, Prop::Pine}, 0.72f, 8);
-  plantVerges(works, {Prop::Tuft, Prop::Tuft, Prop::Tuft, Prop::Flowers}, {Prop::Bush, Prop::Bush, Prop::Boulder}, {Prop::Birch, Prop::Boulder});
+  plantVerges(works, {Prop::Tuft, Prop::Tuft, Prop::Tuft, Prop::Flowers}, {Prop::Bush, Prop::Bush, Prop::Boulder},
+              {Prop::Birch, Prop::Boulder});
 }
 
 void dressDesert(Works& works) {
@@ -82,7 +88,8 @@ void dressDesert(Works& works) {
   });
   scatterRocks(works, 60);
   forEachSpot(works, 0, 240, 17, [&](Vec3 spot) {
-    if (smoothNoise(onMap(spot) / 110.f, works.layout.plan.seed) > -0.2f) plantClump(works, {Prop::Cactus, Prop::Bush, Prop::Bush}, spot, 4, 1);
+    if (smoothNoise(onMap(spot) / 110.f, works.layout.plan.seed) > -0.2f)
+      plantClump(works, {Prop::Cactus, Prop::Bush, Prop::Bush}, spot, 4, 1);
   });
   plantVerges(works, {Prop::Tuft}, {Prop::Bush, Prop::Boulder, Prop::Cactus}, {Prop::Palm, Prop::Palm, Prop::Bush});
 }
@@ -92,7 +99,9 @@ void dressSnow(Works& works) {
   addHamlets(works, {Prop::Chalet, Prop::Chalet, Prop::Barn, Prop::LogPile}, 520);
   scatterRocks(works, 70);
   plantWoods(works, {Prop::Spruce}, 0.5f, 9);
-  forEachVergeSpot(works, 13, 50, 70, [&](Vec3 spot) { plantClump(works, {Prop::BareTree, Prop::Spruce}, spot, 8, 2); });
+  forEachVergeSpot(works, 13, 50, 70, [&](Vec3 spot) {
+    plantClump(works, {Prop::BareTree, Prop::Spruce}, spot, 8, 2);
+  });
   plantVerges(works, {Prop::Tuft}, {Prop::Bush, Prop::Boulder}, {Prop::BareTree, Prop::Boulder});
 }
 

@@ -20,12 +20,12 @@ struct FieldKind {
 
 /// Named more than once to be more likely.
 constexpr FieldKind kFieldKinds[] = {
-    {Use::Pasture, rgb(0x7fb04c)},      {Use::Pasture, rgb(0x6ca348)},      {Use::Pasture, rgb(0x93b655), 12},
-    {Use::Grain, rgb(0xdcbb58), 6.5f},  {Use::Grain, rgb(0xe4c870), 8},     {Use::Grain, rgb(0xa4bd50), 6.5f},
-    {Use::Grain, rgb(0xe3cf3c), 9},     {Use::Grain, rgb(0x8f6c4a), 4},     {Use::Stubble, rgb(0xd6bd7c), 7},
-    {Use::Stubble, rgb(0xc4bd6a), 7},   {Use::Rows, rgb(0x82704a), 0, 0},   {Use::Rows, rgb(0x81708c), 0, 1},
-    {Use::Rows, rgb(0x9c9440), 0, 2},   {Use::Orchard, rgb(0x84ad50), 9},   {Use::Copse, rgb(0x5c8a42)},
-    {Use::Farm, rgb(0x86ac52)},         {Use::Farm, rgb(0x7aa84e)},
+    {Use::Pasture, rgb(0x7fb04c)},     {Use::Pasture, rgb(0x6ca348)},    {Use::Pasture, rgb(0x93b655), 12},
+    {Use::Grain, rgb(0xdcbb58), 6.5f}, {Use::Grain, rgb(0xe4c870), 8},   {Use::Grain, rgb(0xa4bd50), 6.5f},
+    {Use::Grain, rgb(0xe3cf3c), 9},    {Use::Grain, rgb(0x8f6c4a), 4},   {Use::Stubble, rgb(0xd6bd7c), 7},
+    {Use::Stubble, rgb(0xc4bd6a), 7},  {Use::Rows, rgb(0x82704a), 0, 0}, {Use::Rows, rgb(0x81708c), 0, 1},
+    {Use::Rows, rgb(0x9c9440), 0, 2},  {Use::Orchard, rgb(0x84ad50), 9}, {Use::Copse, rgb(0x5c8a42)},
+    {Use::Farm, rgb(0x86ac52)},        {Use::Farm, rgb(0x7aa84e)},
 };
 
 void forEachIn(const Patch& field, Vec2 spacing, const std::function<void(Vec3)>& visit) {
@@ -45,8 +45,10 @@ void addFarm(Works& works, const Patch& field) {
   if (!erectNear(works, Prop::Barn, field.toWorld({12, -4}), 10, heading)) return;
   erectNear(works, Prop::House, field.toWorld({-12, 4}), 8, heading + 90);
   erectNear(works, Prop::Silo, field.toWorld({22, 6}), 6, 0);
-  erectNear(works, works.random.chance(0.3f) ? Prop::Windmill : Prop::Silo, field.toWorld({24, -20}), 12, heading + 150);
-  for (const Prop clutter : {Prop::HayBale, Prop::HayBale, Prop::LogPile, Prop::ParkedCar}) erectNear(works, clutter, center, 14, heading);
+  erectNear(works, works.random.chance(0.3f) ? Prop::Windmill : Prop::Silo, field.toWorld({24, -20}), 12,
+            heading + 150);
+  for (const Prop clutter : {Prop::HayBale, Prop::HayBale, Prop::LogPile, Prop::ParkedCar})
+    erectNear(works, clutter, center, 14, heading);
   works.stains.push_back({Patch::disc(center, 14), Stain::Coat::Field, works.palette.soil.shaded(1.25f), 7});
   plantClump(works, {Prop::Oak, Prop::Poplar, Prop::Birch}, field.toWorld({-22, -12}), 18, 7);
 }
@@ -55,7 +57,8 @@ void addRows(Works& works, const Patch& field, int crop) {
   const Vec3 half = atHeight(field.forward) * (kRunLength / 2);
   forEachIn(field, {2.6f, kRunLength}, [&](Vec3 spot) {
     const float fromLine = works.layout.distanceToTrack(spot, 110);
-    if (fromLine > kFenceMargin + 6 && fromLine < 110) works.enclose(Prop::CropRow, {spot - half, spot + half}, crop, 2 * kRunLength);
+    if (fromLine > kFenceMargin + 6 && fromLine < 110)
+      works.enclose(Prop::CropRow, {spot - half, spot + half}, crop, 2 * kRunLength);
   });
 }
 
@@ -63,7 +66,8 @@ void tend(Works& works, const Patch& field, const FieldKind& kind) {
   const auto scatter = [&](Prop prop, float spacing, float chance, float size = 1) {
     forEachIn(field, Vec2(spacing), [&](Vec3 spot) {
       spot += atHeight(works.random.insideCircle() * (spacing * (1 - chance) * 0.6f));
-      if (works.random.chance(chance) && isBeyondFence(works, spot, 3)) works.plant(prop, spot, size, prop == Prop::Oak ? 1 : Works::kAnyVariant);
+      if (works.random.chance(chance) && isBeyondFence(works, spot, 3))
+        works.plant(prop, spot, size, prop == Prop::Oak ? 1 : Works::kAnyVariant);
     });
   };
   switch (kind.use) {
@@ -85,7 +89,8 @@ void addHedges(Works& works, const Patch& field, float remoteness) {
     const Course edge({corners[side], corners[side + 1]});
     const bool isAvenue = works.random.chance(0.14f);
     const int variant = works.anyVariant(Prop::Hedge);
-    const std::vector<float> ends = stepsAlong(0, edge.length(), remoteness < kTendedWithin ? kRunLength : 2 * kRunLength);
+    const std::vector<float> ends =
+        stepsAlong(0, edge.length(), remoteness < kTendedWithin ? kRunLength : 2 * kRunLength);
     for (std::size_t i = 1; i < ends.size(); ++i) {
       const Vec3 from = edge.pointAt(ends[i - 1]);
       const Vec3 to = edge.pointAt(ends[i]);
@@ -105,11 +110,14 @@ void addField(Works& works, const Patch& field, float remoteness) {
   Patch sown = field;
   sown.halfSize -= 4.f;
   sown.radius = 2;
-  works.stains.push_back({sown, Stain::Coat::Field, kind.color.shaded(works.random.range(0.95f, 1.04f)).withAlpha(0.9f), 1.5f, kind.rowSpacing});
+  works.stains.push_back({sown, Stain::Coat::Field, kind.color.shaded(works.random.range(0.95f, 1.04f)).withAlpha(0.9f),
+                          1.5f, kind.rowSpacing});
   const Vec3 center = atHeight(field.center);
   const float radius = std::min(field.halfSize.x, field.halfSize.y);
   if (kind.use == Use::Farm && remoteness < kHedgedWithin) addFarm(works, field);
-  if (kind.use == Use::Copse) plantClump(works, {Prop::Oak, Prop::Oak, Prop::Birch, Prop::Spruce}, center, radius, remoteness < kHedgedWithin ? 42 : 20);
+  if (kind.use == Use::Copse)
+    plantClump(works, {Prop::Oak, Prop::Oak, Prop::Birch, Prop::Spruce}, center, radius,
+               remoteness < kHedgedWithin ? 42 : 20);
   if (remoteness < kTendedWithin) tend(works, field, kind);
   addHedges(works, field, remoteness);
 }
@@ -118,7 +126,8 @@ void addField(Works& works, const Patch& field, float remoteness) {
 
 void layOutFields(Works& works, float from, float to) {
   const Relief& relief = works.site.relief;
-  const Patch land{.center = relief.area().center(), .forward = onMap(axisAngle(kUp, works.random.range(15, 75)) * kForward)};
+  const Patch land{.center = relief.area().center(),
+                   .forward = onMap(axisAngle(kUp, works.random.range(15, 75)) * kForward)};
   const float reach = length(relief.area().size()) / 2;
   for (float z = -reach; z < reach;) {
     const float depth = works.random.range(65, 115);

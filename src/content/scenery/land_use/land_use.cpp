@@ -10,8 +10,8 @@ namespace {
 constexpr float kTreeClearance = 11;
 
 bool isClearOfLine(const Works& works, Vec3 spot) {
-  return works.site.relief.remoteness(onMap(spot)) > 70 || works.layout.distanceToTrack(spot, kTreeClearance) >= kTreeClearance ||
-         works.layout.isInTunnel(spot);
+  return works.site.relief.remoteness(onMap(spot)) > 70 ||
+         works.layout.distanceToTrack(spot, kTreeClearance) >= kTreeClearance || works.layout.isInTunnel(spot);
 }
 
 void addGarden(Works& works, const Pose& front, Vec3 size, const Frontage& frontage) {
@@ -19,10 +19,14 @@ void addGarden(Works& works, const Pose& front, Vec3 size, const Frontage& front
   const float fence = frontage.setback - kStreetHalfWidth - 1.2f;
   const bool isHedged = works.random.chance(0.4f) && works.palette.landscape != Landscape::Desert;
   const Prop boundary = works.palette.landscape == Landscape::Desert ? Prop::Wall : Prop::PicketFence;
-  for (const float side : {-1.f, 1.f}) works.enclose(boundary, {front.at({side * 1.2f, 0, fence}), front.at({side * half, 0, fence})});
+  for (const float side : {-1.f, 1.f})
+    works.enclose(boundary, {front.at({side * 1.2f, 0, fence}), front.at({side * half, 0, fence})});
   if (isHedged) works.enclose(Prop::Hedge, {front.at({half, 0, 0}), front.at({half, 0, -size.z - 6})});
-  works.stains.push_back({Patch::strip(front.position, front.at({0, 0, fence + 1}), 0.8f), Stain::Coat::Surface, kPaving});
-  works.stains.push_back({Patch::rectangle({front.at({0, 0, -size.z / 2}), front.rotation}, {2 * half + 2, size.z + 14}), Stain::Coat::Wild});
+  works.stains.push_back(
+      {Patch::strip(front.position, front.at({0, 0, fence + 1}), 0.8f), Stain::Coat::Surface, kPaving});
+  works.stains.push_back(
+      {Patch::rectangle({front.at({0, 0, -size.z / 2}), front.rotation}, {2 * half + 2, size.z + 14}),
+       Stain::Coat::Wild});
   const Vec3 behind = front.at({works.random.range(-half, half), 0, -size.z - works.random.range(4, 8)});
   if (isClearOfLine(works, behind)) works.plant(works.random.pick(frontage.gardenTrees), behind, 0.75f);
   works.plant(Prop::Bush, front.at({works.random.sign() * half * 0.6f, 0, fence / 2}), 0.6f);
@@ -36,7 +40,8 @@ void buildStationVillage(Works& works, const StationPlan& station, const Frontag
   const float across = works.layout.corridorAt(track, middle).outside(-side, 40);
   std::vector<Course> streets;
   for (const float lateral : {side * 41, across}) {
-    for (Course& street : layStreet(works, track.sample(from - 60, to + 110, 10, lateral))) streets.push_back(std::move(street));
+    for (Course& street : layStreet(works, track.sample(from - 60, to + 110, 10, lateral)))
+      streets.push_back(std::move(street));
   }
   erectNear(works, landmark, track.beside(to + 40, side * 72), 25, headingOf(track.poseAt(to).right() * -side));
   for (const Course& street : streets) {
@@ -65,7 +70,8 @@ void forEachSpot(Works& works, float from, float to, float spacing, const std::f
   }
 }
 
-void forEachVergeSpot(Works& works, float fromMargin, float toMargin, float spacing, const std::function<void(Vec3)>& visit) {
+void forEachVergeSpot(Works& works, float fromMargin, float toMargin, float spacing,
+                      const std::function<void(Vec3)>& visit) {
   constexpr float kStretch = 24;
   const Course& spine = works.layout.spine;
   for (float start = 0; start < spine.length(); start += kStretch) {
@@ -85,7 +91,8 @@ void plantWoods(Works& works, const Mix& trees, float cover, float spacing) {
     float thinning;
     float size;
   };
-  static constexpr Belt kBelts[] = {{0, 70, 1, 1}, {70, 200, 1.5f, 1.15f}, {200, 420, 2.3f, 1.45f}, {420, 760, 3.4f, 1.9f}};
+  static constexpr Belt kBelts[] = {
+      {0, 70, 1, 1}, {70, 200, 1.5f, 1.15f}, {200, 420, 2.3f, 1.45f}, {420, 760, 3.4f, 1.9f}};
   const std::uint32_t seed = works.layout.plan.seed;
   for (const Belt& belt : kBelts) {
     forEachSpot(works, belt.from, belt.to, spacing * belt.thinning, [&](Vec3 spot) {
@@ -105,7 +112,8 @@ void plantClump(Works& works, const Mix& plants, Vec3 center, float radius, int 
 }
 
 void plantVerges(Works& works, const Mix& small, const Mix& large, const Mix& riverside) {
-  const bool isLush = !works.palette.isSnowy() && !works.palette.isUrban() && works.palette.landscape != Landscape::Desert;
+  const bool isLush =
+      !works.palette.isSnowy() && !works.palette.isUrban() && works.palette.landscape != Landscape::Desert;
   forEachVergeSpot(works, 4, 11, isLush ? 2.4f : 7, [&](Vec3 spot) {
     const Prop prop = works.random.pick(small);
     const int variant = works.anyVariant(prop);
@@ -130,7 +138,8 @@ void lineStreet(Works& works, const Course& street, float side, const Frontage& 
     const Pose front{middle.at({side * frontage.setback, 0, 0}), axisAngle(kUp, heading)};
     const Vec3 origin = front.at({-bounds.center().x, 0, -bounds.max.z});
     const float roomForFence = kFenceMargin + 1 + bounds.size().z / 2;
-    if (works.layout.distanceToTrack(origin, roomForFence) < roomForFence || !works.erect(prop, origin, heading, variant)) {
+    if (works.layout.distanceToTrack(origin, roomForFence) < roomForFence ||
+        !works.erect(prop, origin, heading, variant)) {
       along += 4;
       continue;
     }
@@ -156,7 +165,8 @@ bool erectNear(Works& works, Prop prop, Vec3 center, float radius, float heading
   constexpr int kTries = 10;
   for (int attempt = 0; attempt < kTries; ++attempt) {
     const Vec3 spot = center + atHeight(works.random.insideCircle() * (radius * attempt / (kTries - 1)));
-    if (works.layout.distanceToTrack(spot, 2 * kFenceMargin) >= 2 * kFenceMargin && works.erect(prop, spot, heading)) return true;
+    if (works.layout.distanceToTrack(spot, 2 * kFenceMargin) >= 2 * kFenceMargin && works.erect(prop, spot, heading))
+      return true;
   }
   return false;
 }

@@ -14,7 +14,8 @@ using Mix = std::vector<Prop>;
 /// Calls `visit` about once for each square of `spacing` within `from`..`to` of the line, at a random spot in it.
 void forEachSpot(Works& works, float from, float to, float spacing, const std::function<void(Vec3)>& visit);
 /// Calls `visit` at random spots beside the line, between two margins outside its outermost tracks.
-void forEachVergeSpot(Works& works, float fromMargin, float toMargin, float spacing, const std::function<void(Vec3)>& visit);
+void forEachVergeSpot(Works& works, float fromMargin, float toMargin, float spacing,
+                      const std::function<void(Vec3)>& visit);
 
 /// Trees wherever a noise is below `cover` (0..1), thinner and larger with distance. Neighbours tend to be of a kind.
 void plantWoods(Works& works, const Mix& trees, float cover, float spacing);

@@ -17,7 +17,8 @@ std::vector<Course> layStreets(Works& works, float side, const std::vector<float
   const Course& spine = works.layout.spine;
   for (const float along : spacedAlong(0, spine.length(), blockLength)) {
     const Corridor corridor = works.layout.corridorAt(spine, along);
-    lay({spine.beside(along, corridor.outside(side, margins.front())), spine.beside(along, corridor.outside(side, margins.back()))});
+    lay({spine.beside(along, corridor.outside(side, margins.front())),
+         spine.beside(along, corridor.outside(side, margins.back()))});
   }
   return streets;
 }
@@ -42,7 +43,8 @@ void pave(Works& works, float side, float fromMargin, float toMargin, Color colo
     for (const Patch& strip : stripsAlong(pathBesideLine(works, side, margin), kHalfBand)) {
       const Vec3 center = atHeight(strip.center);
       const bool isHillside = works.site.heightAt(center) > works.site.relief.lineHeightAt(strip.center) + 5;
-      if (!isHillside && works.site.waterLevelAt(center) < works.site.heightAt(center) - 2) works.stains.push_back({strip, Stain::Coat::Field, color, 3});
+      if (!isHillside && works.site.waterLevelAt(center) < works.site.heightAt(center) - 2)
+        works.stains.push_back({strip, Stain::Coat::Field, color, 3});
     }
   }
 }
@@ -53,7 +55,8 @@ float headingOfLineNear(const Works& works, Vec3 spot) {
 
 void fillWith(Works& works, const Mix& buildings, float from, float to, float spacing) {
   forEachSpot(works, from, to, spacing, [&](Vec3 spot) {
-    erectNear(works, works.random.pick(buildings), spot, spacing / 4, headingOfLineNear(works, spot) + 90.f * works.random.rangeInt(0, 4));
+    erectNear(works, works.random.pick(buildings), spot, spacing / 4,
+              headingOfLineNear(works, spot) + 90.f * works.random.rangeInt(0, 4));
   });
 }
 
@@ -66,7 +69,8 @@ void addQuay(Works& works, float along) {
   const Vec3 from = spine.beside(along - kHalfLength, side * kShoreOffset);
   const Vec3 to = spine.beside(along + kHalfLength, side * kShoreOffset);
   const Vec3 middle = (from + to) * 0.5f;
-  const Pose seaward{atHeight(onMap(middle), relief.lineHeightAt(onMap(middle)) + 0.25f), lookRotation(flattened(cross(kUp, to - from)) * side)};
+  const Pose seaward{atHeight(onMap(middle), relief.lineHeightAt(onMap(middle)) + 0.25f),
+                     lookRotation(flattened(cross(kUp, to - from)) * side)};
   const Patch apron = Patch::rectangle({seaward.at(kForward * 3.f), seaward.rotation}, {2 * kHalfLength, 26});
   for (const Vec3& point : {from, middle, to}) {
     if (std::abs(relief.seaward(onMap(point))) > 7 || works.site.heightAt(point) > seaward.position.y + 0.5f) return;
@@ -81,8 +85,10 @@ void addQuay(Works& works, float along) {
   const float heading = headingOf(seaward.forward());
   const int paint = works.anyVariant(Prop::QuayCrane);
   for (const float x : {-24.f, 18.f}) works.props.add(Prop::QuayCrane, paint, seaward.at({x, 0, 7}), heading);
-  for (const float x : {-48.f, -3.f, 44.f}) works.props.add(Prop::Containers, works.anyVariant(Prop::Containers), seaward.at({x, 0, -3}), heading + 90);
-  works.props.add(Prop::Ship, works.anyVariant(Prop::Ship), atHeight(onMap(seaward.at(kForward * 26.f)), relief.sea()->level), heading + 90);
+  for (const float x : {-48.f, -3.f, 44.f})
+    works.props.add(Prop::Containers, works.anyVariant(Prop::Containers), seaward.at({x, 0, -3}), heading + 90);
+  works.props.add(Prop::Ship, works.anyVariant(Prop::Ship),
+                  atHeight(onMap(seaward.at(kForward * 26.f)), relief.sea()->level), heading + 90);
 }
 
 void addRoadstead(Works& works) {
@@ -101,7 +107,8 @@ void addRoadstead(Works& works) {
 }  // namespace
 
 void dressYards(Works& works) {
-  const Mix clutter = {Prop::Containers, Prop::Crates, Prop::Warehouse, Prop::Containers, Prop::Crates, Prop::StreetLamp};
+  const Mix clutter = {Prop::Containers, Prop::Crates, Prop::Warehouse,
+                       Prop::Containers, Prop::Crates, Prop::StreetLamp};
   for (const ClearArea& area : works.layout.plan.clearAreas) {
     if (area.ground != ClearArea::Ground::Paved) continue;
     const std::vector<Vec3> corners = Patch::rectangle(area.pose, area.size).corners();
@@ -145,7 +152,8 @@ void dressSuburb(Works& works) {
   for (const StationPlan& station : works.layout.plan.stations) {
     const Course& track = works.layout.tracks.at(station.stretch.track);
     const float side = signOf(station.side);
-    lineStreet(works, Course(track.sample(station.stretch.from, station.stretch.to, 10, side * 45)), side, {{Prop::Tenement}, 9, 0.5f});
+    lineStreet(works, Course(track.sample(station.stretch.from, station.stretch.to, 10, side * 45)), side,
+               {{Prop::Tenement}, 9, 0.5f});
   }
   for (const Course& street : streets) {
     for (const float side : {-1.f, 1.f}) lineStreet(works, street, side, {{Prop::House}, 10, 5, trees});
@@ -171,7 +179,8 @@ void dressPort(Works& works) {
     if (smoothNoise(onMap(spot) / 120.f, works.layout.plan.seed) > 0.25f) return;
     works.erect(works.random.chance(0.75f) ? Prop::Containers : Prop::Crates, spot, headingOfLineNear(works, spot));
   });
-  forEachVergeSpot(works, 11, 11, 70, [&](Vec3 spot) { works.erect(Prop::StreetLamp, spot, headingOfLineNear(works, spot), 1); });
+  forEachVergeSpot(works, 11, 11, 70,
+                   [&](Vec3 spot) { works.erect(Prop::StreetLamp, spot, headingOfLineNear(works, spot), 1); });
   fillWith(works, industry, 150, 290, 60);
   fillWith(works, {Prop::Tenement, Prop::House, Prop::House}, 290, 480, 36);
   forEachSpot(works, 280, 750, 34, [&](Vec3 spot) { works.plant(Prop::Oak, spot, 1.3f); });

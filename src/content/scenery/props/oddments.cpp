@@ -9,7 +9,9 @@ namespace {
 constexpr float kHalfRun = kRunLength / 2;
 
 /// A flat board in the plane x = 0, seen from both sides.
-void addBoard(MeshBuilder& mesh, Vec3 center, Vec2 size) { mesh.panel(center, size, kRight).panel(center, size, -kRight); }
+void addBoard(MeshBuilder& mesh, Vec3 center, Vec2 size) {
+  mesh.panel(center, size, kRight).panel(center, size, -kRight);
+}
 
 }  // namespace
 
@@ -51,7 +53,8 @@ void drawHayBale(Sketch& sketch) {
 void drawSheep(Sketch& sketch) {
   const Color dark = rgb(0x3a332e);
   sketch.paint(rgb(0xeee8d8)).ellipsoid({0, 0.68f, 0}, {0.4f, 0.38f, 0.62f}, sketch.isNear() ? 8 : 5);
-  sketch.paint(dark).ellipsoid({0, sketch.variant == 0 ? 0.3f : 0.92f, 0.68f}, {0.13f, 0.16f, 0.2f}, sketch.isNear() ? 5 : 3);
+  sketch.paint(dark).ellipsoid({0, sketch.variant == 0 ? 0.3f : 0.92f, 0.68f}, {0.13f, 0.16f, 0.2f},
+                               sketch.isNear() ? 5 : 3);
   if (!sketch.isNear()) return;
   sketch.mirrored([&] {
     for (const float z : {-0.33f, 0.33f}) sketch.rod({0.18f, -0.15f, z}, {0.18f, 0.5f, z}, 0.06f, 3);
@@ -63,8 +66,9 @@ void drawLogPile(Sketch& sketch) {
     for (int log = 0; log < 4 - layer; ++log) {
       const Vec3 center((log - (3 - layer) / 2.f) * 0.72f, 0.25f + 0.6f * layer, sketch.random.range(-0.3f, 0.3f));
       const Outline ring = ellipseOutline(Vec2(0.37f), sketch.isNear() ? 7 : 4);
-      sketch.paint(rgb(0xdcb87c)).loft({sectionAt(ring, center - kForward * 2.6f), sectionAt(ring, center + kForward * 2.6f)},
-                                      {.creaseDegrees = 100, .paintOf = [](int, int) { return Paint{kTimber}; }});
+      sketch.paint(rgb(0xdcb87c))
+          .loft({sectionAt(ring, center - kForward * 2.6f), sectionAt(ring, center + kForward * 2.6f)},
+                {.creaseDegrees = 100, .paintOf = [](int, int) { return Paint{kTimber}; }});
     }
   }
 }
@@ -84,12 +88,14 @@ void drawCrates(Sketch& sketch) {
 }
 
 void drawParkedCar(Sketch& sketch) {
-  static constexpr Color kPaints[] = {rgb(0xb9352c), rgb(0xe9e7e0), rgb(0x2f5c96), rgb(0x40464e), rgb(0xdfae3a), rgb(0x5f9a90)};
+  static constexpr Color kPaints[] = {rgb(0xb9352c), rgb(0xe9e7e0), rgb(0x2f5c96),
+                                      rgb(0x40464e), rgb(0xdfae3a), rgb(0x5f9a90)};
   const Paint body{sketch.byVariant(kPaints), kGlossy};
   sketch.paint(body).bevelBox({0, 0.58f, 0}, {1.75f, 0.62f, 4.1f}, sketch.isNear() ? 0.16f : 0.1f);
   sketch.paint(kWindowGlass, kGlass).taperedBox({0, 0.88f, -0.3f}, {1.6f, 2.6f}, {1.35f, 1.6f}, 0.52f);
   sketch.paint(body).taperedBox({0, 1.39f, -0.3f}, {1.4f, 1.68f}, {1.25f, 1.45f}, 0.07f);
-  for (const float z : {-1.3f, 1.3f}) sketch.paint(rgb(0x202124)).cylinder({-0.9f, 0.31f, z}, {0.9f, 0.31f, z}, 0.34f, sketch.isNear() ? 10 : 4);
+  for (const float z : {-1.3f, 1.3f})
+    sketch.paint(rgb(0x202124)).cylinder({-0.9f, 0.31f, z}, {0.9f, 0.31f, z}, 0.34f, sketch.isNear() ? 10 : 4);
   if (!sketch.isNear()) return;
   sketch.mirrored([&] {
     sketch.paint(kOffWhite, kGlossy).panel({0.52f, 0.64f, 2.06f}, {0.32f, 0.14f}, kForward);
@@ -130,7 +136,9 @@ void drawCabinet(Sketch& sketch) {
 
 void drawWindTurbine(Sketch& sketch) {
   constexpr float kHub = 52;
-  sketch.paint(rgb(0xf2f3f2), kSatin).cone({0, -5, 0}, kUp * kHub, 1.9f, 1, 7).ellipsoid({0, kHub, 0}, {1.6f, 1.6f, 4.2f}, 6);
+  sketch.paint(rgb(0xf2f3f2), kSatin)
+      .cone({0, -5, 0}, kUp * kHub, 1.9f, 1, 7)
+      .ellipsoid({0, kHub, 0}, {1.6f, 1.6f, 4.2f}, 6);
   for (int blade = 0; blade < 3; ++blade) {
     const auto turned = sketch.at({0, kHub, 3.2f}, {0, 0, 120.f * blade + 37.f * sketch.variant});
     sketch.extrudeZ({{-0.5f, 0}, {-0.4f, 27}, {0.1f, 27}, {1.6f, 5}, {0.5f, 0}}, -0.2f, 0.2f);

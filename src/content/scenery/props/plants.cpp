@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/core/noise.h"
 #include "content/scenery/props/props.h"
 #include "content/scenery/props/sketch.h"
 #include "content/scenery/site/course.h"
+#include "engine/core/noise.h"
 
 namespace lumbreck {
 namespace {
@@ -56,11 +56,21 @@ Ball subdivided(const Ball& coarse) {
 const Ball& ballOf(int faces) {
   constexpr float kGolden = 1.618f;
   static const Ball kOctahedron = regularBall({kUp, -kUp, kRight, -kRight, kForward, -kForward});
-  static const Ball kIcosahedron = regularBall({{0, 1, kGolden}, {0, -1, kGolden}, {0, 1, -kGolden}, {0, -1, -kGolden},
-                                                {1, kGolden, 0}, {-1, kGolden, 0}, {1, -kGolden, 0}, {-1, -kGolden, 0},
-                                                {kGolden, 0, 1}, {kGolden, 0, -1}, {-kGolden, 0, 1}, {-kGolden, 0, -1}});
+  static const Ball kIcosahedron = regularBall({{0, 1, kGolden},
+                                                {0, -1, kGolden},
+                                                {0, 1, -kGolden},
+                                                {0, -1, -kGolden},
+                                                {1, kGolden, 0},
+                                                {-1, kGolden, 0},
+                                                {1, -kGolden, 0},
+                                                {-1, -kGolden, 0},
+                                                {kGolden, 0, 1},
+                                                {kGolden, 0, -1},
+                                                {-kGolden, 0, 1},
+                                                {-kGolden, 0, -1}});
   static const Ball kBalls[] = {kOctahedron, kIcosahedron, subdivided(kOctahedron), subdivided(kIcosahedron)};
-  return *std::find_if(std::begin(kBalls), std::end(kBalls), [&](const Ball& ball) { return std::ssize(ball.faces) == faces; });
+  return *std::find_if(std::begin(kBalls), std::end(kBalls),
+                       [&](const Ball& ball) { return std::ssize(ball.faces) == faces; });
 }
 
 /// An uneven, faceted ball. `softness` turns its facets' normals toward those of a smooth one.
@@ -68,23 +78,28 @@ void addLump(Sketch& sketch, Vec3 center, Vec3 radii, int faces, float softness)
   const Ball& ball = ballOf(faces);
   const std::uint32_t seed = hashCell(static_cast<int>(center.x * 50), static_cast<int>(center.y * 50), sketch.variant);
   const Quat turn = euler(hashUnit(0, 0, seed) * 40, hashUnit(1, 0, seed) * 360, 0);
-  const auto corner = [&](int index) { return turn * ball.points[index] * radii * (0.88f + 0.26f * hashUnit(index, 1, seed)); };
+  const auto corner = [&](int index) {
+    return turn * ball.points[index] * radii * (0.88f + 0.26f * hashUnit(index, 1, seed));
+  };
   for (const auto& face : ball.faces) {
     const Vec3 facet = normalize(cross(corner(face[1]) - corner(face[0]), corner(face[2]) - corner(face[0])));
     const std::uint32_t first = sketch.vertexCount();
-    for (const int index : face) sketch.addVertex(center + corner(index), lerp(facet, normalize(corner(index) / (radii * radii)), softness));
+    for (const int index : face)
+      sketch.addVertex(center + corner(index), lerp(facet, normalize(corner(index) / (radii * radii)), softness));
     sketch.addTriangle(first, first + 1, first + 2);
   }
 }
 
 /// Cool and dark at the bottom, warm and light at the top.
 void shadeFoliage(Sketch& sketch, std::uint32_t firstVertex, float bottom, float top) {
-  sketch.edit([&](Vertex& vertex) {
-    const float light = fractionBetween(bottom, top, vertex.position.y);
-    vertex.color = pack(unpack(vertex.color) * lerp(Color{0.62f, 0.7f, 0.74f}, Color{1.2f, 1.14f, 0.98f}, light));
-    // Light gets through leaves, so undersides are not as dark as a solid's.
-    vertex.normal = normalize(vertex.normal + kUp * 0.35f);
-  }, firstVertex);
+  sketch.edit(
+      [&](Vertex& vertex) {
+        const float light = fractionBetween(bottom, top, vertex.position.y);
+        vertex.color = pack(unpack(vertex.color) * lerp(Color{0.62f, 0.7f, 0.74f}, Color{1.2f, 1.14f, 0.98f}, light));
+        // Light gets through leaves, so undersides are not as dark as a solid's.
+        vertex.normal = normalize(vertex.normal + kUp * 0.35f);
+      },
+      firstVertex);
 }
 
 /// A mass of leaves: one large lump with smaller ones round it.
@@ -121,7 +136,8 @@ void addBoughs(Sketch& sketch, float bottom, float top, float radius, Color colo
   const int sides = sketch.byDetail(12, 6, 5);
   const bool isSnowy = sketch.palette.isSnowy();
   const float turn = bottom * 77;
-  sketch.paint(isSnowy ? lerp(color, kSnow, sketch.isFar() ? 0.75f : 1.f) : color.shaded(sketch.isFar() ? 1.15f : 0.75f));
+  sketch.paint(isSnowy ? lerp(color, kSnow, sketch.isFar() ? 0.75f : 1.f)
+                       : color.shaded(sketch.isFar() ? 1.15f : 0.75f));
   const std::uint32_t tip = sketch.addVertex({0, top, 0}, kUp);
   for (int side = 0; side < sides; ++side) {
     const bool isNotch = sketch.isNear() && side % 2 == 1;
@@ -143,7 +159,8 @@ void addTwigs(Sketch& sketch, Vec3 from, Vec3 direction, float length, float rad
               {.creaseDegrees = 130, .capStart = false, .capEnd = false});
   for (int twig = 0; twig < 3 && depth > 0; ++twig) {
     const Vec3 out = axisAngle(kUp, 120.f * twig + 47.f * depth + 30.f * sketch.variant) * kForward;
-    addTwigs(sketch, lerp(from, to, 1 - 0.15f * twig), normalize(direction + out * 0.62f + kUp * 0.15f), length * 0.68f, radius * 0.58f, depth - 1);
+    addTwigs(sketch, lerp(from, to, 1 - 0.15f * twig), normalize(direction + out * 0.62f + kUp * 0.15f), length * 0.68f,
+             radius * 0.58f, depth - 1);
   }
 }
 
@@ -159,7 +176,8 @@ void addBlade(Sketch& sketch, Vec3 root, Vec3 tip, float width, Color rootColor,
 
 /// A length of something leafy with an uneven top.
 void addLeafyRun(Sketch& sketch, Vec2 size, Color color, float spacing) {
-  const Outline profile = sketch.isNear() ? Outline{{-0.42f, -0.3f}, {-0.52f, 0.55f}, {-0.26f, 0.96f}, {0.26f, 1}, {0.52f, 0.55f}, {0.42f, -0.3f}}
+  const Outline profile = sketch.isNear() ? Outline{{-0.42f, -0.3f}, {-0.52f, 0.55f}, {-0.26f, 0.96f},
+                                                    {0.26f, 1},      {0.52f, 0.55f},  {0.42f, -0.3f}}
                                           : Outline{{-0.55f, -0.3f}, {-0.35f, 0.95f}, {0.35f, 0.95f}, {0.55f, -0.3f}};
   std::vector<Points> sections;
   for (const float z : stepsAlong(-kRunLength * 0.52f, kRunLength * 0.52f, spacing)) {
@@ -167,7 +185,8 @@ void addLeafyRun(Sketch& sketch, Vec2 size, Color color, float spacing) {
     for (Vec3& point : section) point += sketch.random.insideSphere() * (size.x * 0.2f);
   }
   sketch.paint(color).loft(sections, {.creaseDegrees = 25, .closed = false});
-  if (!sketch.isFar()) sketch.polygon(sections.front()).polygon(Points(sections.back().rbegin(), sections.back().rend()));
+  if (!sketch.isFar())
+    sketch.polygon(sections.front()).polygon(Points(sections.back().rbegin(), sections.back().rend()));
 }
 
 }  // namespace
@@ -198,7 +217,8 @@ void drawSpruce(Sketch& sketch) {
   for (int tier = 0; tier < tiers; ++tier) {
     const float up = static_cast<float>(tier) / tiers;
     const float bottom = lerp(sketch.isFar() ? 0.f : 1.6f, height, up);
-    addBoughs(sketch, bottom, std::min(bottom + 2.1f * height / tiers, height + 0.6f), lerp(3.4f, 0.5f, up), color.shaded(0.92f + 0.25f * up));
+    addBoughs(sketch, bottom, std::min(bottom + 2.1f * height / tiers, height + 0.6f), lerp(3.4f, 0.5f, up),
+              color.shaded(0.92f + 0.25f * up));
   }
 }
 
@@ -222,7 +242,8 @@ void drawBareTree(Sketch& sketch) {
 
 void drawPalm(Sketch& sketch) {
   const Vec3 top(0.6f + 0.5f * sketch.variant, 7.f + 1.2f * sketch.variant, 0);
-  sketch.paint(rgb(0x97784f)).tube({{0, -0.6f, 0}, {top.x * 0.25f, top.y / 2, 0}, top}, {0.34f, 0.23f, 0.19f}, sketch.byDetail(6, 4, 3));
+  sketch.paint(rgb(0x97784f))
+      .tube({{0, -0.6f, 0}, {top.x * 0.25f, top.y / 2, 0}, top}, {0.34f, 0.23f, 0.19f}, sketch.byDetail(6, 4, 3));
   const int fronds = sketch.byDetail(13, 9, 6);
   for (int frond = 0; frond < fronds; ++frond) {
     const auto turned = sketch.at(top, {0, 360.f * frond / fronds, 0});
@@ -244,7 +265,8 @@ void drawCactus(Sketch& sketch) {
   sketch.tube({{0, -0.4f, 0}, {0, height - 0.3f, 0}, {0, height, 0}}, {0.33f, 0.33f, 0.14f}, sides);
   for (int arm = 0; arm <= sketch.variant; ++arm) {
     const auto turned = sketch.at({0, height * (0.32f + 0.11f * arm), 0}, {0, 160.f * arm, 0});
-    sketch.tube({{}, {0.75f, 0.1f, 0}, {0.98f, 0.5f, 0}, {1, 1.5f, 0}, {1, 1.7f, 0}}, {0.2f, 0.23f, 0.23f, 0.23f, 0.1f}, sides);
+    sketch.tube({{}, {0.75f, 0.1f, 0}, {0.98f, 0.5f, 0}, {1, 1.5f, 0}, {1, 1.7f, 0}}, {0.2f, 0.23f, 0.23f, 0.23f, 0.1f},
+                sides);
   }
   sketch.shadeGround(height);
 }
@@ -287,7 +309,8 @@ void drawBoulder(Sketch& sketch) {
 }
 
 void drawButte(Sketch& sketch) {
-  static constexpr Vec2 kProfile[] = {{2.1f, -0.25f}, {1.45f, 0.14f}, {1.02f, 0.38f}, {0.98f, 0.56f}, {0.9f, 0.58f}, {0.88f, 0.8f}, {0.92f, 0.83f}, {0.86f, 0.97f}, {0.6f, 1}};
+  static constexpr Vec2 kProfile[] = {{2.1f, -0.25f}, {1.45f, 0.14f}, {1.02f, 0.38f}, {0.98f, 0.56f}, {0.9f, 0.58f},
+                                      {0.88f, 0.8f},  {0.92f, 0.83f}, {0.86f, 0.97f}, {0.6f, 1}};
   const float radius = 26.f - 8 * sketch.variant;
   Outline plan = ellipseOutline({1.25f, 0.85f}, 13);
   for (Vec2& point : plan) point *= sketch.random.range(0.78f, 1.15f);
@@ -299,12 +322,16 @@ void drawButte(Sketch& sketch) {
   }
   const Palette& palette = sketch.palette;
   sketch.paint(palette.summit).loft(layers, {.creaseDegrees = 0, .capStart = false, .paintOf = [&](int layer, int) {
-    return Paint{layer < 2 ? lerp(palette.ground[0], palette.rock, 0.3f + 0.35f * layer) : palette.rock.shaded(0.92f + 0.1f * (layer % 3))};
-  }});
+                                               return Paint{
+                                                   layer < 2
+                                                       ? lerp(palette.ground[0], palette.rock, 0.3f + 0.35f * layer)
+                                                       : palette.rock.shaded(0.92f + 0.1f * (layer % 3))};
+                                             }});
 }
 
 void drawHedge(Sketch& sketch) {
-  addLeafyRun(sketch, {1.7f, 1.7f}, sketch.palette.leaves[sketch.variant * 2].shaded(0.88f), sketch.byDetail(1, 3, 9) + 0.2f);
+  addLeafyRun(sketch, {1.7f, 1.7f}, sketch.palette.leaves[sketch.variant * 2].shaded(0.88f),
+              sketch.byDetail(1, 3, 9) + 0.2f);
   shadeFoliage(sketch, 0, 0, 1.9f);
 }
 

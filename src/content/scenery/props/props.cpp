@@ -138,7 +138,8 @@ void PropBatch::add(Prop prop, int variant, Vec3 position, float heading, float 
 
 void PropBatch::addBetween(Prop prop, int variant, Vec3 from, Vec3 to) {
   const Vec3 run = to - from;
-  add(prop, variant, Mat4(Vec4(directionOf(cross(kUp, run)), 0), Vec4(kUp, 0), Vec4(run / kRunLength, 0), Vec4(from + run * 0.5f, 1)));
+  add(prop, variant,
+      Mat4(Vec4(directionOf(cross(kUp, run)), 0), Vec4(kUp, 0), Vec4(run / kRunLength, 0), Vec4(from + run * 0.5f, 1)));
 }
 
 void PropBatch::attachTo(SceneObject& parent, bool simplifies) {

@@ -1,7 +1,7 @@
 #include "content/scenery/props/sketch.h"
 
-#include "engine/core/noise.h"
 #include "content/scenery/site/course.h"
+#include "engine/core/noise.h"
 
 namespace lumbreck {
 namespace {
@@ -16,9 +16,11 @@ void Sketch::walls(Vec3 base, Vec3 size, Color color) {
   const float foot = isGrounded ? -kFoundationDepth : 0;
   const std::uint32_t first = vertexCount();
   paint(color).taperedBox(base + kUp * foot, plan, plan, size.y - foot);
-  edit([&](Vertex& vertex) {
-    if (vertex.position.y < base.y + size.y / 2) vertex.color = pack(color.shaded(0.78f));
-  }, first);
+  edit(
+      [&](Vertex& vertex) {
+        if (vertex.position.y < base.y + size.y / 2) vertex.color = pack(color.shaded(0.78f));
+      },
+      first);
   if (isGrounded && isNear()) {
     paint(palette.masonry.shaded(0.7f)).taperedBox(base + kUp * foot, plan + 0.14f, plan + 0.14f, 0.45f - foot);
   }
@@ -36,18 +38,29 @@ void Sketch::gableRoof(Vec3 base, Vec2 plan, float rise, Color roof, Color gable
     return;
   }
   constexpr float kThickness = 0.2f;
-  paint(roof.shaded(0.8f)).extrudeX({{-span, -drop}, {0, rise}, {span, -drop}, {span, kThickness - drop}, {0, rise + kThickness}, {-span, kThickness - drop}}, -reach, reach, 0);
+  paint(roof.shaded(0.8f))
+      .extrudeX({{-span, -drop},
+                 {0, rise},
+                 {span, -drop},
+                 {span, kThickness - drop},
+                 {0, rise + kThickness},
+                 {-span, kThickness - drop}},
+                -reach, reach, 0);
   // Courses of tiles, each lifted a little at its lower edge.
   const int courses = isNear() ? 6 : 1;
-  mirrored([&] {
-    for (int course = 0; course < courses; ++course) {
-      const auto edge = [&](int index, float x, float lift) {
-        return lerp(Vec3(x, rise, 0), Vec3(x, -drop, span), static_cast<float>(index) / courses) + kUp * (kThickness + lift);
-      };
-      paint(roof.shaded(course % 2 == 0 ? 1 : 0.92f));
-      quad(edge(course, -reach, 0.03f), edge(course + 1, -reach, 0.06f), edge(course + 1, reach, 0.06f), edge(course, reach, 0.03f));
-    }
-  }, kForward);
+  mirrored(
+      [&] {
+        for (int course = 0; course < courses; ++course) {
+          const auto edge = [&](int index, float x, float lift) {
+            return lerp(Vec3(x, rise, 0), Vec3(x, -drop, span), static_cast<float>(index) / courses) +
+                   kUp * (kThickness + lift);
+          };
+          paint(roof.shaded(course % 2 == 0 ? 1 : 0.92f));
+          quad(edge(course, -reach, 0.03f), edge(course + 1, -reach, 0.06f), edge(course + 1, reach, 0.06f),
+               edge(course, reach, 0.03f));
+        }
+      },
+      kForward);
 }
 
 void Sketch::hippedRoof(Vec3 base, Vec2 plan, float rise, Color roof, float eaves) {
@@ -86,7 +99,8 @@ void Sketch::window(Vec2 center, Vec2 size, Color frame, Color shutters) {
 }
 
 void Sketch::windowRow(float width, float height, float spacing, Vec2 size, Color frame, Color shutters) {
-  for (const float x : spacedAlong(-width / 2 + 0.3f, width / 2 - 0.3f, spacing)) window({x, height}, size, frame, shutters);
+  for (const float x : spacedAlong(-width / 2 + 0.3f, width / 2 - 0.3f, spacing))
+    window({x, height}, size, frame, shutters);
 }
 
 void Sketch::door(float x, Vec2 size, Color color, float sill) {
@@ -97,10 +111,12 @@ void Sketch::door(float x, Vec2 size, Color color, float sill) {
 }
 
 void coverWithSnow(MeshBuilder& mesh, std::uint32_t firstVertex) {
-  mesh.edit([](Vertex& vertex) {
-    if (vertex.finish.nightGlow > 0) return;
-    vertex.color = pack(lerp(unpack(vertex.color), kSnow, smoothStep(0.35f, 0.62f, vertex.normal.y)));
-  }, firstVertex);
+  mesh.edit(
+      [](Vertex& vertex) {
+        if (vertex.finish.nightGlow > 0) return;
+        vertex.color = pack(lerp(unpack(vertex.color), kSnow, smoothStep(0.35f, 0.62f, vertex.normal.y)));
+      },
+      firstVertex);
 }
 
 }  // namespace lumbreck

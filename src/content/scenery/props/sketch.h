@@ -9,8 +9,8 @@ namespace lumbreck {
 
 enum class Detail { Near, Middle, Far };
 
-/// A prop is drawn once for each detail, from the same seed: draw what decides its shape before anything that depends on
-/// the detail.
+/// A prop is drawn once for each detail, from the same seed: draw what decides its shape before anything that depends
+/// on the detail.
 struct Sketch : MeshBuilder {
   Sketch(const Palette& palette, int variant, Detail detail, std::uint64_t seed)
       : palette(palette), variant(variant), detail(detail), random(seed) {}

@@ -1,20 +1,22 @@
 // The buildings of cities, works and harbours.
-#include "engine/core/noise.h"
 #include "content/scenery/props/sketch.h"
 #include "content/scenery/site/course.h"
+#include "engine/core/noise.h"
 
 namespace lumbreck {
 namespace {
 
 constexpr float kStorey = 3.1f;
-constexpr Color kBoldColors[] = {rgb(0xb9432f), rgb(0x2d67a0), rgb(0xe0a030), rgb(0x3b8465), rgb(0xd9d6cc), rgb(0xd06a2c), rgb(0x37939f)};
+constexpr Color kBoldColors[] = {rgb(0xb9432f), rgb(0x2d67a0), rgb(0xe0a030), rgb(0x3b8465),
+                                 rgb(0xd9d6cc), rgb(0xd06a2c), rgb(0x37939f)};
 constexpr Vec3 kContainer{2.44f, 2.6f, 12.2f};
 
 void addShopFront(Sketch& sketch, float width, Color awning) {
   sketch.paint(kIron).panel({0, 1.7f, 0.08f}, {width - 0.8f, 3.2f}, kForward);
   for (const float x : spacedAlong(-width / 2 + 0.6f, width / 2 - 0.6f, 4)) {
     sketch.paint(kWindowGlass.shaded(1.5f), kLitWindow).panel({x, 1.65f, 0.16f}, {2.9f, 2.1f}, kForward);
-    if (!sketch.isFar()) sketch.paint(awning).extrudeX({{0.1f, 3.4f}, {1.3f, 2.75f}, {1.3f, 2.55f}}, x - 1.55f, x + 1.55f, 0);
+    if (!sketch.isFar())
+      sketch.paint(awning).extrudeX({{0.1f, 3.4f}, {1.3f, 2.75f}, {1.3f, 2.55f}}, x - 1.55f, x + 1.55f, 0);
   }
 }
 
@@ -26,7 +28,8 @@ void addGlazing(Sketch& sketch, float width, float fromHeight, int storeys, Colo
     for (std::size_t bay = 1; bay < bays.size(); ++bay) {
       const float luck = hashUnit(storey, static_cast<int>(bay + width), sketch.variant);
       sketch.paint(glass.shaded(0.88f + 0.24f * luck), luck < 0.4f ? kLitWindow : kGlass);
-      sketch.panel({(bays[bay - 1] + bays[bay]) / 2, fromHeight + (storey + 0.5f * stride) * kStorey, sketch.isFar() ? 0.4f : 0.15f},
+      sketch.panel({(bays[bay - 1] + bays[bay]) / 2, fromHeight + (storey + 0.5f * stride) * kStorey,
+                    sketch.isFar() ? 0.4f : 0.15f},
                    {bays[bay] - bays[bay - 1] - 0.25f, kStorey * glassShare * stride}, kForward);
     }
   }
@@ -42,7 +45,8 @@ void addContainer(Sketch& sketch, Vec3 base, Color color) {
   const Vec2 plan(kContainer.x, kContainer.z);
   sketch.paint(color, kSatin).taperedBox(base, plan, plan, kContainer.y - 0.04f);
   if (!sketch.isNear()) return;
-  sketch.onEachWall(base, plan, [&](float width, int) { addRibs(sketch, width, kContainer.y, 0.9f, color.shaded(0.8f)); });
+  sketch.onEachWall(base, plan,
+                    [&](float width, int) { addRibs(sketch, width, kContainer.y, 0.9f, color.shaded(0.8f)); });
 }
 
 void addHull(Sketch& sketch, Color color) {
@@ -50,7 +54,8 @@ void addHull(Sketch& sketch, Color color) {
   static constexpr Vec3 kStations[] = {{6, 6.4f, -48}, {8.5f, 6, -40}, {8.5f, 6, 24}, {6.2f, 6.8f, 38}, {0.2f, 8, 51}};
   std::vector<Points> sections;
   for (const Vec3& station : kStations) {
-    const Outline side = {{station.x * 0.7f, -1}, {station.x * 0.85f, 1.2f}, {station.x, station.y - 0.7f}, {station.x, station.y}};
+    const Outline side = {
+        {station.x * 0.7f, -1}, {station.x * 0.85f, 1.2f}, {station.x, station.y - 0.7f}, {station.x, station.y}};
     sections.push_back(sectionAt(symmetricOutline(side), {0, 0, station.z}));
   }
   const Color bands[] = {rgb(0x8f2f26), color, kOffWhite, rgb(0x6c7a70), kOffWhite, color, rgb(0x8f2f26), color};
@@ -72,7 +77,9 @@ void drawTenement(Sketch& sketch) {
     sketch.paint(wall.shaded(0.9f)).taperedBox({2, height, -1}, {4, 3.5f}, {4, 3.5f}, 2.8f);
   } else {
     if (!sketch.isFar()) sketch.paint(kOffWhite).box(kUp * height, {plan.x + 0.7f, 0.4f, plan.y + 0.7f});
-    sketch.paint(roof).taperedBox(kUp * height, plan + 0.2f, plan - 3.4f, 3).taperedBox(kUp * (height + 3), plan - 3.4f, {plan.x - 11, 0}, 1.1f);
+    sketch.paint(roof)
+        .taperedBox(kUp * height, plan + 0.2f, plan - 3.4f, 3)
+        .taperedBox(kUp * (height + 3), plan - 3.4f, {plan.x - 11, 0}, 1.1f);
     sketch.mirrored([&] { sketch.chimney({plan.x / 2 - 2, height + 1, 0}, 3.8f, wall.shaded(0.8f)); });
   }
   if (sketch.isNear()) sketch.paint(kOffWhite.shaded(0.9f)).box(kUp * 3.75f, {plan.x + 0.3f, 0.25f, plan.y + 0.3f});
@@ -80,7 +87,8 @@ void drawTenement(Sketch& sketch) {
     if (side == 0) addShopFront(sketch, width, awning);
     const float spacing = sketch.isFar() ? 6.5f : (side % 2 == 0 ? 3.1f : 4.2f);
     for (int storey = side == 0 ? 1 : 0; storey < storeys; ++storey) {
-      sketch.windowRow(width, 2.3f + storey * kStorey, spacing, {sketch.isFar() ? 2.2f : 1.2f, 1.7f}, side == 2 ? kClear : kOffWhite);
+      sketch.windowRow(width, 2.3f + storey * kStorey, spacing, {sketch.isFar() ? 2.2f : 1.2f, 1.7f},
+                       side == 2 ? kClear : kOffWhite);
     }
   });
 }
@@ -96,7 +104,8 @@ void drawTower(Sketch& sketch) {
     const float height = storeys * kStorey + 1;
     sketch.walls(kUp * base, {plan.x, height, plan.y}, frame);
     sketch.onEachWall({}, plan, [&](float width, int) {
-      addGlazing(sketch, width, base + 0.4f, storeys, sketch.byVariant(kGlazing), sketch.variant % 2 == 0 ? 0.55f : 0.82f);
+      addGlazing(sketch, width, base + 0.4f, storeys, sketch.byVariant(kGlazing),
+                 sketch.variant % 2 == 0 ? 0.55f : 0.82f);
     });
     base += height;
     sketch.flatRoof(kUp * base, plan, frame);
@@ -131,11 +140,14 @@ void drawFactory(Sketch& sketch) {
     sketch.paint(sketch.palette.roofs[1]).beam({x - 3.6f, 9.1f, 0}, {x + 3.8f, 12.2f, 0}, {plan.y + 0.5f, 0.2f});
     sketch.paint(kWindowGlass, kLitWindow).panel({x + 3.7f, 10.7f, 0}, {plan.y - 2, 1.7f}, kRight);
   }
-  sketch.onEachWall({}, plan, [&](float width, int) { sketch.windowRow(width, 4.8f, 3.7f, {2, 4.4f}, kOffWhite.shaded(0.8f)); });
+  sketch.onEachWall({}, plan, [&](float width, int) {
+    sketch.windowRow(width, 4.8f, 3.7f, {2, 4.4f}, kOffWhite.shaded(0.8f));
+  });
   const int sides = sketch.byDetail(12, 8, 5);
   sketch.translate({-plan.x / 2 + 4, 0, -plan.y / 2 + 4}).paint(brick).lathe({{2, 0}, {1.3f, 30}}, sides);
   for (int band = 0; band < 3; ++band) {
-    sketch.paint(band % 2 == 0 ? kOffWhite : kWarningRed).cylinder(kUp * (30.f + 2 * band), kUp * (32.f + 2 * band), 1.35f, sides);
+    sketch.paint(band % 2 == 0 ? kOffWhite : kWarningRed)
+        .cylinder(kUp * (30.f + 2 * band), kUp * (32.f + 2 * band), 1.35f, sides);
   }
 }
 
@@ -143,11 +155,14 @@ void drawTank(Sketch& sketch) {
   const float radius = 8.f - 2 * sketch.variant;
   const float height = 9.f + 4 * sketch.variant;
   const int sides = sketch.byDetail(22, 12, 8);
-  sketch.paint(rgb(0xe3e3dc), kSatin).lathe({{radius, -2}, {radius, height}, {0, height + 1.3f}}, sides).shadeGround(height, 0.25f);
+  sketch.paint(rgb(0xe3e3dc), kSatin)
+      .lathe({{radius, -2}, {radius, height}, {0, height + 1.3f}}, sides)
+      .shadeGround(height, 0.25f);
   sketch.paint(sketch.byVariant(kBoldColors)).rod(kUp * (height - 2.4f), kUp * (height - 1.3f), radius + 0.1f, sides);
   if (!sketch.isNear()) return;
   Points stairs;
-  for (const float t : stepsAlong(0, 1, 0.12f)) stairs.push_back(axisAngle(kUp, 110 * t) * kForward * (radius + 0.4f) + kUp * (height * t));
+  for (const float t : stepsAlong(0, 1, 0.12f))
+    stairs.push_back(axisAngle(kUp, 110 * t) * kForward * (radius + 0.4f) + kUp * (height * t));
   sketch.paint(kIron).sweep(rectOutline({0.8f, 0.2f}), stairs);
 }
 
@@ -182,7 +197,9 @@ void drawShip(Sketch& sketch) {
   const Vec3 house(0, 6, -37);
   sketch.walls(house, {13, 11, 9}, kOffWhite);
   sketch.walls(house + kUp * 11.f, {18, 2.8f, 6}, kOffWhite);
-  sketch.onEachWall(house + kUp * 11.f, {18, 6}, [&](float width, int) { sketch.window({0, 1.6f}, {width - 1, 1}, kClear); });
+  sketch.onEachWall(house + kUp * 11.f, {18, 6}, [&](float width, int) {
+    sketch.window({0, 1.6f}, {width - 1, 1}, kClear);
+  });
   sketch.onEachWall(house, {13, 9}, [&](float width, int) {
     for (const float y : {3.f, 6.f, 9.f}) sketch.windowRow(width, y, 2.6f, {0.8f, 0.8f}, kClear);
   });
@@ -192,7 +209,8 @@ void drawShip(Sketch& sketch) {
   for (const float z : spacedAlong(-29, 25, 13.6f)) {
     for (const float x : spacedAlong(-7.5f, 7.5f, 3)) {
       for (int level = sketch.random.rangeInt(0, 3); level >= 0; --level) {
-        sketch.paint(sketch.random.pick(kBoldColors)).taperedBox({x, 6 + level * kContainer.y, z}, stack, stack, kContainer.y);
+        sketch.paint(sketch.random.pick(kBoldColors))
+            .taperedBox({x, 6 + level * kContainer.y, z}, stack, stack, kContainer.y);
       }
     }
   }

@@ -44,7 +44,8 @@ void addClock(Sketch& sketch, Vec2 center, float radius) {
 
 void addDome(Sketch& sketch, Vec3 base, float radius, Color color, Finish finish = kSatin) {
   const auto placed = sketch.at(base);
-  sketch.paint(color, finish).lathe(arcOutline({}, Vec2(radius), 0, 90, sketch.byDetail(4, 3, 2)), sketch.byDetail(14, 9, 6));
+  sketch.paint(color, finish)
+      .lathe(arcOutline({}, Vec2(radius), 0, 90, sketch.byDetail(4, 3, 2)), sketch.byDetail(14, 9, 6));
 }
 
 void addBalcony(Sketch& sketch, Vec3 center, float width, Color color) {
@@ -73,8 +74,10 @@ void drawHouse(Sketch& sketch) {
   sketch.chimney({plan.x * 0.25f, height, -0.6f}, rise + 0.8f, kBrick);
   addOpenings(sketch, plan, storeys, sketch.variant % 2 == 0 ? sketch.byVariant(kDoorColors) : kClear);
   if (sketch.isFar()) return;
-  if (storeys == 1) sketch.mirrored([&] { addDormer(sketch, {plan.x * 0.22f, height + 0.5f, plan.y / 2 - 1.6f}, wall, roof); });
-  if (sketch.isNear()) sketch.paint(roof).extrudeZ({{-1.1f, 2.55f}, {0, 3.1f}, {1.1f, 2.55f}}, plan.y / 2, plan.y / 2 + 1, 0);
+  if (storeys == 1)
+    sketch.mirrored([&] { addDormer(sketch, {plan.x * 0.22f, height + 0.5f, plan.y / 2 - 1.6f}, wall, roof); });
+  if (sketch.isNear())
+    sketch.paint(roof).extrudeZ({{-1.1f, 2.55f}, {0, 3.1f}, {1.1f, 2.55f}}, plan.y / 2, plan.y / 2 + 1, 0);
   if (sketch.variant >= 7) {
     const Vec3 garage(plan.x / 2 + 1.8f, 0, -0.4f);
     sketch.walls(garage, {3.6f, 2.6f, 5.6f}, wall);
@@ -93,7 +96,8 @@ void drawChalet(Sketch& sketch) {
   if (storeys == 2) sketch.walls(kUp * kStorey, {plan.x + 0.03f, height - kStorey, plan.y + 0.03f}, wall);
   {
     const auto gableToFront = sketch.at({}, {0, 90, 0});
-    sketch.gableRoof(kUp * height, {plan.y, plan.x}, 3.1f, sketch.byVariant(sketch.palette.roofs), wall.shaded(0.9f), 1);
+    sketch.gableRoof(kUp * height, {plan.y, plan.x}, 3.1f, sketch.byVariant(sketch.palette.roofs), wall.shaded(0.9f),
+                     1);
   }
   sketch.chimney({1.6f, height, -1.5f}, 3.6f, sketch.palette.masonry);
   addOpenings(sketch, plan, storeys, sketch.byVariant(kDoorColors));
@@ -106,16 +110,20 @@ void drawAdobe(Sketch& sketch) {
   constexpr float kHeight = 3.5f;
   sketch.walls({}, {plan.x, kHeight, plan.y}, wall);
   addOpenings(sketch, plan, 1, kClear, sketch.palette.railway);
-  if (!sketch.isFar()) sketch.paint(wall.shaded(1.04f)).bevelBox(kUp * kHeight, {plan.x + 0.3f, 0.5f, plan.y + 0.3f}, 0.15f);
+  if (!sketch.isFar())
+    sketch.paint(wall.shaded(1.04f)).bevelBox(kUp * kHeight, {plan.x + 0.3f, 0.5f, plan.y + 0.3f}, 0.15f);
   if (sketch.variant % 3 == 0) {
     addDome(sketch, {-plan.x * 0.15f, kHeight, 0}, 2.7f, sketch.variant == 0 ? sketch.palette.roofs[1] : kOffWhite);
   } else {
     const Vec3 upper(plan.x * 0.2f, kHeight, -0.6f);
     sketch.walls(upper, {plan.x * 0.5f, 3, plan.y * 0.7f}, wall);
-    sketch.onEachWall(upper, {plan.x * 0.5f, plan.y * 0.7f}, [&](float, int) { sketch.window({0, 1.7f}, {0.8f, 1}, kTimber); });
+    sketch.onEachWall(upper, {plan.x * 0.5f, plan.y * 0.7f}, [&](float, int) {
+      sketch.window({0, 1.7f}, {0.8f, 1}, kTimber);
+    });
   }
   if (!sketch.isNear()) return;
-  for (const float x : spacedAlong(-plan.x / 2, plan.x / 2, 1.3f)) sketch.paint(kTimber).box({x, 3, 0}, {0.16f, 0.16f, plan.y + 0.9f});
+  for (const float x : spacedAlong(-plan.x / 2, plan.x / 2, 1.3f))
+    sketch.paint(kTimber).box({x, 3, 0}, {0.16f, 0.16f, plan.y + 0.9f});
   sketch.paint(sketch.byVariant(kDoorColors)).beam({0, 2.8f, plan.y / 2}, {0, 2.35f, plan.y / 2 + 1.6f}, {2.6f, 0.05f});
 }
 
@@ -125,15 +133,18 @@ void drawBarn(Sketch& sketch) {
   const float length = 15.f + 2 * sketch.variant;
   const Outline gambrel = {{-5.4f, 4.2f}, {-3.4f, 7.4f}, {0, 9}, {3.4f, 7.4f}, {5.4f, 4.2f}};
   sketch.walls({}, {10, 4.6f, length}, boards);
-  sketch.paint(boards).extrudeZ({{-5, 4.6f}, {-3.3f, 7.3f}, {0, 8.85f}, {3.3f, 7.3f}, {5, 4.6f}}, -length / 2, length / 2, 0);
+  sketch.paint(boards).extrudeZ({{-5, 4.6f}, {-3.3f, 7.3f}, {0, 8.85f}, {3.3f, 7.3f}, {5, 4.6f}}, -length / 2,
+                                length / 2, 0);
   sketch.paint(sketch.palette.roofs[1].shaded(1.2f));
-  for (std::size_t i = 1; i < gambrel.size(); ++i) sketch.beam({gambrel[i - 1], 0}, {gambrel[i], 0}, {length + 1, 0.2f});
+  for (std::size_t i = 1; i < gambrel.size(); ++i)
+    sketch.beam({gambrel[i - 1], 0}, {gambrel[i], 0}, {length + 1, 0.2f});
   if (sketch.isFar()) return;
   sketch.onEachWall({}, {10, length}, [&](float width, int side) {
     if (side % 2 == 1) return sketch.windowRow(width, 2.7f, 3.8f, {0.9f, 0.8f});
     sketch.door(0, {4, 3.7f}, boards.shaded(0.8f));
     sketch.window({0, 6.2f}, {1.2f, 1.2f});
-    if (sketch.isNear()) sketch.mirrored([&] { sketch.paint(kOffWhite).beam({-1.9f, 0.1f, 0.2f}, {1.9f, 3.6f, 0.2f}, {0.06f, 0.2f}); });
+    if (sketch.isNear())
+      sketch.mirrored([&] { sketch.paint(kOffWhite).beam({-1.9f, 0.1f, 0.2f}, {1.9f, 3.6f, 0.2f}, {0.06f, 0.2f}); });
   });
 }
 
@@ -143,7 +154,8 @@ void drawSilo(Sketch& sketch) {
   sketch.paint(rgb(0xc9ccc8), kSatin).rod({0, -2, 0}, kUp * height, 2.5f, sides).shadeGround(height);
   addDome(sketch, kUp * height, 2.6f, sketch.variant == 0 ? kGalvanised : sketch.palette.roofs[0]);
   if (!sketch.isNear()) return;
-  for (const float y : spacedAlong(0, height, 2.6f)) sketch.paint(kGalvanised).rod(kUp * y, kUp * (y + 0.14f), 2.56f, sides);
+  for (const float y : spacedAlong(0, height, 2.6f))
+    sketch.paint(kGalvanised).rod(kUp * y, kUp * (y + 0.14f), 2.56f, sides);
 }
 
 void drawChurch(Sketch& sketch) {

@@ -24,7 +24,8 @@ std::vector<Vec3> simplified(const std::vector<Vec3>& points, float tolerance) {
   std::vector<Vec3> kept{points.front()};
   std::size_t anchor = 0;
   for (std::size_t next = 2; next < points.size(); ++next) {
-    if (distance(points[anchor], points[next]) < kLongestSegment && staysNear(points, anchor, next, tolerance)) continue;
+    if (distance(points[anchor], points[next]) < kLongestSegment && staysNear(points, anchor, next, tolerance))
+      continue;
     anchor = next - 1;
     kept.push_back(points[anchor]);
   }

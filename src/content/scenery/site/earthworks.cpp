@@ -97,7 +97,8 @@ void Earthwork::applyTo(Grid<float>& heights) const {
       const float out = std::max(std::sqrt(path.squaredDistance) - halfWidth, 0.f);
       const float leeway = out * (slope + out * kSteepening);
       float& height = heights.at(column, row);
-      height = isCover ? std::max(height, path.level - leeway) : path.level + softlyLimited(height - path.level, leeway);
+      height =
+          isCover ? std::max(height, path.level - leeway) : path.level + softlyLimited(height - path.level, leeway);
     }
   }
 }
@@ -112,7 +113,8 @@ std::vector<Earthwork> earthworksFor(const Layout& layout) {
   for (const StationPlan& station : layout.plan.stations) {
     const auto& [track, from, to] = station.stretch;
     const float half = kStationGroundsWidth / 2;
-    earthworks.push_back({{pathOf(layout.tracks.at(track), from, to, signOf(station.side) * half, -kGroundBelowRail)}, half, 0.2f});
+    earthworks.push_back(
+        {{pathOf(layout.tracks.at(track), from, to, signOf(station.side) * half, -kGroundBelowRail)}, half, 0.2f});
   }
   for (const Road& road : layout.roads) addRoadBanks(earthworks, road);
   for (const ClearArea& area : layout.plan.clearAreas) {

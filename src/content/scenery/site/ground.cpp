@@ -1,11 +1,11 @@
 #include "content/scenery/site/ground.h"
 
 #include "content/modelling/mesh_builder.h"
-#include "engine/core/noise.h"
 #include "content/scenery/site/earthworks.h"
 #include "content/scenery/site/ground_mesh.h"
 #include "content/scenery/site/site.h"
 #include "engine/core/jobs.h"
+#include "engine/core/noise.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderers/terrain.h"
@@ -59,7 +59,8 @@ void applyStain(Grid<Color>& colors, const Grid<Color>& natural, const Stain& st
     Color paint = stain.color;
     if (stain.coat == Stain::Coat::Wild) paint = natural.sample(point);
     if (stain.coat == Stain::Coat::Shade) paint = paint * color;
-    if (showsRows) paint = paint.shaded(1 + stain.rowDepth / 2 * std::sin(kTau * stain.patch.toLocal(point).x / stain.rowSpacing));
+    if (showsRows)
+      paint = paint.shaded(1 + stain.rowDepth / 2 * std::sin(kTau * stain.patch.toLocal(point).x / stain.rowSpacing));
     color = lerp(color, paint, cover);
   });
 }
@@ -75,12 +76,14 @@ Bitmap paintTile(const Site& site, const Grid<float>& tile, const std::vector<St
   Grid<Color> colors(area, tile.spacing() / 2);
   colors.forEach([&](Color& color, Vec2 point) { color = natural.sample(point); });
   for (const Stain& stain : stains) {
-    const float reach = area.size().x / 2 + stain.patch.halfSize.x + stain.patch.halfSize.y + stain.patch.radius + stain.feather;
+    const float reach =
+        area.size().x / 2 + stain.patch.halfSize.x + stain.patch.halfSize.y + stain.patch.radius + stain.feather;
     const Vec2 apart = abs(stain.patch.center - area.center());
     if (apart.x < reach && apart.y < reach) applyStain(colors, natural, stain);
   }
   Bitmap bitmap(colors.columns(), colors.rows());
-  std::transform(colors.values().begin(), colors.values().end(), bitmap.data(), [](Color color) { return pack(color.withAlpha(1)); });
+  std::transform(colors.values().begin(), colors.values().end(), bitmap.data(),
+                 [](Color color) { return pack(color.withAlpha(1)); });
   return bitmap;
 }
 
@@ -101,14 +104,17 @@ TileLook lookOf(const Site& site, const Grid<float>& tile, const std::vector<Sta
   for (const GroundDetail& detail : kDetails) {
     // A coarse tile is far from the line, and has no use for the finest meshes.
     if (detail.tolerance < tile.spacing() / 36) continue;
-    look.meshes.push_back({detail.fromDistance, mesher.build(
-        detail.tolerance, 0.5f / look.colors->width(), [&](Vec2 point) { return groundNormal(site, point, tile.spacing()); },
-        [&](Vec3 a, Vec3 b, Vec3 c) { return closesTunnel(site.layout, a, b, c); })});
+    look.meshes.push_back(
+        {detail.fromDistance, mesher.build(
+                                  detail.tolerance, 0.5f / look.colors->width(),
+                                  [&](Vec2 point) { return groundNormal(site, point, tile.spacing()); },
+                                  [&](Vec3 a, Vec3 b, Vec3 c) { return closesTunnel(site.layout, a, b, c); })});
   }
   return look;
 }
 
-void addTile(SceneObject& ground, const Grid<float>& tile, const TileLook& look, const std::shared_ptr<Material>& material) {
+void addTile(SceneObject& ground, const Grid<float>& tile, const TileLook& look,
+             const std::shared_ptr<Material>& material) {
   SceneObject& object = ground.addChild("Tile");
   auto& renderer = object.add<MeshRenderer>(look.meshes.front().mesh, material);
   renderer.lods.assign(look.meshes.begin() + 1, look.meshes.end());
@@ -135,7 +141,8 @@ void addGround(SceneObject& parent, const std::shared_ptr<const Site>& site, std
   std::stable_sort(stains.begin(), stains.end(), [](const Stain& a, const Stain& b) { return a.coat < b.coat; });
   const std::vector<Grid<float>>& tiles = site->tiles();
   std::vector<TileLook> looks(tiles.size());
-  Jobs::parallelFor(static_cast<int>(tiles.size()), [&](int index) { looks[index] = lookOf(*site, tiles[index], stains); });
+  Jobs::parallelFor(static_cast<int>(tiles.size()),
+                    [&](int index) { looks[index] = lookOf(*site, tiles[index], stains); });
 
   SceneObject& ground = parent.addChild("Ground");
   auto& terrain = ground.add<Terrain>();
@@ -152,9 +159,11 @@ void addWater(SceneObject& parent, const Site& site) {
   if (site.relief.sea()) addSea(mesh, site.relief);
   for (const River& river : site.layout.rivers) {
     const float half = river.halfWidth + 8;
-    mesh.sweep({{-half, 0}, {half, 0}}, river.course.sample(-half, river.course.length() + half, 20), {.closed = false});
+    mesh.sweep({{-half, 0}, {half, 0}}, river.course.sample(-half, river.course.length() + half, 20),
+               {.closed = false});
   }
-  if (!mesh.isEmpty()) parent.addChild("Water").add<MeshRenderer>(mesh.build(), Material::make("Water")).castsShadows = false;
+  if (!mesh.isEmpty())
+    parent.addChild("Water").add<MeshRenderer>(mesh.build(), Material::make("Water")).castsShadows = false;
 }
 
 }  // namespace lumbreck

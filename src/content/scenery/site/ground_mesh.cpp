@@ -19,7 +19,8 @@ GroundMesher::GroundMesher(const Grid<float>& heights)
   // From the finest triangles up: first the middles of the squares' sides, then the middles of the squares.
   for (int half = 1; half < cells_; half *= 2) {
     const int quarter = half / 2;
-    const std::vector<Cell> diagonal = {{quarter, quarter}, {-quarter, quarter}, {quarter, -quarter}, {-quarter, -quarter}};
+    const std::vector<Cell> diagonal = {
+        {quarter, quarter}, {-quarter, quarter}, {quarter, -quarter}, {-quarter, -quarter}};
     const std::vector<Cell> straight = {{half, 0}, {-half, 0}, {0, half}, {0, -half}};
     for (int line = 0; line <= cells_; line += 2 * half) {
       for (int middle = half; middle < cells_; middle += 2 * half) {
@@ -38,7 +39,8 @@ GroundMesher::GroundMesher(const Grid<float>& heights)
 
 void GroundMesher::measure(Cell middle, Cell toEnd, const std::vector<Cell>& toFiner) {
   const float between = (heights_.at(middle.column - toEnd.column, middle.row - toEnd.row) +
-                         heights_.at(middle.column + toEnd.column, middle.row + toEnd.row)) / 2;
+                         heights_.at(middle.column + toEnd.column, middle.row + toEnd.row)) /
+                        2;
   float error = std::abs(between - heights_.at(middle.column, middle.row));
   for (const Cell step : toFiner) {
     const Cell finer{middle.column + step.column, middle.row + step.row};
@@ -88,7 +90,8 @@ std::uint32_t GroundMesher::vertexAt(Output& output, Cell cell) const {
 }
 
 void GroundMesher::addSkirt(Output& output, Cell from, Cell to) const {
-  const bool onEdge = (from.column == to.column && from.column % cells_ == 0) || (from.row == to.row && from.row % cells_ == 0);
+  const bool onEdge =
+      (from.column == to.column && from.column % cells_ == 0) || (from.row == to.row && from.row % cells_ == 0);
   if (!onEdge) return;
   const std::uint32_t start = vertexAt(output, from);
   const std::uint32_t end = vertexAt(output, to);

@@ -24,7 +24,8 @@ std::vector<Vec3> runOn(const Course& track, float along, const Course& mainLine
   const float radius = kRadius - (foot ? foot->lateral * side : 0);
   std::vector<Vec3> points{end.position};
   for (const float angle : stepsAlong(0, kBendDegrees, 1)) {
-    points.push_back(end.at({side * radius * (1 - cosDegrees(angle)), 0, outward * (kStraight + radius * sinDegrees(angle))}));
+    points.push_back(
+        end.at({side * radius * (1 - cosDegrees(angle)), 0, outward * (kStraight + radius * sinDegrees(angle))}));
   }
   return points;
 }
@@ -119,8 +120,9 @@ std::vector<Vec3> Layout::wanderAcross(const Pose& middle, float straight, float
   constexpr float kClearance = 55;
   const auto isBlocked = [&](Vec3 point) {
     return distanceToTrack(point, kClearance) < kClearance ||
-           std::any_of(rivers.begin(), rivers.end(),
-                       [&](const River& river) { return river.course.nearest(point, river.halfWidth + kClearance).has_value(); });
+           std::any_of(rivers.begin(), rivers.end(), [&](const River& river) {
+             return river.course.nearest(point, river.halfWidth + kClearance).has_value();
+           });
   };
   std::vector<Vec3> points;
   for (const float side : {-1.f, 1.f}) {
@@ -128,7 +130,8 @@ std::vector<Vec3> Layout::wanderAcross(const Pose& middle, float straight, float
     Vec3 point = middle.position;
     for (float gone = 0; gone <= reach && (gone <= kLevelRoadLength + kStep || !isBlocked(point)); gone += kStep) {
       points.push_back(point);
-      const float turn = smoothNoise(onMap(point) / 130.f, plan.seed + 5) * bend * smoothStep(straight, straight + 80, gone);
+      const float turn =
+          smoothNoise(onMap(point) / 130.f, plan.seed + 5) * bend * smoothStep(straight, straight + 80, gone);
       point += axisAngle(kUp, turn) * middle.right() * (side * kStep);
     }
   }

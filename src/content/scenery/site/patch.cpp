@@ -52,13 +52,15 @@ Rect Patch::bounds(float margin) const {
 }
 
 std::vector<Vec3> Patch::corners() const {
-  return {toWorld(-halfSize), toWorld({-halfSize.x, halfSize.y}), toWorld(halfSize), toWorld({halfSize.x, -halfSize.y})};
+  return {toWorld(-halfSize), toWorld({-halfSize.x, halfSize.y}), toWorld(halfSize),
+          toWorld({halfSize.x, -halfSize.y})};
 }
 
 std::vector<Patch> stripsAlong(const std::vector<Vec3>& path, float halfWidth) {
   const std::vector<Vec3> corners = simplified(path, 0.15f);
   std::vector<Patch> strips;
-  for (std::size_t i = 1; i < corners.size(); ++i) strips.push_back(Patch::strip(corners[i - 1], corners[i], halfWidth));
+  for (std::size_t i = 1; i < corners.size(); ++i)
+    strips.push_back(Patch::strip(corners[i - 1], corners[i], halfWidth));
   return strips;
 }
 

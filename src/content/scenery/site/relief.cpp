@@ -1,8 +1,8 @@
 #include "content/scenery/site/relief.h"
 
-#include "engine/core/noise.h"
 #include "content/scenery/site/patch.h"
 #include "engine/core/jobs.h"
+#include "engine/core/noise.h"
 
 namespace lumbreck {
 namespace {
@@ -24,7 +24,8 @@ std::vector<Patch> settledPlaces(const Layout& layout) {
   for (const StationPlan& station : layout.plan.stations) {
     const Course& track = layout.tracks.at(station.stretch.track);
     const float lateral = signOf(station.side) * 15;
-    places.push_back(Patch::strip(track.beside(station.stretch.from, lateral), track.beside(station.stretch.to, lateral), 20));
+    places.push_back(
+        Patch::strip(track.beside(station.stretch.from, lateral), track.beside(station.stretch.to, lateral), 20));
   }
   for (const Road& road : layout.roads) {
     places.push_back(Patch::strip(road.course.pointAt(road.meetsAt - kLevelRoadLength),
@@ -109,8 +110,7 @@ float Relief::rolling(Vec2 point) const {
 
 float Relief::mountains(Vec2 point) const {
   switch (palette_.landscape) {
-    case Landscape::Desert:
-      return 0.12f + 0.7f * smoothStep(0.02f, 0.16f, fractalNoise(point / 380.f, 3, seed_ + 2));
+    case Landscape::Desert: return 0.12f + 0.7f * smoothStep(0.02f, 0.16f, fractalNoise(point / 380.f, 3, seed_ + 2));
     case Landscape::Forest:
     case Landscape::Snow: return 0.1f + ridgedNoise(point / 620.f, 4, seed_ + 2);
     default: return 0.65f + 0.6f * fractalNoise(point / 520.f, 3, seed_ + 2);

@@ -41,7 +41,8 @@ void Site::divide(const Rect& square) {
     }
     return;
   }
-  tileIndices_.forEachIn({square.min, square.max - 1.f}, [&](int& index, Vec2) { index = static_cast<int>(tiles_.size()); });
+  tileIndices_.forEachIn({square.min, square.max - 1.f},
+                         [&](int& index, Vec2) { index = static_cast<int>(tiles_.size()); });
   tiles_.emplace_back(square, size / (fromLine < 0.8f * kSmallestTile ? kFineCells : kCells));
 }
 

@@ -44,10 +44,16 @@ void addArch(MeshBuilder& mesh, const Course& course, float from, float to, floa
   const float span = to - from;
   Outline wall = arcOutline({0, -kRiverBelowRail + 0.8f}, {span / 2 - 1.2f, kRiverBelowRail - 2.8f}, 0, 180, 10);
   const float end = span / 2 + 0.3f;
-  wall.insert(wall.end(), {{1.2f - span / 2, kFooting}, {-end, kFooting}, {-end, -1}, {end, -1}, {end, kFooting}, {span / 2 - 1.2f, kFooting}});
+  wall.insert(wall.end(), {{1.2f - span / 2, kFooting},
+                           {-end, kFooting},
+                           {-end, -1},
+                           {end, -1},
+                           {end, kFooting},
+                           {span / 2 - 1.2f, kFooting}});
   const auto placed = mesh.at(course.poseAt((from + to) / 2));
   mesh.paint(stone).extrudeX(wall, 0.3f - half, half - 0.3f, 30);
-  mesh.paint(stone.shaded(0.88f)).taperedBox({0, kFooting, span / 2}, {2 * half + 2.4f, 2.2f}, {2 * half, 1.6f}, -1 - kFooting);
+  mesh.paint(stone.shaded(0.88f))
+      .taperedBox({0, kFooting, span / 2}, {2 * half + 2.4f, 2.2f}, {2 * half, 1.6f}, -1 - kFooting);
 }
 
 void addBridge(Works& works, const Passage& bridge, bool isSteel) {
@@ -60,7 +66,9 @@ void addBridge(Works& works, const Passage& bridge, bool isSteel) {
   mesh.paint(kConcrete).sweep({{-half, kDeckTop}, {half, kDeckTop}, {half, kDeckBottom}, {-half, kDeckBottom}}, path);
   for (const float side : {-1.f, 1.f}) {
     mesh.paint(isSteel ? works.palette.railway : stone).sweep(rectOutline({0.5f, 2}, {side * half, -0.7f}), path);
-    if (!isSteel) mesh.paint(works.palette.isSnowy() ? kSnow : kPaving).sweep(rectOutline({0.7f, 0.16f}, {side * half, 0.38f}), path);
+    if (!isSteel)
+      mesh.paint(works.palette.isSnowy() ? kSnow : kPaving)
+          .sweep(rectOutline({0.7f, 0.16f}, {side * half, 0.38f}), path);
   }
   const std::vector<float> piers = stepsAlong(0, course.length(), isSteel ? 56 : 17);
   for (std::size_t i = 0; i < piers.size(); ++i) {
@@ -68,7 +76,8 @@ void addBridge(Works& works, const Passage& bridge, bool isSteel) {
     if (isSteel || isEnd) addPier(mesh, course.poseAt(piers[i]), {2 * half + 1, isEnd ? 7 : 2.4f}, stone);
     if (i == 0) continue;
     if (isSteel) {
-      addTruss(mesh.paint(works.palette.railway.shaded(1.15f), kSatin), course, piers[i - 1] + 0.5f, piers[i] - 0.5f, half);
+      addTruss(mesh.paint(works.palette.railway.shaded(1.15f), kSatin), course, piers[i - 1] + 0.5f, piers[i] - 0.5f,
+               half);
     } else {
       addArch(mesh, course, piers[i - 1], piers[i], half, stone);
     }
@@ -79,7 +88,8 @@ void addBridge(Works& works, const Passage& bridge, bool isSteel) {
 }  // namespace
 
 void claimRivers(Works& works) {
-  for (const River& river : works.layout.rivers) works.claims.add(stripsAlong(river.course.points(), river.halfWidth + 5));
+  for (const River& river : works.layout.rivers)
+    works.claims.add(stripsAlong(river.course.points(), river.halfWidth + 5));
 }
 
 void buildBridges(Works& works) {

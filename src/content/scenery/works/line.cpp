@@ -17,13 +17,18 @@ constexpr float kSpan = 45;
 
 void addWire(Works& works, Vec3 from, Vec3 to, float sag) {
   Points path;
-  for (const float t : stepsAlong(0, 1, sag > 0 ? 0.25f : 1)) path.push_back(lerp(from, to, t) - kUp * (4 * sag * t * (1 - t)));
-  works.fabric.at(from, Fabric::Kind::Wire).paint(kIron).sweep(ellipseOutline(Vec2(0.018f), 3), path, {.creaseDegrees = 179, .capStart = false, .capEnd = false});
+  for (const float t : stepsAlong(0, 1, sag > 0 ? 0.25f : 1))
+    path.push_back(lerp(from, to, t) - kUp * (4 * sag * t * (1 - t)));
+  works.fabric.at(from, Fabric::Kind::Wire)
+      .paint(kIron)
+      .sweep(ellipseOutline(Vec2(0.018f), 3), path, {.creaseDegrees = 179, .capStart = false, .capEnd = false});
 }
 
 bool hasTrackAt(const Works& works, Vec3 point) { return works.layout.distanceToTrack(point, 1) < 1; }
 
-bool isInTheOpen(const Layout& layout, Vec3 point) { return !layout.isInTunnel(point, 6) && !layout.isOnBridge(point, 6); }
+bool isInTheOpen(const Layout& layout, Vec3 point) {
+  return !layout.isInTunnel(point, 6) && !layout.isOnBridge(point, 6);
+}
 
 void addTelegraphPoles(Works& works) {
   const Course& spine = works.layout.spine;
@@ -32,7 +37,8 @@ void addTelegraphPoles(Works& works) {
   for (const float along : spacedAlong(0, spine.length(), kSpan)) {
     Pose pose = spine.poseAt(along);
     const bool isWanted = hasTrackAt(works, pose.position) && isInTheOpen(works.layout, pose.position);
-    pose.position = works.site.onGround(pose.at({works.layout.corridorAt(spine, along).outside(side, kPoleMargin + 1.5f), 0, 0}));
+    pose.position =
+        works.site.onGround(pose.at({works.layout.corridorAt(spine, along).outside(side, kPoleMargin + 1.5f), 0, 0}));
     if (!isWanted || !works.claims.isFree(Patch::disc(pose.position, 0.8f))) {
       last.reset();
       continue;
@@ -43,15 +49,19 @@ void addTelegraphPoles(Works& works) {
       mesh.paint(kTimber.shaded(0.9f)).cone(-kUp, kUp * (kPoleHeight + 0.4f), 0.16f, 0.11f, 5);
       mesh.box(kUp * (kPoleHeight - 0.15f), {1.7f, 0.11f, 0.11f}).box(kUp * (kPoleHeight - 0.8f), {1.3f, 0.11f, 0.11f});
     }
-    for (const Vec3& pin : {Vec3(-0.72f, kPoleHeight, 0), Vec3(0.72f, kPoleHeight, 0), Vec3(0.52f, kPoleHeight - 0.65f, 0)}) {
-      works.fabric.at(pose.position, Fabric::Kind::Small).paint(kOffWhite).taperedBox(pose.at(pin - kUp * 0.1f), Vec2(0.11f), Vec2(0.06f), 0.18f);
+    for (const Vec3& pin :
+         {Vec3(-0.72f, kPoleHeight, 0), Vec3(0.72f, kPoleHeight, 0), Vec3(0.52f, kPoleHeight - 0.65f, 0)}) {
+      works.fabric.at(pose.position, Fabric::Kind::Small)
+          .paint(kOffWhite)
+          .taperedBox(pose.at(pin - kUp * 0.1f), Vec2(0.11f), Vec2(0.06f), 0.18f);
       if (last) addWire(works, last->at(pin), pose.at(pin), 0.7f);
     }
     last = pose;
   }
 }
 
-/// Two masts and a lattice beam over all the tracks. A mast that would stand on a platform moves behind its clear strip.
+/// Two masts and a lattice beam over all the tracks. A mast that would stand on a platform moves behind its clear
+/// strip.
 void addGantry(Works& works, float along) {
   const Course& spine = works.layout.spine;
   const Pose pose = spine.poseAt(along);
@@ -75,14 +85,16 @@ void addGantry(Works& works, float along) {
   for (const float y : {kGantryHeight, kGantryHeight + 0.55f}) mesh.rod({ends[0], y, 0}, {ends[1], y, 0}, 0.07f, 3);
   const std::vector<float> nodes = stepsAlong(ends[0], ends[1], 0.9f);
   for (std::size_t i = 1; i < nodes.size(); ++i) {
-    lattice.rod({nodes[i - 1], kGantryHeight + 0.55f * (i % 2), 0}, {nodes[i], kGantryHeight + 0.55f * (1 - i % 2), 0}, 0.035f, 3);
+    lattice.rod({nodes[i - 1], kGantryHeight + 0.55f * (i % 2), 0}, {nodes[i], kGantryHeight + 0.55f * (1 - i % 2), 0},
+                0.035f, 3);
   }
   for (const Course& track : works.layout.tracks) {
     const auto foot = track.nearest(pose.position, ends[1] - ends[0]);
     const float x = foot ? dot(track.pointAt(foot->along) - pose.position, pose.right()) : kInfinity;
     if (x < ends[0] || x > ends[1] || !foot->isAbreast()) continue;
     lattice.paint(kIron).rod({x + 0.7f, kGantryHeight, 0}, {x + 0.7f, kContactWire + 0.3f, 0}, 0.04f, 3);
-    lattice.rod({x + 0.7f, kContactWire + 0.35f, 0}, {x, kContactWire, 0}, 0.03f, 3).rod({x + 0.7f, kCarrierWire, 0}, {x, kCarrierWire, 0}, 0.03f, 3);
+    lattice.rod({x + 0.7f, kContactWire + 0.35f, 0}, {x, kContactWire, 0}, 0.03f, 3)
+        .rod({x + 0.7f, kCarrierWire, 0}, {x, kCarrierWire, 0}, 0.03f, 3);
   }
 }
 
@@ -90,7 +102,8 @@ void addCatenary(Works& works) {
   const Layout& layout = works.layout;
   const std::vector<float> gantries = spacedAlong(0, layout.spine.length(), kSpan);
   for (const float along : gantries) {
-    if (hasTrackAt(works, layout.spine.pointAt(along)) && isInTheOpen(layout, layout.spine.pointAt(along))) addGantry(works, along);
+    if (hasTrackAt(works, layout.spine.pointAt(along)) && isInTheOpen(layout, layout.spine.pointAt(along)))
+      addGantry(works, along);
   }
   // Each track's wires hang from where it passes under the gantries.
   for (const Course& track : layout.tracks) {
@@ -131,7 +144,8 @@ void addVerges(Works& works) {
       if (isWanted && boundary && last) works.enclose(*boundary, {*last, post}, 0, 2 * kRunLength);
       last = isWanted ? std::optional(post) : std::nullopt;
       if (!isWanted || !works.random.chance(0.025f)) continue;
-      works.erect(Prop::Cabinet, spine.beside(along, corridor.outside(side, 4.9f)), headingOf(spine.poseAt(along).right() * -side));
+      works.erect(Prop::Cabinet, spine.beside(along, corridor.outside(side, 4.9f)),
+                  headingOf(spine.poseAt(along).right() * -side));
     }
   }
 }
@@ -145,11 +159,13 @@ void addYard(Works& works, const ClearArea& area) {
     for (std::size_t column = 1; column < xs.size(); ++column) {
       const Vec3 low(xs[column - 1], 0, zs[row - 1]);
       const Vec3 high(xs[column], 0, zs[row]);
-      mesh.paint(kConcrete.shaded(works.random.range(0.9f, 1))).panel((low + high) * 0.5f, onMap(high - low) - 0.08f, kUp);
+      mesh.paint(kConcrete.shaded(works.random.range(0.9f, 1)))
+          .panel((low + high) * 0.5f, onMap(high - low) - 0.08f, kUp);
     }
   }
   mesh.paint(kConcrete.shaded(0.62f)).taperedBox(-kUp, area.size + 3.f, area.size + 0.3f, 0.96f);
-  works.root.addChild("Yard", area.pose.position, area.pose.rotation).add<BoxCollider>(Vec3(area.size.x, 1, area.size.y), kUp * -0.5f);
+  works.root.addChild("Yard", area.pose.position, area.pose.rotation)
+      .add<BoxCollider>(Vec3(area.size.x, 1, area.size.y), kUp * -0.5f);
 }
 
 }  // namespace
@@ -176,7 +192,8 @@ void claimTracks(Works& works) {
       works.claims.add(Patch::strip(from, to, kTrackClearance));
       if (layout.isOnBridge(middle, -6)) continue;
       works.stains.push_back({Patch::strip(from, to, kFenceMargin + 1.5f), Stain::Coat::Wild, kWhite, 2});
-      works.stains.push_back({Patch::strip(from, to, 3.4f), Stain::Coat::Surface, lerp(works.palette.soil, works.palette.ballast, 0.3f).withAlpha(0.9f), 2.4f});
+      works.stains.push_back({Patch::strip(from, to, 3.4f), Stain::Coat::Surface,
+                              lerp(works.palette.soil, works.palette.ballast, 0.3f).withAlpha(0.9f), 2.4f});
     }
   }
 }

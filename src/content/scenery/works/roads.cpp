@@ -25,7 +25,8 @@ void addSurface(Works& works, const Points& path) {
   const bool isPaved = isBuiltUp(palette);
   const float edge = isPaved ? kStreetHalfWidth : kHalfRoad + 0.5f;
   const Color verge = isPaved ? kPaving : palette.soil.shaded(1.1f);
-  const Outline profile = {{-edge - 1.4f, -1}, {-edge, 0}, {-kHalfRoad, 0}, {kHalfRoad, 0}, {edge, 0}, {edge + 1.4f, -1}};
+  const Outline profile = {{-edge - 1.4f, -1}, {-edge, 0}, {-kHalfRoad, 0},
+                           {kHalfRoad, 0},     {edge, 0},  {edge + 1.4f, -1}};
   const Color bank = isPaved ? kConcrete : palette.ground[0];
   const Color colors[] = {bank, verge, tarmacOf(palette), verge, bank};
   const Course course(path);
@@ -38,7 +39,8 @@ void addSurface(Works& works, const Points& path) {
   for (const float along : spacedAlong(0, course.length(), 9)) {
     if (works.layout.distanceToTrack(course.pointAt(along), 8) < 8) continue;
     MeshBuilder& mesh = works.fabric.at(course.pointAt(along), Fabric::Kind::Flat);
-    mesh.paint(kOffWhite.shaded(0.9f)).sweep({{-0.09f, 0.05f}, {0.09f, 0.05f}}, course.sample(along - 1.5f, along + 1.5f, 4), {.closed = false});
+    mesh.paint(kOffWhite.shaded(0.9f))
+        .sweep({{-0.09f, 0.05f}, {0.09f, 0.05f}}, course.sample(along - 1.5f, along + 1.5f, 4), {.closed = false});
   }
 }
 
@@ -56,7 +58,8 @@ void addCrossingDeck(Works& works, const Road& road) {
   mesh.paint(rgb(0x3c3b3c)).panel({0, -0.02f, 0}, {kRoadWidth + 1, length}, kUp);
   mesh.mirrored([&] { mesh.paint(kWarningYellow).panel({kHalfRoad + 0.6f, -0.02f, 0}, {0.2f, length}, kUp); });
   for (const float side : {-1.f, 1.f}) {
-    mesh.paint(kOffWhite).panel({side * kHalfRoad / 2, 0, -side * (road.halfSpan + 8.5f)}, {kHalfRoad - 0.3f, 0.45f}, kUp);
+    mesh.paint(kOffWhite).panel({side * kHalfRoad / 2, 0, -side * (road.halfSpan + 8.5f)}, {kHalfRoad - 0.3f, 0.45f},
+                                kUp);
   }
 }
 
@@ -66,13 +69,16 @@ void addOverbridge(Works& works, const Road& road) {
   MeshBuilder& mesh = works.fabric.at(road.course.pointAt(road.meetsAt), Fabric::Kind::Large);
   const auto keepsPaint = mesh.scope();
   constexpr float kHalfDeck = kStreetHalfWidth + 1.5f;
-  mesh.paint(kConcrete).sweep({{-kHalfDeck, -0.08f}, {kHalfDeck, -0.08f}, {kHalfDeck, -1.1f}, {-kHalfDeck, -1.1f}}, path);
+  mesh.paint(kConcrete).sweep({{-kHalfDeck, -0.08f}, {kHalfDeck, -0.08f}, {kHalfDeck, -1.1f}, {-kHalfDeck, -1.1f}},
+                              path);
   for (const float side : {-1.f, 1.f}) {
     mesh.paint(works.palette.railway, kSatin).sweep(rectOutline({0.3f, 1.7f}, {side * kHalfDeck, 0.2f}), path);
     mesh.paint(kOffWhite).sweep(rectOutline({0.46f, 0.14f}, {side * kHalfDeck, 1.1f}), path);
     for (const float out : {road.halfSpan + 5.4f, reach - 5}) {
       const auto pier = mesh.at(road.course.poseAt(road.meetsAt + side * out));
-      mesh.paint(works.palette.masonry).taperedBox({0, -kOverbridgeHeight - 2, 0}, {2 * kHalfDeck, 1.7f}, {2 * kHalfDeck - 1, 1.2f}, kOverbridgeHeight + 1.5f);
+      mesh.paint(works.palette.masonry)
+          .taperedBox({0, -kOverbridgeHeight - 2, 0}, {2 * kHalfDeck, 1.7f}, {2 * kHalfDeck - 1, 1.2f},
+                      kOverbridgeHeight + 1.5f);
     }
   }
 }
@@ -94,7 +100,8 @@ void furnishStreet(Works& works, const Course& street) {
   for (const float along : spacedAlong(0, street.length(), 28)) {
     side = -side;
     const Pose pose = street.poseAt(along);
-    works.props.add(Prop::StreetLamp, 1, pose.at({side * (kStreetHalfWidth - 0.5f), 0, 0}), headingOf(pose.right() * -side));
+    works.props.add(Prop::StreetLamp, 1, pose.at({side * (kStreetHalfWidth - 0.5f), 0, 0}),
+                    headingOf(pose.right() * -side));
     if (along + 9 > street.length() || !works.random.chance(0.6f)) continue;
     const Vec3 parked = street.beside(along + 6, side * (kHalfRoad - 1));
     const Vec3 facing = (street.pointAt(along + 8) - street.pointAt(along + 4)) * side;
@@ -137,7 +144,8 @@ std::vector<Course> layStreet(Works& works, const Points& path) {
     paintAndClaim(works, run);
     const Course& street = streets.emplace_back(run);
     // Paint closes the gap to whatever stopped the street, which is mostly another street.
-    works.stain(stripsAlong(street.sample(-4, street.length() + 4, kStep), kHalfRoad), Stain::Coat::Surface, tarmacOf(works.palette), 1);
+    works.stain(stripsAlong(street.sample(-4, street.length() + 4, kStep), kHalfRoad), Stain::Coat::Surface,
+                tarmacOf(works.palette), 1);
     if (isBuiltUp(works.palette)) furnishStreet(works, street);
   }
   return streets;

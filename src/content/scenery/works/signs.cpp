@@ -17,7 +17,8 @@ std::shared_ptr<Material> letteredSign(std::string_view text, Vec2 size, Color g
   const Vec2 pixels = floor(size * kPixelsPerMetre);
   ui::Painter painter(pixels);
   painter.fill(ground).border(painter.frame(10).grown(-4), 4, ink);
-  painter.text(text, {Vec2(14, 6), pixels - Vec2(14, 6)}, {.size = pixels.y * 0.62f, .bold = true, .wraps = false, .minSize = 12}, ink);
+  painter.text(text, {Vec2(14, 6), pixels - Vec2(14, 6)},
+               {.size = pixels.y * 0.62f, .bold = true, .wraps = false, .minSize = 12}, ink);
   return signMaterial(painter.texture());
 }
 

@@ -55,20 +55,22 @@ class StationBuilder {
   void addPlatform() {
     constexpr float kTop = kPlatformHeight;
     constexpr float kEdge = kPlatformEdge;
-    const Outline profile = {{kEdge + 0.3f, -1.2f}, {kEdge + 0.3f, kTop - 0.2f}, {kEdge, kTop - 0.2f}, {kEdge, kTop},
-                             {kEdge + 0.4f, kTop}, {kEdge + 0.75f, kTop}, {kEdge + 0.92f, kTop}, {kEdge + 2.6f, kTop},
-                             {kEdge + 4.3f, kTop}, {kPlatformBack, kTop}, {kPlatformBack, -1.2f}};
+    const Outline profile = {{kEdge + 0.3f, -1.2f}, {kEdge + 0.3f, kTop - 0.2f}, {kEdge, kTop - 0.2f},
+                             {kEdge, kTop},         {kEdge + 0.4f, kTop},        {kEdge + 0.75f, kTop},
+                             {kEdge + 0.92f, kTop}, {kEdge + 2.6f, kTop},        {kEdge + 4.3f, kTop},
+                             {kPlatformBack, kTop}, {kPlatformBack, -1.2f}};
     const Color paving = palette_.isSnowy() ? rgb(0xc9ccd2) : lerp(kPaving, palette_.masonry, 0.2f);
     const Color wall = palette_.masonry.shaded(0.85f);
-    const Color colors[] = {wall, kIron, kOffWhite.shaded(0.9f), kOffWhite, paving.shaded(0.85f), kWarningYellow,
-                            paving, paving, paving, wall, wall};
+    const Color colors[] = {
+        wall, kIron, kOffWhite.shaded(0.9f), kOffWhite, paving.shaded(0.85f), kWarningYellow, paving, paving, paving,
+        wall, wall};
     std::vector<Points> sections{section(profile, from_ - kRampLength, -kGroundBelowRail)};
     for (const float along : stepsAlong(from_, to_, 3)) sections.push_back(section(profile, along));
     sections.push_back(section(profile, to_ + kRampLength, -kGroundBelowRail));
     MeshBuilder mesh;
     mesh.loft(sections, {.creaseDegrees = 10, .paintOf = [&](int slab, int side) {
-      return Paint{colors[side].shaded((slab + side) % 2 == 0 ? 1 : 0.96f)};
-    }});
+                           return Paint{colors[side].shaded((slab + side) % 2 == 0 ? 1 : 0.96f)};
+                         }});
     SceneObject& platform = object_.addChild("Platform");
     platform.add<MeshCollider>(platform.add<MeshRenderer>(mesh.build()).mesh);
     works_.claims.add(stripsAlong(track_.sample(from_ - kRampLength, to_ + kRampLength, 5, side_ * 5), 3.4f));
@@ -77,25 +79,32 @@ class StationBuilder {
   void addCanopy() {
     constexpr float kLip = kPlatformEdge + 0.5f;
     constexpr float kEaves = kPlatformBack + 0.3f;
-    const Outline roof = {{kLip, kCanopyHeight - 0.1f}, {kLip, kCanopyHeight + 0.35f}, {kColumnLine - 0.6f, kCanopyHeight + 1.25f},
-                          {kEaves, kCanopyHeight + 0.35f}, {kEaves, kCanopyHeight - 0.1f}, {kColumnLine, kCanopyHeight + 0.5f}};
+    const Outline roof = {
+        {kLip, kCanopyHeight - 0.1f},    {kLip, kCanopyHeight + 0.35f},  {kColumnLine - 0.6f, kCanopyHeight + 1.25f},
+        {kEaves, kCanopyHeight + 0.35f}, {kEaves, kCanopyHeight - 0.1f}, {kColumnLine, kCanopyHeight + 0.5f}};
     const Color sheet = palette_.isSnowy() ? kSnow : lerp(palette_.railway, kGalvanised, 0.35f);
     // The underside is a little luminous, for the light that a real platform throws back up.
     const Paint underside{kOffWhite, {.glow = 45, .nightGlow = 50}};
     std::vector<Points> sections;
-    for (const float along : stepsAlong(middle_ - canopyReach_ - 1.5f, middle_ + canopyReach_ + 1.5f, 1.75f)) sections.push_back(section(roof, along));
-    fabric(middle_, Fabric::Kind::Large).paint(kOffWhite).loft(sections, {.creaseDegrees = 10, .paintOf = [&](int panel, int side) {
-      if (side >= 4) return underside;
-      return Paint{side % 3 == 0 ? kOffWhite : sheet.shaded(panel % 2 == 0 ? 1 : 0.93f)};
-    }});
-    for (const float along : stepsAlong(middle_ - canopyReach_, middle_ + canopyReach_, kBayLength + 0.01f)) addColumn(along);
+    for (const float along : stepsAlong(middle_ - canopyReach_ - 1.5f, middle_ + canopyReach_ + 1.5f, 1.75f))
+      sections.push_back(section(roof, along));
+    fabric(middle_, Fabric::Kind::Large)
+        .paint(kOffWhite)
+        .loft(sections, {.creaseDegrees = 10, .paintOf = [&](int panel, int side) {
+                           if (side >= 4) return underside;
+                           return Paint{side % 3 == 0 ? kOffWhite : sheet.shaded(panel % 2 == 0 ? 1 : 0.93f)};
+                         }});
+    for (const float along : stepsAlong(middle_ - canopyReach_, middle_ + canopyReach_, kBayLength + 0.01f))
+      addColumn(along);
   }
 
   void addColumn(float along) {
     MeshBuilder& mesh = fabric(along, Fabric::Kind::Small);
     const auto placed = mesh.at(at(along, kColumnLine), {0, facingTrack(along), 0});
     constexpr float kHeight = kCanopyHeight - kPlatformHeight;
-    mesh.paint(palette_.railway, kSatin).taperedBox({}, Vec2(0.34f), Vec2(0.26f), 0.9f).rod({}, kUp * (kHeight + 0.6f), 0.1f, 6);
+    mesh.paint(palette_.railway, kSatin)
+        .taperedBox({}, Vec2(0.34f), Vec2(0.26f), 0.9f)
+        .rod({}, kUp * (kHeight + 0.6f), 0.1f, 6);
     mesh.box({0, kHeight - 0.05f, 0.7f}, {0.12f, 0.16f, 5.6f});
     mesh.mirrored([&] { mesh.beam(kUp * (kHeight - 1.1f), {0, kHeight - 0.05f, 1.4f}, Vec2(0.09f)); }, kForward);
     mesh.paint(rgb(0xfff4d6), kNightLamp).box({0, kHeight - 0.19f, 2.2f}, {0.2f, 0.12f, 1});
@@ -167,7 +176,8 @@ class StationBuilder {
     for (const float along : spacedAlong(middle_ - 20, middle_ + 20, 3)) {
       if (works_.random.chance(0.55f)) works_.erect(Prop::ParkedCar, at(along, kParkingLine), facingTrack(along));
     }
-    for (const float along : {middle_ - 22, middle_ + 22}) works_.erect(Prop::StreetLamp, at(along, 26), facingTrack(along), 1);
+    for (const float along : {middle_ - 22, middle_ + 22})
+      works_.erect(Prop::StreetLamp, at(along, 26), facingTrack(along), 1);
     works_.claims.add(court);
   }
 

@@ -29,18 +29,24 @@ void addPortal(MeshBuilder& mesh, float half, const Palette& palette) {
   const float shoulder = half + 7;
   const float wing = shoulder + 17;
   Outline wall = boreOutline(half, 0.05f);
-  wall.insert(wall.end(), {{-wing, kFloor}, {-wing, 2}, {-shoulder, kTop}, {shoulder, kTop}, {wing, 2}, {wing, kFloor}});
+  wall.insert(wall.end(),
+              {{-wing, kFloor}, {-wing, 2}, {-shoulder, kTop}, {shoulder, kTop}, {wing, 2}, {wing, kFloor}});
   const std::uint32_t first = mesh.vertexCount();
   mesh.paint(stone).extrudeZ(wall, 0, kPortalDepth, 30);
-  mesh.edit([&](Vertex& vertex) {
-    if (vertex.normal.y > 0.7f) vertex.color = pack(palette.ground[0]);
-  }, first);
+  mesh.edit(
+      [&](Vertex& vertex) {
+        if (vertex.normal.y > 0.7f) vertex.color = pack(palette.ground[0]);
+      },
+      first);
   const Outline inner = boreOutline(half, -0.05f);
   const Outline outer = boreOutline(half, 1.1f);
   for (std::size_t i = 1; i < inner.size(); ++i) {
-    mesh.paint(stone.shaded(i % 2 == 0 ? 1.2f : 1.08f)).extrudeZ({inner[i - 1], outer[i - 1], outer[i], inner[i]}, -0.35f, 0.1f, 0);
+    mesh.paint(stone.shaded(i % 2 == 0 ? 1.2f : 1.08f))
+        .extrudeZ({inner[i - 1], outer[i - 1], outer[i], inner[i]}, -0.35f, 0.1f, 0);
   }
-  mesh.paint(stone.shaded(1.15f)).box({0, kTop, 0}, {2 * shoulder + 0.6f, 0.6f, 1.2f}).box({0, kCrown + 0.75f, -0.3f}, {1.1f, 1.7f, 0.6f});
+  mesh.paint(stone.shaded(1.15f))
+      .box({0, kTop, 0}, {2 * shoulder + 0.6f, 0.6f, 1.2f})
+      .box({0, kCrown + 0.75f, -0.3f}, {1.1f, 1.7f, 0.6f});
   mesh.mirrored([&] {
     mesh.beam({shoulder, kTop, 0}, {wing, 2, 0}, {1.2f, 0.6f});
     mesh.paint(stone.shaded(0.88f)).taperedBox({half + 3, kFloor, 0}, {2.2f, 2.6f}, {1.7f, 1}, kTop - kFloor);
@@ -56,7 +62,8 @@ void addLining(Works& works, const Passage& tunnel, float half) {
   const Course& course = tunnel.course;
   Outline sleeve = boreOutline(half);
   const std::size_t boreSides = sleeve.size() - 1;
-  sleeve.insert(sleeve.end(), {{-half - 1, kFloor}, {-half - 1, kCrown + 0.6f}, {half + 1, kCrown + 0.6f}, {half + 1, kFloor}});
+  sleeve.insert(sleeve.end(),
+                {{-half - 1, kFloor}, {-half - 1, kCrown + 0.6f}, {half + 1, kCrown + 0.6f}, {half + 1, kFloor}});
   const std::vector<float> rings = stepsAlong(0.1f, course.length() - 0.1f, 6);
   for (std::size_t i = 1; i < rings.size(); ++i) {
     const float daylight = smoothStep(kTwilight, 0, std::min(rings[i - 1], course.length() - rings[i]));
@@ -64,9 +71,10 @@ void addLining(Works& works, const Passage& tunnel, float half) {
     const Points path = course.sample(rings[i - 1] - 0.1f, rings[i] + 0.1f, kInfinity);
     MeshBuilder& mesh = works.fabric.at(path[0], Fabric::Kind::Large);
     mesh.sweep(sleeve, path, {.capStart = false, .capEnd = false, .paintOf = [&](int, int side) {
-      return Paint{static_cast<std::size_t>(side) < boreSides ? wall : kIron};
-    }});
-    mesh.paint(wall.shaded(0.7f)).sweep({{-half, -kGroundBelowRail + 0.03f}, {half, -kGroundBelowRail + 0.03f}}, path, {.closed = false});
+                                return Paint{static_cast<std::size_t>(side) < boreSides ? wall : kIron};
+                              }});
+    mesh.paint(wall.shaded(0.7f))
+        .sweep({{-half, -kGroundBelowRail + 0.03f}, {half, -kGroundBelowRail + 0.03f}}, path, {.closed = false});
     if (i % 2 == 1) continue;
     const auto placed = mesh.at(course.poseAt(rings[i - 1]));
     mesh.paint(rgb(0xffd58a), kGlowing).mirrored([&] { mesh.box({half - 0.1f, 3.9f, 0}, {0.2f, 0.18f, 1.1f}); });
@@ -85,7 +93,8 @@ void buildTunnels(Works& works) {
       MeshBuilder& mesh = works.fabric.at(mouth.position, Fabric::Kind::Large);
       const auto placed = mesh.at(mouth);
       addPortal(mesh, half, works.palette);
-      works.claims.add(Patch::rectangle({mouth.at(kForward * (kPortalDepth / 2)), mouth.rotation}, {2 * half + 48, kPortalDepth + 3}));
+      works.claims.add(Patch::rectangle({mouth.at(kForward * (kPortalDepth / 2)), mouth.rotation},
+                                        {2 * half + 48, kPortalDepth + 3}));
     }
   }
 }

@@ -45,7 +45,9 @@ Works::Works(const Site& site, SceneObject& root)
       random(layout.plan.seed),
       props(palette.landscape) {}
 
-Bounds Works::boundsOf(Prop prop, int variant) const { return propModel(prop, palette.landscape, variant).mesh->bounds(); }
+Bounds Works::boundsOf(Prop prop, int variant) const {
+  return propModel(prop, palette.landscape, variant).mesh->bounds();
+}
 
 bool Works::isOpen(Vec3 where, float radius) const {
   return claims.isFree(Patch::disc(where, radius)) && site.relief.seaward(onMap(where)) < -4 - radius &&
@@ -62,7 +64,8 @@ bool Works::plant(Prop prop, Vec3 where, float size, int variant) {
   const Color tint = Color{random.range(0.9f, 1.1f), 1, random.range(0.92f, 1.05f)}.shaded(random.range(0.9f, 1.08f));
   props.add(prop, variant, composeMatrix(site.onGround(where), axisAngle(kUp, random.range(0, 360)), scale),
             palette.isSnowy() ? kWhite : tint);
-  if (radius > 1) stains.push_back({Patch::disc(where, radius * 0.85f), Stain::Coat::Shade, kShade.withAlpha(0.7f), radius});
+  if (radius > 1)
+    stains.push_back({Patch::disc(where, radius * 0.85f), Stain::Coat::Shade, kShade.withAlpha(0.7f), radius});
   return true;
 }
 
@@ -79,7 +82,8 @@ bool Works::erect(Prop prop, Vec3 where, float heading, int variant) {
   }
   // Something without foundations must not be left with a corner in the air.
   if (ground.size().y > std::clamp(-bounds.min.y, 0.25f, kSteepestPlot)) return false;
-  props.add(prop, variant, atHeight(onMap(where), lerp(ground.min.y, ground.max.y, bounds.min.y < -1 ? 0.8f : 0.3f)), heading);
+  props.add(prop, variant, atHeight(onMap(where), lerp(ground.min.y, ground.max.y, bounds.min.y < -1 ? 0.8f : 0.3f)),
+            heading);
   claims.add(plot);
   stains.push_back({plot, Stain::Coat::Shade, kShade.withAlpha(0.8f), std::min(bounds.max.y, 4.f)});
   return true;
