@@ -1,6 +1,7 @@
 #include "content/install.h"
 
 #include "content/art/hud_signal_art.h"
+#include "content/scenes/driving/driving_levels.h"
 #include "content/sounds/sounds.h"
 #include "game/theme/texts.h"
 
@@ -9,6 +10,7 @@ namespace lumbreck {
 void installContent() {
   theme::installTexts();
   sounds::registerAll();
+  registerDrivingLevels();
   registerHudSignalArt();
 }
 

@@ -2,11 +2,14 @@
 #include <vector>
 
 #include "playtest/bot.h"
+#include "playtest/bots/driving_bot.h"
 
 namespace lumbreck {
 
 std::span<const Mode> modes() {
-  static const std::vector<Mode> table{};
+  static const std::vector<Mode> table{
+      {"career", {10, 10}, makeBot<DrivingBot>},
+  };
   return table;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kBrakeFinger = 1;
 constexpr std::string_view kBrakeButton = "BrakeBtn";
-constexpr std::string_view kMultiplierButton = "SpeedMultiplier";
+constexpr std::string_view kMultiplierButton = "SpeedBtn";
 
 }  // namespace
 

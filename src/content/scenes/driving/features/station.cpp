@@ -2,6 +2,8 @@
 //
 // `at` is where the middle of the engine should stand. The first station is the start, unless the level has started
 // already; one station between may be a stop, and the others are marked "stops": false.
+#include <utility>
+
 #include "content/models/people/platform_people.h"
 #include "content/scenery/lineside.h"
 #include "content/scenes/driving/features/features.h"
@@ -37,6 +39,9 @@ class Station final : public LevelFeature {
       role_ = Role::Start;
       plan.start = at;
       plan.startSide = side_;
+    }
+    if (role_ == Role::Intermediate && std::exchange(plan.hasIntermediateStop, true)) {
+      entry["station"].fail("is a second stop on the way; a level may have one");
     }
     if (role_ == Role::Final) plan.finish = at;
   }
@@ -82,7 +87,6 @@ class Station final : public LevelFeature {
 
   void buildIntermediateStop(LevelContext& level) const {
     GameMaster& master = level.master;
-    if (master.StationDistinationPointMulti) entry["station"].fail("is a second stop on the way; a level may have one");
     const StopZone stop = addStop(level, "StopPointMulti");
     master.StationDistinationPointMulti = stop.zone;
     master.stationfullstopmulti = stop.fullStop;

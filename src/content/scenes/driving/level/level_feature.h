@@ -21,6 +21,8 @@ struct LevelPlan {
   std::optional<float> start;
   /// The side from which the opening shots see the train.
   TrackSide startSide = TrackSide::Right;
+  /// The mission manager knows of one stop on the way.
+  bool hasIntermediateStop = false;
   /// Where the level is won. One feature must set it.
   std::optional<float> finish;
 };

@@ -151,7 +151,6 @@ void addMinimap(SceneObject& maps, const LevelContext& level) {
   MapPainter painter(level, kMinimapPen);
   addDrawing(maps, "MinimapRoute", painter.route(), kMinimapLayer);
   addDrawing(maps, "MinimapDestination", painter.destination(), kMinimapLayer);
-  addPlayerArrow(maps, level, painter, kMinimapLayer);
 
   SceneObject& eye = maps.addChild("MinimapCamera");
   addMapCamera(eye, layerBit(kMinimapLayer)).target = level.screen.minimapPicture;
