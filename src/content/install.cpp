@@ -1,7 +1,9 @@
 #include "content/install.h"
 
+#include "content/art/house_cards.h"
 #include "content/art/hud_signal_art.h"
 #include "content/scenes/driving/driving_levels.h"
+#include "content/scenes/splash/splash_scene.h"
 #include "content/sounds/sounds.h"
 #include "game/theme/texts.h"
 
@@ -11,6 +13,8 @@ void installContent() {
   theme::installTexts();
   sounds::registerAll();
   registerDrivingLevels();
+  registerHouseCards();
+  registerSplash();
   registerHudSignalArt();
 }
 

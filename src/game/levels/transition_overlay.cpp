@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/builder.h"
+#include "game/levels/loading_screen_skin.h"
 #include "kits/tween/color_tween.h"
 
 namespace lumbreck {
@@ -72,6 +73,7 @@ void TransitionOverlay::cloneLoadingScreen(const SceneObject& source) {
   copy.setLocalScale(1);
   copy.setActive(true);
   clonedLoadingScreen = copy;
+  if (const auto skin = LoadingScreenSkin::Apply(copy)) skin->BeginLoading();
 }
 
 void TransitionOverlay::HideTransitionOverlay() {

@@ -1,12 +1,12 @@
 #include "game/services/small/cross_promotion.h"
 
+#include "engine/animation/animator.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "game/services/service_settings.h"
-#include "kits/tween/tween.h"
 
 namespace lumbreck {
 namespace {
@@ -19,7 +19,7 @@ void openStorePage(const std::string& package) { Device::openLink(ServiceSetting
 }  // namespace
 
 void CrossPromoAnimScripttt::onEnable() {
-  AnimSett = object().get<Tween>();
+  AnimSett = object().get<Animator>();
   RcCarBtn = object().get<ui::Button>();
   CrossImage = object().get<ui::Image>();
   AnimSett->setEnabled(true);

@@ -12,7 +12,7 @@ namespace ui {
 class Button;
 class Image;
 }  // namespace ui
-class Tween;
+class Animator;
 struct Sprite;
 
 /// On a button that shows one of two games, the other each time it is enabled.
@@ -30,7 +30,7 @@ class CrossPromoAnimScripttt final : public Component {
   void AnimatorFalseCall();
 
   /// The button's entrance.
-  Ref<Tween> AnimSett;
+  Ref<Animator> AnimSett;
   Ref<ui::Button> RcCarBtn;
   Ref<ui::Image> CrossImage;
 };
