@@ -12,11 +12,6 @@
 #include "engine/ui/interface.h"
 
 namespace lumbreck {
-namespace {
-
-constexpr int kFirstScene = 0;
-
-}  // namespace
 
 Application::Application(const RunOptions& options, Clock& clock, Surface& surface)
     : clock_(clock), surface_(surface), engine_(options.seed) {
@@ -30,7 +25,7 @@ Application::Application(const RunOptions& options, Clock& clock, Surface& surfa
 
 Application::~Application() { engine_.announceQuit(); }
 
-void Application::boot() { Scenes::load(kFirstScene); }
+void Application::boot() { Scenes::load(kFirstSceneName); }
 
 void Application::runUntilQuit() {
   while (!Device::isQuitting()) {

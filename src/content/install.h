@@ -1,10 +1,13 @@
 // The one entry to the content: everything the game can load is registered from here.
 #pragma once
 
+#include <string_view>
+
 namespace lumbreck {
 
-/// Registers the scenes, level templates and resources for a run that has just begun; nothing is built yet. The scene
-/// registered first is the one the game starts in.
+inline constexpr std::string_view kFirstSceneName = "Splash";
+
+/// Registers the scenes, level templates and resources for a run that has just begun; nothing is built yet.
 void installContent();
 
 }  // namespace lumbreck

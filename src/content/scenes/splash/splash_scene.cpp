@@ -1,6 +1,7 @@
 #include "content/scenes/splash/splash_scene.h"
 
 #include "content/art/key_art.h"
+#include "content/install.h"
 #include "content/scenes/catalog.h"
 #include "content/scenes/common/loading_panel.h"
 #include "content/scenes/splash/service_objects.h"
@@ -97,6 +98,6 @@ void buildSplash() {
 
 }  // namespace
 
-void registerSplash() { catalog::addScene(kSplashId, "Splash", buildSplash); }
+void registerSplash() { catalog::addScene(kSplashId, kFirstSceneName, buildSplash); }
 
 }  // namespace lumbreck

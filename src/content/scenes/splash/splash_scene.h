@@ -3,7 +3,6 @@
 
 namespace lumbreck {
 
-/// Before any other scene, since the game starts in the one registered first.
 void registerSplash();
 
 }  // namespace lumbreck
