@@ -15,6 +15,12 @@ void main() {
 #ifdef FRAGMENT
 float luma(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
 
+// An S-curve that leaves black and white where they are, so that night keeps its detail.
+vec3 withContrast(vec3 color, float contrast) {
+  vec3 held = clamp(color, 0.0, 1.0);
+  return color + (contrast - 1.0) * 4.0 * held * (1.0 - held) * (held - 0.42);
+}
+
 // The pixel of an image as large as the one being drawn.
 vec4 sourcePixel() { return texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0); }
 

@@ -64,7 +64,7 @@ vec3 sunOn(vec3 position, vec3 normal) {
 // The sky is a little brighter on the sun's side, which keeps forms readable in the shade.
 vec3 lightOn(vec3 position, vec3 normal, vec3 sun) {
   return sun + ambientLight(normal.y) * (0.92 + 0.12 * dot(normal, uTowardSun.xyz)) + lampLight(position, normal) +
-         _FillLight + _FillAbove * max(normal.y, 0.0);
+         toLight(_FillLight + _FillAbove * max(normal.y, 0.0));
 }
 
 // The world as a mirror shows it: dark ground, a bright horizon, the sky above.

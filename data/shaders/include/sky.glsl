@@ -76,7 +76,7 @@ vec3 sun(vec3 direction) {
 #ifdef CHANGING_SKY
 vec3 moonAndStars(vec3 direction) {
   // The moon stands opposite the sun but lower, where a driver can see it.
-  vec3 toMoon = direction + normalize(uSkySun.xyz * vec3(1.0, 0.3, 1.0));
+  vec3 toMoon = direction + normalize(uSkySun.xyz * vec3(1.0, 0.15, 1.0));
   float offCenter = dot(toMoon, toMoon);
   float disc = saturate((0.0008 - offCenter) * 12000.0);
   float seas = texture(uNoise, toMoon.xy * 5.0 + toMoon.z * 3.0).g;

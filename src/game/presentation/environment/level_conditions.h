@@ -1,0 +1,20 @@
+// The hour and the weather that a level asks for. It sits beside the level's environment.
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "game/presentation/weather/weather_type.h"
+
+namespace lumbreck {
+
+/// What a level leaves open is left to its mode scene.
+class LevelConditions final : public Component {
+ public:
+  std::optional<float> hour;
+  std::optional<WeatherType> weather;
+  /// The weather goes on to change at random.
+  bool changeable = false;
+};
+
+}  // namespace lumbreck
