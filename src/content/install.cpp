@@ -4,6 +4,7 @@
 #include "content/art/hud_signal_art.h"
 #include "content/scenes/driving/driving_levels.h"
 #include "content/scenes/splash/splash_scene.h"
+#include "content/scenes/outdoors/outdoors.h"
 #include "content/sounds/sounds.h"
 #include "game/theme/texts.h"
 
@@ -16,6 +17,7 @@ void installContent() {
   registerHouseCards();
   registerSplash();
   registerHudSignalArt();
+  registerOutdoors();
 }
 
 }  // namespace lumbreck

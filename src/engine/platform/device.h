@@ -12,6 +12,8 @@ namespace lumbreck {
 struct DeviceProfile {
   int memoryMb = 8192;
   bool online = true;
+  /// Runs Android, as no desktop does.
+  bool android = false;
   /// A lower-case ISO 639 code such as "en" or "zh".
   std::string language = "en";
   /// The package names of the other applications on it.

@@ -1,6 +1,8 @@
 // A light. Directional and spot lights shine along their object's +z.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 
@@ -25,5 +27,8 @@ class Light : public Component {
   float spotAngle = 30;
   Shadows shadows = Shadows::Soft;
 };
+
+/// The first of them on a tie; empty when none is directional.
+Ref<Light> brightestDirectional(const std::vector<Ref<Light>>& lights);
 
 }  // namespace lumbreck

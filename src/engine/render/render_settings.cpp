@@ -36,12 +36,9 @@ RenderSettings& RenderSettings::current() {
 
 Ref<Light> RenderSettings::effectiveSun() const {
   if (sun) return sun;
-  Ref<Light> brightest;
-  for (const Ref<Light>& light : Scenes::findAll<Light>()) {
-    if (light->kind != LightType::Directional || !light->isEnabled()) continue;
-    if (!brightest || light->intensity > brightest->intensity) brightest = light;
-  }
-  return brightest;
+  std::vector<Ref<Light>> lights = Scenes::findAll<Light>();
+  std::erase_if(lights, [](const Ref<Light>& light) { return !light->isEnabled(); });
+  return brightestDirectional(lights);
 }
 
 int Quality::level() { return *qualityLevel; }

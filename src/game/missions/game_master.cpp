@@ -19,6 +19,7 @@
 #include "game/presentation/hud/hud_button_skin.h"
 #include "game/presentation/hud/hud_signal_light.h"
 #include "game/presentation/hud/speedometer_skin.h"
+#include "game/presentation/look/look.h"
 #include "game/presentation/sound/train_sfx.h"
 #include "game/train/rules/train_collision_script.h"
 #include "game/train/selected_train.h"
@@ -94,6 +95,7 @@ void GameMaster::onStart() {
   Prefs::setInt("Next", 0);
   setUpControls();
   trainmoveScriipt = Scenes::find<TrainMove>();
+  DovuraDozuzLook::Install(this);
 
   if (LevelIdentity::CurrentId() <= kLastBoardingLevel) {
     invokeAfter(kBoardingOpenSeconds, &GameMaster::DoorsOpenAll);

@@ -8,6 +8,7 @@
 #include "game/missions/game_master.h"
 #include "game/missions/level_rewards.h"
 #include "game/missions/mission_fail_reason.h"
+#include "game/presentation/environment/day_night_cycle.h"
 #include "game/train/train_move.h"
 
 namespace lumbreck {
@@ -32,6 +33,7 @@ void GameMaster::MissionCompleteMsg() {
   Audio::setListenerVolume(0);
   if (std::exchange(outcome_, Outcome::Completed) == Outcome::Completed) return;
 
+  DayNightCycle::SaveTimeForNextLevel();
   payForCompletion();
   offerRatingOrBanner();
   IsAlreadyPaused = false;

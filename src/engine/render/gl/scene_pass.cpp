@@ -51,6 +51,12 @@ bool isTextured(const DrawState& state) {
          (state.properties && state.properties->getTexture("_MainTex"));
 }
 
+/// Every slot costs time and every count a variant, so there are just two counts.
+int lightSlotsFor(const View& view) {
+  constexpr int kFewLights = 2;
+  return std::ssize(view.lights) <= kFewLights ? kFewLights : Quality::current().localLights;
+}
+
 std::string variantOf(const DrawState& state, const View& view) {
   const Material& material = *state.material;
   std::string macros = macrosOf(material);
@@ -62,7 +68,7 @@ std::string variantOf(const DrawState& state, const View& view) {
   if (state.distant && !material.twoSided) return macros + "DISTANT";
   if (material.twoSided) macros += "TWO_SIDED ";
   if (state.shadowed) macros += view.shadow->soft ? "SHADOWED SOFT_SHADOWS " : "SHADOWED ";
-  if (state.nearLights) macros += "LIGHTS=" + std::to_string(Quality::current().localLights);
+  if (state.nearLights) macros += "LIGHTS=" + std::to_string(lightSlotsFor(view));
   return macros;
 }
 

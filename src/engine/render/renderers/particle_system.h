@@ -87,6 +87,9 @@ struct ParticleSettings {
 /// A particle's path is a formula of its age, so nothing is computed for it between its birth and its being drawn.
 class ParticleSystem : public Renderer, public ParticleSettings {
  public:
+  /// Last, so that particles are born where their emitter has got to in this frame.
+  static constexpr int kExecutionOrder = 1000;
+
   explicit ParticleSystem(ParticleSettings settings = {});
 
   void play();

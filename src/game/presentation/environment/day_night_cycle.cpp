@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_time.h"
-#include "engine/core/strings.h"
+#include "engine/core/text.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"

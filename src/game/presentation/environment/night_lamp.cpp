@@ -12,17 +12,14 @@ constexpr float kFullGlowDarkness = 0.85f;
 
 }  // namespace
 
-void NightLamp::onWake() {
-  if (light) fullIntensity_ = light->intensity;
-  if (halo) fullHalo_ = halo->color.a;
-  onAfterFrame();
-}
+NightLamp::NightLamp(Light& light, SpriteRenderer& halo)
+    : light_(light), halo_(halo), fullIntensity_(light.intensity), fullHalo_(halo.color.a) {}
 
 void NightLamp::onAfterFrame() {
   const float darkness = RenderSettings::current().globals.getFloat("_SkyNight");
   const float glow = smoothStep(kFirstGlowDarkness, kFullGlowDarkness, darkness);
-  if (light) light->intensity = fullIntensity_ * glow;
-  if (halo) halo->color.a = fullHalo_ * glow;
+  light_->intensity = fullIntensity_ * glow;
+  halo_->color.a = fullHalo_ * glow;
 }
 
 }  // namespace lumbreck

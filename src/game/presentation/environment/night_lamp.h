@@ -11,16 +11,17 @@ class SpriteRenderer;
 /// It reads the same darkness that lights the windows, so it also works in scenes without a clock.
 class NightLamp final : public Component {
  public:
-  /// Either may be left out. Their brightness as it is on waking is what they reach at night.
-  Ref<Light> light;
-  Ref<SpriteRenderer> halo;
+  /// Their brightness as it is now is what they reach at night.
+  NightLamp(Light& light, SpriteRenderer& halo);
 
  private:
-  void onWake() override;
+  void onWake() override { onAfterFrame(); }
   void onAfterFrame() override;
 
-  float fullIntensity_ = 0;
-  float fullHalo_ = 0;
+  Ref<Light> light_;
+  Ref<SpriteRenderer> halo_;
+  float fullIntensity_;
+  float fullHalo_;
 };
 
 }  // namespace lumbreck

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/core/strings.h"
+#include "engine/core/text.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/levels/prefab_level_environment.h"
 #include "game/presentation/environment/day_night_cycle.h"

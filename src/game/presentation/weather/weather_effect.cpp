@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/strings.h"
+#include "engine/core/text.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderers/particle_system.h"
 
