@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/models/night_lamps.h"
 #include "content/models/trains/car_assembly.h"
 #include "content/models/trains/designs.h"
 #include "content/models/trains/running_gear.h"
@@ -65,6 +66,7 @@ TrainCarModel addTrainCar(SceneObject& parent, TrainLook look, CarRole role) {
   const auto design = [&] { return designCar(look.kind, role); };
   const TrainCarModel car = assembleCar(parent, key, design, trainMaterial(look.kind, look.livery));
   if (look.kind == TrainKind::Steam && role == CarRole::Engine) addSteamMotion(*car.body->get<RunningGear>(), look);
+  if (role == CarRole::Engine) addHeadlight(*car.headlamp);
   return car;
 }
 
@@ -79,6 +81,7 @@ SceneObject& addStandingTrain(SceneObject& parent, TrainLook look, int cars) {
 SceneObject& addWreck(SceneObject& parent, TrainLook look, int cars) {
   SceneObject& wreck = addStandingTrain(parent, look, cars);
   wreck.setName("Wreck");
+  wreck.findDescendant("Headlamp")->setActive(false);
   // The cars have folded up behind the engine, each less than the one before it.
   float violence = 1;
   for (SceneObject* car : wreck.children()) {

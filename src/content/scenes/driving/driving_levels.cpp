@@ -4,6 +4,7 @@
 
 #include "content/scenes/catalog.h"
 #include "content/scenes/driving/level/level_builder.h"
+#include "content/scenes/outdoors/outdoors.h"
 #include "engine/storage/folders.h"
 #include "game/levels/level_ids.h"
 #include "game/levels/prefab_level_bootstrap.h"
@@ -54,6 +55,7 @@ void addWayBack(PrefabLevelBootstrap& bootstrap) {
 
 void buildModeScene() {
   ui::addInputDispatcher();
+  addClockAndWeather();
   auto& bootstrap = SceneObject::create("Bootstrap").add<PrefabLevelBootstrap>();
   bootstrap.defaultLevelId = kCareerLevels.first;
   addWayBack(bootstrap);

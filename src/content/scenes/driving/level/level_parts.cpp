@@ -3,10 +3,10 @@
 #include "content/scenes/driving/level/camera_rig.h"
 #include "content/scenes/driving/level/level_context.h"
 #include "content/scenes/driving/level/route_map.h"
+#include "content/scenes/outdoors/outdoors.h"
 #include "content/sounds/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/render/light.h"
 #include "game/levels/prefab_level_environment.h"
 #include "game/levels/prefab_level_shared_content.h"
 #include "game/presentation/sound/steam_engine.h"
@@ -17,14 +17,6 @@
 
 namespace lumbreck {
 namespace {
-
-constexpr Vec3 kSunAngles{42, -130, 0};
-constexpr Color kSunlight = rgb(0xfff1d8);
-
-void addSunlight(LevelContext& level) {
-  auto& sun = level.root.addChild("Sun", {}, euler(kSunAngles)).add<Light>(LightType::Directional, kSunlight);
-  level.root.get<PrefabLevelEnvironment>()->sun = sun;
-}
 
 void connectScreen(LevelContext& level) {
   addCameraSteering(level.cameras);
@@ -59,7 +51,7 @@ void mountMusic(LevelContext& level) {
 }  // namespace
 
 void addLevelParts(LevelContext& level) {
-  addSunlight(level);
+  setUpLevelAir(*level.root.get<PrefabLevelEnvironment>(), level.file.landscape, level.file.json);
   connectScreen(level);
   addSteamBeat(level);
   addRouteMaps(level);
