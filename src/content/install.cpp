@@ -3,8 +3,8 @@
 #include "content/art/house_cards.h"
 #include "content/art/hud_signal_art.h"
 #include "content/scenes/driving/driving_levels.h"
-#include "content/scenes/splash/splash_scene.h"
 #include "content/scenes/outdoors/outdoors.h"
+#include "content/scenes/splash/splash_scene.h"
 #include "content/sounds/sounds.h"
 #include "game/theme/texts.h"
 

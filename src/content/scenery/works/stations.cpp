@@ -1,4 +1,5 @@
 // Stations: platform, canopy, name boards, furniture, the house and its forecourt.
+#include "content/models/night_lamps.h"
 #include "content/scenery/works/signs.h"
 #include "content/scenery/works/works.h"
 #include "engine/physics/collider.h"
@@ -12,6 +13,7 @@ constexpr float kRampLength = 6;
 /// Columns, lamps and boards stand in this line.
 constexpr float kColumnLine = kPlatformEdge + kPlatformClearWidth + 0.7f;
 constexpr float kCanopyHeight = 4.9f;
+constexpr float kLampHeight = 3.6f;
 constexpr float kBayLength = 7;
 constexpr Vec2 kNameBoard{3.6f, 0.75f};
 
@@ -142,6 +144,7 @@ class StationBuilder {
     PropBatch& props = works_.props;
     for (const float along : spacedAlong(from_, to_, 14)) {
       if (!isCovered(along)) props.add(Prop::StreetLamp, 0, at(along, kColumnLine), 0);
+      addLantern(object_, at(along, isCovered(along) ? kColumnLine - 2.2f : kColumnLine) + kUp * kLampHeight);
       if (std::abs(along + 3 - middle_) < 5) continue;
       props.add(Prop::Bench, 0, at(along + 3, kPlatformBack - 1.1f), facingTrack(along));
       addPlanter(along - 3);
