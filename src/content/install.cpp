@@ -5,6 +5,7 @@
 #include "content/scenes/driving/driving_levels.h"
 #include "content/scenes/outdoors/outdoors.h"
 #include "content/scenes/splash/splash_scene.h"
+#include "content/scenes/tiles/tile_scenes.h"
 #include "content/sounds/sounds.h"
 #include "game/theme/texts.h"
 
@@ -18,6 +19,7 @@ void installContent() {
   registerSplash();
   registerHudSignalArt();
   registerOutdoors();
+  tiles::registerScenes();
 }
 
 }  // namespace lumbreck

@@ -3,12 +3,14 @@
 
 #include "playtest/bot.h"
 #include "playtest/bots/driving_bot.h"
+#include "playtest/bots/tile_bot.h"
 
 namespace lumbreck {
 
 std::span<const Mode> modes() {
   static const std::vector<Mode> table{
       {"career", {10, 10}, makeBot<DrivingBot>},
+      {"tiles", TileBot::kLevels, makeBot<TileBot>, TileBot::enter, false},
   };
   return table;
 }
