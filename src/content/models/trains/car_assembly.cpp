@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/resources.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/missions/passengers/door_queues.h"
 
 namespace lumbreck {
 namespace {
@@ -21,6 +22,7 @@ struct CarMeshes {
   std::shared_ptr<Mesh> foreLeaves;
   std::shared_ptr<Mesh> aftLeaves;
   std::vector<float> axles;
+  std::vector<float> doors;
   Vec3 headlamp;
 };
 
@@ -31,7 +33,7 @@ std::shared_ptr<CarMeshes> buildMeshes(CarDesign car) {
   std::ranges::sort(car.axles);
   return std::make_shared<CarMeshes>(CarMeshes{buildLiveried(car.details), buildLiveried(car.body), car.shadow.build(),
                                                buildLiveried(car.foreLeaves), buildLiveried(car.aftLeaves), car.axles,
-                                               car.headlamp});
+                                               car.doors, car.headlamp});
 }
 
 std::shared_ptr<Mesh> buildWheelset() {
@@ -91,6 +93,7 @@ TrainCarModel assembleCar(SceneObject& parent, const std::string& key, const std
   renderer.shadowMesh = meshes->shadow;
   addLeaves(body, "ForeLeaves", meshes->foreLeaves);
   addLeaves(body, "AftLeaves", meshes->aftLeaves);
+  for (const float z : meshes->doors) body.addChild("Doorway", kForward * z).setTag(std::string(kDoorwayTag));
   addWheels(body.add<RunningGear>(), meshes->axles);
   return {.body = body,
           .doors = body.add<Animator>(Resources::cached<const AnimationGraph>("Trains/Doors", buildDoorMotion)),

@@ -39,6 +39,7 @@ void CarDesign::reverse() {
   }
   std::swap(foreLeaves, aftLeaves);
   for (float& z : axles) z = -z;
+  for (float& z : doors) z = -z;
 }
 
 Outline roundedRect(Vec2 min, Vec2 max, float radius) { return roundedOutline(rectBetween(min, max), radius, 2); }
@@ -63,6 +64,7 @@ void addDoors(CarDesign& car, const Hull& hull, float z, const Paint& paint) {
   car.details.paint(kSteel).mirrored([&] {
     car.details.box({kCarHalfWidth, kCarFloorHeight - 0.04f, z}, {0.24f, 0.05f, 2 * kLeafWidth});
   });
+  car.doors.push_back(z);
   drawLeaf(car.foreLeaves, hull, z, 1, paint);
   drawLeaf(car.aftLeaves, hull, z, -1, paint);
 }

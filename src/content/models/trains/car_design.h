@@ -34,6 +34,8 @@ struct CarDesign {
   MeshBuilder aftLeaves;
   /// Where along the car its ordinary axles are.
   std::vector<float> axles;
+  /// And its passenger doors.
+  std::vector<float> doors;
   Vec3 headlamp{0, 1.6f, kCarEnd};
 
   void addHull(const Hull& hull);

@@ -24,6 +24,8 @@ constexpr std::array kSeatXs{0.56f, 1.04f};
 /// From the middle of a bay to the middle of the seats that face each other across it.
 constexpr float kSeatReach = 0.62f;
 constexpr int kPassengers = 9;
+/// Nobody sits this near the camera.
+constexpr float kElbowRoom = 2.8f;
 
 /// The saloon lies in the shadow of its own roof, so its surfaces carry the light of its lamps.
 constexpr Finish kLampLit{.gloss = 30, .glow = 70};
@@ -123,7 +125,8 @@ SceneObject& addCoachInterior(SceneObject& parent, TrainKind kind) {
 
 SceneObject& addSeatedPassengers(SceneObject& parent, std::uint32_t seed) {
   std::vector<Pose> seats = seatPoses();
-  std::erase_if(seats, [](const Pose& seat) { return distance(flattened(seat.position), flattened(kCoachEye)) < 2; });
+  std::erase_if(seats,
+                [](const Pose& seat) { return distance(flattened(seat.position), flattened(kCoachEye)) < kElbowRoom; });
   Random random(seed);
   random.shuffle(seats);
 

@@ -13,6 +13,7 @@ struct FeatureKind {
 
 // clang-format off
 constexpr FeatureKind kFeatureKinds[] = {
+    {"adBoard", readAdBoard},
     {"bridge", readBridge},
     {"junction", readJunction},
     {"overbridge", readOverbridge},

@@ -14,6 +14,7 @@ FeaturePtr readFeature(const Json& entry);
 
 // One for each row of the table in features.cpp.
 
+FeaturePtr readAdBoard(const Json& entry);
 FeaturePtr readBridge(const Json& entry);
 FeaturePtr readJunction(const Json& entry);
 FeaturePtr readOverbridge(const Json& entry);

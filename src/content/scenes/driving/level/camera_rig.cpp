@@ -25,14 +25,14 @@ constexpr Viewpoint kPaintworkView{{-6.5f, 3, 17}, {0, 2.2f, 1}, 42};
 constexpr Viewpoint kPlatformView{{4.3f, 3.5f, 15}, {2, 2.4f, -16}, 42};
 constexpr Viewpoint kFarewellView{{-8, 10, 30}, {2, 2, -14}, 45};
 
-/// The static view looks over the engine's roof from high enough to clear bridges and canopies.
-constexpr Vec3 kFollowedPoint{0, 6.4f, 5};
-constexpr float kFollowDistance = 27;
-constexpr float kFollowYaw = 7;
+/// The static view looks along the train's flank, from high enough to clear bridges, masts and canopies.
+constexpr Vec3 kFollowedPoint{-3.4f, 7.2f, -5};
+constexpr float kFollowDistance = 17;
+constexpr float kFollowYaw = 10;
 
 constexpr Vec3 kOrbitCenter{0, 3, 2};
 constexpr float kOrbitRadius = 19;
-constexpr Vec2 kOrbitAngles{13, -26};
+constexpr Vec2 kOrbitAngles{9, -20};
 constexpr Vec2 kOrbitPitchRange{2, 65};
 
 constexpr float kInsideFieldOfView = 58;
@@ -67,7 +67,8 @@ void addOpeningShots(CameraControllerScript& rig, SceneObject& engine, TrackSide
 void addStaticView(CameraControllerScript& rig, GameMaster& master, SceneObject& engine, TrackSide side) {
   SceneObject& camera = addLevelCamera(rig.object(), "StaticCam (1)", {});
   auto& follow = camera.add<SmoothFollowScript>();
-  follow.target = engine.addChild("FollowedPoint", kFollowedPoint, euler(0, kFollowYaw * signOf(side), 0));
+  follow.target =
+      engine.addChild("FollowedPoint", onSide(kFollowedPoint, side), euler(0, kFollowYaw * signOf(side), 0));
   follow.distance = kFollowDistance;
   camera.add<SpeedFovCamera>();
   camera.setActive(true);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/modelling/mesh_builder.h"
+#include "content/scenery/works/signs.h"
 #include "content/scenes/driving/level/camera_rig.h"
 #include "content/scenes/driving/level/level_context.h"
 #include "engine/render/camera.h"
@@ -36,7 +37,9 @@ constexpr float kMinimapPen = 8;
 /// The full map's pen, as a share of the route's length.
 constexpr float kFullMapPenShare = 0.005f;
 /// Half the height that the full map shows, as a share of the route's length: it fits a screen of 4:3.
-constexpr float kFullMapViewShare = 0.42f;
+constexpr float kFullMapViewShare = 0.37f;
+constexpr Vec2 kNameBoardSize{4.4f, 1};
+constexpr float kNameHeightShare = 0.034f;
 constexpr float kUsualScreenHeight = 900;
 constexpr float kFullMapDepth = 10;
 constexpr int kMapSortingOrder = 50;
@@ -49,11 +52,11 @@ class MapPainter {
 
   std::shared_ptr<Mesh> route() {
     const SceneryPlan& plan = level_.plan.scenery;
-    for (const Stretch& bridge : plan.bridges) patch(bridge.from, bridge.to, 0, 16 * pen_, kWater, kWaterColor);
-    for (const Stretch& tunnel : plan.tunnels) patch(tunnel.from, tunnel.to, 0, 9 * pen_, kWater, kHillColor);
+    for (const Stretch& bridge : plan.bridges) patch(bridge.from, bridge.to, 0, 5 * pen_, kWater, kWaterColor);
+    for (const Stretch& tunnel : plan.tunnels) patch(tunnel.from, tunnel.to, 0, 5 * pen_, kWater, kHillColor);
     for (const auto* roads : {&plan.crossings, &plan.overbridges}) {
       for (const RoadPlan& road : *roads)
-        patch(road.at - pen_ / 2, road.at + pen_ / 2, 0, 16 * pen_, kWater, kRoadColor);
+        patch(road.at - pen_ / 2, road.at + pen_ / 2, 0, 8 * pen_, kWater, kRoadColor);
     }
     for (const TrackLine& track : level_.layout.tracks()) {
       mesh_.paint(kOtherTrackColor);
@@ -173,6 +176,20 @@ SceneObject& addFullMapCamera(SceneObject& maps, const Alignment& route) {
   return eye;
 }
 
+void addStationNames(SceneObject& drawing, const LevelContext& level, Quat upright) {
+  const Alignment& route = level.layout.alignment();
+  const Vec2 size = kNameBoardSize * (route.length() * kNameHeightShare);
+  for (const StationPlan& station : level.plan.scenery.stations) {
+    const float middle = (station.stretch.from + station.stretch.to) / 2;
+    const Vec3 beside = flattened(route.position(middle, signOf(station.side) * 2 * size.y));
+    SceneObject& name = drawing.addChild("StationName", beside + kUp * heightOf(kPlayer), upright);
+    const std::shared_ptr<Material> board = letteredSign(station.name, kNameBoardSize, theme::kText, theme::kDarkText);
+    const std::shared_ptr<Material> print = Material::unlit(kWhite, Blend::Opaque);
+    print->setTexture("_MainTex", board->getTexture("_MainTex"));
+    name.add<MeshRenderer>(MeshBuilder().panel({}, size, -kForward).build(), print).castsShadows = false;
+  }
+}
+
 void addFullMapScreen(SceneObject& maps, FullScreenMapShow& map) {
   const ui::Node canvas = ui::canvas(maps.addInactiveChild("MapCanvas"), kMapSortingOrder);
   const Vec2 corner{-theme::kMargin, theme::kMargin};
@@ -183,11 +200,11 @@ void addFullMapScreen(SceneObject& maps, FullScreenMapShow& map) {
       .onClick(map, &FullScreenMapShow::MapHideBtn);
   map.OrignalMapButton = theme::button(canvas, "OrignalMapBtn", "Landscape", theme::Style::Plain, theme::Icon::Globe)
                              .at(ui::kBottomRight, corner, theme::kButtonSize)
-                             .onClick(map, &FullScreenMapShow::OrignalMapBtn_Click);
+                             .onClick(map, &FullScreenMapShow::OrignalMapBtn_Click)
+                             .hidden();
   map.RouteMapButton = theme::button(canvas, "RouteMapBtn", "Diagram", theme::Style::Plain, theme::Icon::Train)
                            .at(ui::kBottomRight, corner, theme::kButtonSize)
-                           .onClick(map, &FullScreenMapShow::RouteMapBtn_Click)
-                           .hidden();
+                           .onClick(map, &FullScreenMapShow::RouteMapBtn_Click);
 }
 
 void addFullMap(SceneObject& maps, const LevelContext& level) {
@@ -196,6 +213,7 @@ void addFullMap(SceneObject& maps, const LevelContext& level) {
   MapPainter painter(level, route.length() * kFullMapPenShare);
   map.MapCamera = addFullMapCamera(maps, route);
   map.Path = addDrawing(maps, "Path", painter.route(), kFullMapLayer);
+  addStationNames(*map.Path, level, map.MapCamera->localRotation());
   map.DestinationPoint = addDrawing(maps, "DestinationPoint", painter.destination(), kFullMapLayer);
   map.PlayerArrow = addPlayerArrow(maps, level, painter, kFullMapLayer);
   for (const Ref<SceneObject>& part : {map.Path, map.DestinationPoint, map.PlayerArrow}) part->setActive(false);
@@ -204,7 +222,8 @@ void addFullMap(SceneObject& maps, const LevelContext& level) {
   MeshBuilder paper;
   paper.paint(kPaperColor).panel(kUp * heightOf(kPaper), Vec2(kPaperSize), kUp);
   map.RouteMap = addDrawing(maps, "RouteMap", paper.build(), kFullMapLayer);
-  map.OrignalMap = maps.addInactiveChild("OrignalMap");
+  map.RouteMap->setActive(false);
+  map.OrignalMap = maps.addChild("OrignalMap");
 
   addFullMapScreen(maps, map);
   map.UIPanelsCanvas = level.screen.canvas;

@@ -1,0 +1,225 @@
+#include <algorithm>
+
+#include "content/scenes/driving/level/level_builder.h"
+#include "engine/core/game_time.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/controls/slider.h"
+#include "game/levels/level_identity.h"
+#include "game/levels/prefab_level_scene_loader.h"
+#include "game/levels/sceneloader.h"
+#include "game/missions/game_master.h"
+#include "game/presentation/cameras/camera_controller_script.h"
+#include "game/train/selected_train.h"
+#include "game/train/train_move.h"
+#include "kits/spline/spline_controller.h"
+#include "play/play_test.h"
+#include "playtest/bots/cab.h"
+
+namespace lumbreck {
+namespace {
+
+constexpr int kFirstLevel = kCareerLevels.first;
+/// Only passenger levels end their own intro; this one is not scored and gives no lessons.
+constexpr int kPlainLevel = kChallengeLevels.last;
+
+constexpr std::string_view kEveryFeature = R"({
+  "id": 9, "name": "Challenge08", "landscape": "forest",
+  "route": [{"straight": 260}, {"curve": -30, "radius": 400, "rise": 4}, {"straight": 700}, {"straight": 700}],
+  "along": [{"at": 120, "station": "First", "side": "left"},
+            {"at": 300, "tunnel": 110},
+            {"at": 700, "station": "Between", "fullStop": true},
+            {"at": 880, "junction": "right", "otherTrack": "rejoins"},
+            {"at": 1100, "secondTrack": "left", "name": "down"},
+            {"at": 1250, "junction": "left"},
+            {"at": 1700, "station": "Last", "side": "left", "final": true}]})";
+
+class FirstDriveTest : public PlayTest {
+ protected:
+  static GameMaster& master() { return *GameMaster::_instance; }
+  static CameraControllerScript& cameras() { return *master().camctrlr_script; }
+  static float speed() { return master().TrainEngineController->speed(); }
+  static Vec3 enginePosition() { return master().TrainObj->position(); }
+
+  /// The camera that fills the screen.
+  static Ref<SceneObject> view() {
+    const std::vector<Ref<Camera>> running = Camera::all();
+    return running.empty() || running.back()->target ? nullptr : Ref<SceneObject>(running.back()->object());
+  }
+
+  /// Has the next levels built from this text instead of their files.
+  void playFrom(std::string_view text) {
+    Scenes::sceneLoaded().subscribe(Sceneloader::Instance(), [text](Ref<Scene>, LoadMode) {
+      if (const Ref<PrefabLevelSceneReference> level = Scenes::find<PrefabLevelSceneReference>()) {
+        level->prefab = [text]() -> SceneObject& {
+          return buildDrivingLevel(LevelFile::read(Json::parse(text, "Test.json")));
+        };
+      }
+    });
+  }
+
+  void depart(int level) {
+    game().load(level);
+    player().tapWhenShown("StartBtn");
+    const auto isUnderWay = [this] {
+      Cab(player()).answerPrompts();
+      return speed() > 1;
+    };
+    player().waitFor("the departure", isUnderWay, 90);
+  }
+
+  void waitForOutcome() {
+    player().waitFor(
+        "an outcome", [] { return outcome() != Outcome::None; }, 400);
+  }
+
+  int linesWith(std::string_view text) const {
+    return static_cast<int>(
+        std::ranges::count_if(logLines, [&](const auto& line) { return line.find(text) != line.npos; }));
+  }
+};
+
+TEST_F(FirstDriveTest, TheBotWinsAtEveryFrameRateAndTheRewardOutlastsARestart) {
+  int coins = 0;
+  for (const int framesPerSecond : {30, 60, 144}) {
+    options.framesPerSecond = framesPerSecond;
+    restart();
+    EXPECT_EQ(Prefs::getInt("ScoreDB"), coins);
+    game().load(kFirstLevel);
+    ASSERT_NO_THROW(solveCurrentLevel(player())) << framesPerSecond;
+    EXPECT_GT(Prefs::getInt("ScoreDB"), coins);
+    coins = Prefs::getInt("ScoreDB");
+  }
+  restart();
+  EXPECT_EQ(Prefs::getInt("UnlockedLevel10"), 1);
+}
+
+TEST_F(FirstDriveTest, RunningThroughTheStationFailsWithItsReasonAndCanBeTriedAgain) {
+  depart(kFirstLevel);
+  Cab cab(player());
+  const auto rushOn = [&] {
+    cab.chooseSide(JunctionSide::Right);
+    cab.selectBand(5);
+    // A level that stands still until the brake is touched gets just that.
+    cab.holdBrake(Time::scale() == 0 && !cab.holdsBrake());
+    return outcome() != Outcome::None;
+  };
+  player().waitFor("an outcome", rushOn, 400);
+  player().wait(2);
+
+  EXPECT_EQ(outcome(), Outcome::Lost);
+  EXPECT_TRUE(Player::sees("Missed the station stop"));
+  EXPECT_EQ(Prefs::getInt("ScoreDB"), 0);
+
+  player().tap("Try again");
+  player().tapWhenShown("StartBtn");
+  EXPECT_NO_THROW(solveCurrentLevel(player()));
+}
+
+TEST_F(FirstDriveTest, PauseHoldsTheTrainResumeFreesItAndRestartBeginsAfresh) {
+  game().load(kFirstLevel);
+  const Vec3 start = enginePosition();
+  depart(kFirstLevel);
+  player().tap("PauseBtn");
+  const Vec3 paused = enginePosition();
+  player().wait(3);
+  EXPECT_EQ(enginePosition(), paused);
+
+  player().tap("Resume");
+  player().wait(3);
+  EXPECT_GT(distance(enginePosition(), paused), 3);
+
+  player().tap("PauseBtn");
+  player().tapWhenShown("Restart");
+  player().waitFor("the start button", [] { return Player::canTap("StartBtn"); });
+  EXPECT_EQ(enginePosition(), start);
+  EXPECT_EQ(LevelIdentity::CurrentId(), kFirstLevel);
+}
+
+TEST_F(FirstDriveTest, TheButtonCyclesThroughFourViewsAndADragSteersThree) {
+  playFrom(kEveryFeature);
+  depart(kPlainLevel);
+  EXPECT_EQ(view(), cameras().StaticCameraObj);
+  for (const Ref<SceneObject>& next : {cameras().MainCameraObj, cameras().CabinCameraObj, cameras().CarCameraObj}) {
+    player().tap("CameraBtnChange");
+    player().wait(0.6f);
+    ASSERT_EQ(view(), next);
+    const Vec3 before = next->forward();
+    player().drag({500, 420}, {800, 420});
+    EXPECT_GT(signedAngle(before, next->forward(), kUp), 10) << next->name();
+  }
+  player().tap("CameraBtnChange");
+  player().wait(0.6f);
+  EXPECT_EQ(view(), cameras().StaticCameraObj);
+
+  player().holdKey(Key::K, 0.6f);
+  player().wait(1);
+  EXPECT_EQ(view(), cameras().CabinCameraObj);
+}
+
+TEST_F(FirstDriveTest, TheOpeningShowsNewPaintworkThenTheIntroAndDepartsByItself) {
+  playFrom(kEveryFeature);
+  Prefs::setInt("customizeCam", 1);
+  game().load(kPlainLevel);
+  player().tap("StartBtn");
+  player().wait(4.5f);
+  EXPECT_EQ(view(), cameras().CustomizationCamera);
+  EXPECT_FALSE(Player::canTap("SkipBtn"));
+  player().wait(2);
+  EXPECT_EQ(view(), cameras().AnimationCameraObj);
+  EXPECT_TRUE(Player::canTap("SkipBtn"));
+  player().wait(8);
+  EXPECT_EQ(view(), cameras().StaticCameraObj);
+  EXPECT_EQ(TrainMove::_instance->ScrollbarSize->value(), 0);
+  player().wait(1);
+  EXPECT_EQ(TrainMove::_instance->ScrollbarSize->value(), 1);
+  EXPECT_EQ(Prefs::getInt("customizeCam"), 0);
+}
+
+TEST_F(FirstDriveTest, EveryTrainWinsALevelWithATunnelAStopOnTheWayAndTwoJunctions) {
+  playFrom(kEveryFeature);
+  game().afterFrame = [] { ASSERT_TRUE(view() || Sceneloader::IsLoading()); };
+  for (int train = 0; train < kSelectableTrains; ++train) {
+    Prefs::setInt(kSelectTrainKey, train);
+    game().load(kPlainLevel);
+    EXPECT_NO_THROW(solveCurrentLevel(player())) << train;
+  }
+}
+
+TEST_F(FirstDriveTest, MissingAJunctionEndsInACrashThatIsSeen) {
+  playFrom(R"({"id": 9, "name": "Challenge08", "landscape": "desert", "route": [{"straight": 900}],
+               "along": [{"at": 120, "station": "A"}, {"at": 320, "junction": "right"},
+                         {"at": 750, "station": "B", "final": true}]})");
+  depart(kPlainLevel);
+  waitForOutcome();
+  player().wait(1);
+  EXPECT_TRUE(Player::sees("Crashed on the track"));
+  ASSERT_TRUE(view());
+  EXPECT_EQ(view()->name(), "WreckCamera");
+}
+
+TEST_F(FirstDriveTest, ABrokenLevelFileIsNamedOnceAndLeavesAWayBackToTheMenu) {
+  playFrom(R"({"id": 10, "name": "Career01", "landscape": "farmland", "route": [{"straight": -4}]})");
+  Sceneloader::LoadScene(kFirstLevel);
+  game().finishLoading();
+  EXPECT_EQ(linesWith("Test.json: route[0].straight"), 1);
+
+  player().tapWhenShown("Menu");
+  game().finishLoading();
+  EXPECT_EQ(LevelIdentity::CurrentId(), kMenuId);
+}
+
+TEST_F(FirstDriveTest, AnUnknownIdIsOneErrorAndTheRunningLevelPlaysOn) {
+  depart(kFirstLevel);
+  Sceneloader::LoadScene(999);
+  game().finishLoading();
+  EXPECT_EQ(linesWith("Unknown stable scene/level ID: 999"), 1);
+
+  player().tap("PauseBtn");
+  player().tapWhenShown("Menu");
+  player().waitFor("the menu", [] { return LevelIdentity::CurrentId() == kMenuId; });
+}
+
+}  // namespace
+}  // namespace lumbreck
