@@ -14,9 +14,9 @@ namespace lumbreck {
 void installContent() {
   theme::installTexts();
   sounds::registerAll();
-  registerDrivingLevels();
   registerHouseCards();
   registerSplash();
+  registerDrivingLevels();
   registerHudSignalArt();
   registerOutdoors();
   tiles::registerScenes();

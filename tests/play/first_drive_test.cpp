@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "content/scenes/catalog.h"
 #include "content/scenes/driving/level/level_builder.h"
 #include "engine/core/game_time.h"
 #include "engine/render/camera.h"
@@ -37,6 +38,10 @@ constexpr std::string_view kEveryFeature = R"({
 
 class FirstDriveTest : public PlayTest {
  protected:
+  FirstDriveTest() {
+    if (!PrefabLevelCatalog::Instance()->Find(kMenuId)) catalog::addScene(kMenuId, kMenuSceneName, [] {});
+  }
+
   static GameMaster& master() { return *GameMaster::_instance; }
   static CameraControllerScript& cameras() { return *master().camctrlr_script; }
   static float speed() { return master().TrainEngineController->speed(); }
@@ -178,11 +183,13 @@ TEST_F(FirstDriveTest, TheOpeningShowsNewPaintworkThenTheIntroAndDepartsByItself
 }
 
 TEST_F(FirstDriveTest, EveryTrainWinsALevelWithATunnelAStopOnTheWayAndTwoJunctions) {
-  playFrom(kEveryFeature);
-  game().afterFrame = [] { ASSERT_TRUE(view() || Sceneloader::IsLoading()); };
+  options.framesPerSecond = 30;
   for (int train = 0; train < kSelectableTrains; ++train) {
-    Prefs::setInt(kSelectTrainKey, train);
+    options.train = train;
+    restart();
+    playFrom(kEveryFeature);
     game().load(kPlainLevel);
+    game().afterFrame = [] { ASSERT_TRUE(view()); };
     EXPECT_NO_THROW(solveCurrentLevel(player())) << train;
   }
 }

@@ -33,9 +33,10 @@ class Junction final : public LevelFeature {
     if (at < kBoardDistance || at + reach >= layout.alignment().length()) entry["at"].fail("is too near an end");
     approach_ = layout.playerTrack(at);
     const int lane = layout.playerLane(at);
-    if (layout.playerTrack(at - kTriggerDistance) != approach_ || layout.trackIn(lane, at) != approach_) {
+    if (layout.playerOffset(at - kTriggerDistance) != layout.playerOffset(at)) {
       entry["at"].fail("must be at least 135 m after the junction before it");
     }
+    if (layout.trackIn(lane, at) != approach_) entry["at"].fail("lies where another track joins");
     layout.divertPlayer(at, side_);
 
     TrackLine& straightOn = layout.track(approach_);
