@@ -21,6 +21,7 @@
 #include "game/presentation/hud/speedometer_skin.h"
 #include "game/presentation/look/look.h"
 #include "game/presentation/sound/train_sfx.h"
+#include "game/services/ads_caller_manager.h"
 #include "game/train/rules/train_collision_script.h"
 #include "game/train/selected_train.h"
 #include "game/train/train_move.h"
@@ -101,6 +102,8 @@ void GameMaster::onStart() {
     invokeAfter(kBoardingOpenSeconds, &GameMaster::DoorsOpenAll);
     invokeAfter(kBoardingCloseSeconds, &GameMaster::DoorsClosedAll);
   }
+  showsmallbanners();
+  startSequence(callfierbase("start_" + LevelIdentity::CurrentName()));
   Screen::setKeptAwake(true);
   invokeRepeating(kFirstPollSeconds, kPollSeconds, &GameMaster::checkrepeat);
   Time::setScale(0);
@@ -109,6 +112,7 @@ void GameMaster::onStart() {
 void GameMaster::hidePanels() {
   // Shown for a moment, so that what is on them wakes with the level.
   for (const Ref<SceneObject>& panel : {MissionFailed, MissionComplete, PausePanel}) panel->setActive(true);
+  RectHideBannerGMS();
   for (const Ref<SceneObject>& panel : {MissionFailed, MissionComplete, PausePanel}) panel->setActive(false);
   setActiveIfSet(RateUs_Panel, false);
 }
@@ -124,6 +128,12 @@ void GameMaster::setUpControls() {
 
 void GameMaster::startcontinueBtn_click() {
   Time::setScale(1);
+  RectHideBannerGMS();
+  withAds([](AdsCallerManager&) {
+    if (!*AdsCallerManager::IntestrialShowAdBool && *AdsCallerManager::showadbeforelevel1 != 1) return;
+    AdsCallerManager::IntestrialShowAdBool = false;
+    AdsCallerManager::showadbeforelevel1 = 2;
+  });
   LoadingScreen->setActive(false);
 }
 

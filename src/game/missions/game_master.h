@@ -101,6 +101,19 @@ class GameMaster : public Component {
   void loadmain();
   void next_new();
 
+  // Advertising
+
+  /// The top banner.
+  void showsmallbanners();
+  /// These two show and hide the small banner.
+  void ShowRectbanner();
+  void RectHideBannerGMS();
+  void showads();
+  Sequence CallInterstitialAdcongrats();
+  void LP_Cross_PROMO_Click();
+  void LC_Cross_PROMO_Click();
+  void LF_Cross_PROMO_Click();
+
   void onWake() override;
   void onStart() override;
   void onStep() override;
@@ -239,10 +252,15 @@ class GameMaster : public Component {
   void BeginLeavingLevel();
   /// Covers the level and makes `request` a second later; false when the level is being left already.
   bool leave(Step request);
-  void leaveToRestart();
-  void leaveForMenu();
+  bool leaveToRestart();
+  bool leaveForMenu();
   Sequence RunAfterRealtime(float delaySeconds, Step action);
   Sequence Load();
+
+  static void showCompletionAd();
+  static void showPauseAd(std::string_view remoteSwitch);
+  /// Reports an event to analytics after a second of game time.
+  Sequence callfierbase(std::string firbasemsg);
 
   Outcome outcome_ = Outcome::None;
   bool doorsSfxOpen = false;

@@ -3,12 +3,15 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/game_time.h"
+#include "engine/platform/device.h"
 #include "engine/storage/prefs.h"
 #include "game/levels/level_identity.h"
 #include "game/missions/game_master.h"
 #include "game/missions/level_rewards.h"
 #include "game/missions/mission_fail_reason.h"
 #include "game/presentation/environment/day_night_cycle.h"
+#include "game/services/service_keys.h"
+#include "game/services/service_settings.h"
 #include "game/train/train_move.h"
 
 namespace lumbreck {
@@ -18,8 +21,9 @@ constexpr float kEnvironmentRemovalSeconds = 0.5f;
 
 constexpr std::string_view kRatingCounterKey = "RateUs_Counter";
 constexpr int kClearsPerRatingPrompt = 6;
-/// Clears are no longer counted above this, which is where rating the game puts the counter.
 constexpr int kHighestCountedClears = 9;
+/// Above the counted range, so that the prompt never comes back.
+constexpr int kCounterOnceRated = 11;
 
 }  // namespace
 
@@ -35,6 +39,7 @@ void GameMaster::MissionCompleteMsg() {
 
   DayNightCycle::SaveTimeForNextLevel();
   payForCompletion();
+  startSequence(callfierbase(fmt::format("clear_{}_overall", LevelIdentity::CurrentName())));
   offerRatingOrBanner();
   IsAlreadyPaused = false;
   EnvironmentDstroybool = true;
@@ -49,10 +54,14 @@ void GameMaster::payForCompletion() {
 }
 
 void GameMaster::offerRatingOrBanner() {
-  const bool counts = Prefs::getInt("LowerDvc") == 0 && Prefs::getInt(kRatingCounterKey) <= kHighestCountedClears;
+  const bool counts =
+      Prefs::getInt(service_keys::kLowEndDevice) == 0 && Prefs::getInt(kRatingCounterKey) <= kHighestCountedClears;
   if (counts && Prefs::addInt(kRatingCounterKey, 1) == kClearsPerRatingPrompt) {
     setActiveIfSet(RateUs_Panel, true);
+    RectHideBannerGMS();
     Prefs::setInt(kRatingCounterKey, 0);
+  } else {
+    ShowRectbanner();
   }
 }
 
@@ -62,17 +71,26 @@ void GameMaster::EnvironmentDestroy() {
 
 void GameMaster::delaypanelcomplete() { MissionComplete->setActive(true); }
 
-void GameMaster::Rate_Us() { setActiveIfSet(RateUs_Panel, false); }
+void GameMaster::Rate_Us() {
+  if (Prefs::getInt("rateusclick") == 0 && Device::isOnline()) {
+    Device::openLink(ServiceSettings::current().storeLink);
+    Prefs::setInt(kRatingCounterKey, kCounterOnceRated);
+  }
+  setActiveIfSet(RateUs_Panel, false);
+}
 
 void GameMaster::RateLater() {
   IsAlreadyPaused = true;
+  ShowRectbanner();
   setActiveIfSet(RateUs_Panel, false);
 }
 
 void GameMaster::failMission() {
   if (std::exchange(outcome_, Outcome::Failed) == Outcome::None) {
     IsAlreadyPaused = true;
+    ShowRectbanner();
     trainmoveScriipt->BrakesApplyOFF_Click();
+    startSequence(callfierbase(fmt::format("fail_{}_overall", LevelIdentity::CurrentName())));
   }
   RaceBtnPanel->setActive(false);
   MissionFailed->setActive(true);

@@ -9,6 +9,8 @@
 #include "game/missions/game_master.h"
 #include "game/missions/level_rewards.h"
 #include "game/presentation/sound/train_sfx.h"
+#include "game/services/ads_caller_manager.h"
+#include "game/services/custom_analytics.h"
 #include "game/train/rules/train_collision_script.h"
 
 namespace lumbreck {
@@ -20,10 +22,13 @@ constexpr float kPauseSoundVolume = 0.7f;
 }  // namespace
 
 void GameMaster::Pause_Click() {
+  ShowRectbanner();
+  withAds([](AdsCallerManager&) { AdsCallerManager::IntestrialShowAdBool = true; });
   if (!PausePanel->isActiveSelf()) raceBtnPanelWasActive = RaceBtnPanel->isActiveSelf();
   RaceBtnPanel->setActive(false);
   PausePanel->setActive(true);
   playClick();
+  preloadPauseInterstitial();
   Audio::setListenerVolume(0);
   TrainSfx::Play("pause", kPauseSoundVolume, 1, 0, true);
   cancelInvoke(&GameMaster::delaypause);
@@ -38,8 +43,10 @@ void GameMaster::delaypause() {
 void GameMaster::Resume_Click() {
   releasePause();
   TrainSfx::Play("unpause", kPauseSoundVolume, 1, 0, true);
+  RectHideBannerGMS();
   RaceBtnPanel->setActive(raceBtnPanelWasActive);
   PausePanel->setActive(false);
+  showPauseAd(service_keys::kResumeAdInPause);
   playClick();
 }
 
@@ -55,28 +62,40 @@ void GameMaster::playClick() const {
   if (speaker && TrainSfx::SoundOn()) speaker->playOneShot(btn_click);
 }
 
-void GameMaster::Restart_Click() { leaveToRestart(); }
+void GameMaster::Restart_Click() {
+  if (leaveToRestart()) showCompletionAd();
+}
 
-void GameMaster::BtnRestart_PauseClick() { leaveToRestart(); }
+void GameMaster::BtnRestart_PauseClick() {
+  if (leaveToRestart()) showPauseAd(service_keys::kRestartAdInPause);
+}
 
-void GameMaster::Menu_Click() { leaveForMenu(); }
+void GameMaster::Menu_Click() {
+  if (leaveForMenu()) showCompletionAd();
+}
 
-void GameMaster::BtnMenu_PauseClick() { leaveForMenu(); }
+void GameMaster::BtnMenu_PauseClick() {
+  if (leaveForMenu()) showPauseAd(service_keys::kMainMenuAdInPause);
+}
 
 void GameMaster::Next() {
   if (!leave(&GameMaster::next_new)) return;
   Prefs::setInt("Next", 1);
+  showCompletionAd();
 }
 
-void GameMaster::leaveToRestart() {
-  if (!leave(&GameMaster::restart)) return;
+bool GameMaster::leaveToRestart() {
+  if (!leave(&GameMaster::restart)) return false;
+  CustomAnalytics::eventMessage("restart_" + LevelIdentity::CurrentName());
   startSequence(Load());
+  return true;
 }
 
-void GameMaster::leaveForMenu() {
-  if (!leave(&GameMaster::loadmain)) return;
+bool GameMaster::leaveForMenu() {
+  if (!leave(&GameMaster::loadmain)) return false;
   playClick();
   startSequence(Load());
+  return true;
 }
 
 bool GameMaster::leave(Step request) {
@@ -86,6 +105,7 @@ bool GameMaster::leave(Step request) {
   // A stop pauses the listener, and the next scene must not inherit the silence.
   Audio::setListenerPaused(false);
   LoadingScreen->setActive(true);
+  RectHideBannerGMS();
   for (const Ref<SceneObject>& panel : {PausePanel, MissionComplete, MissionFailed}) panel->setActive(false);
   startSequence(RunAfterRealtime(kLeaveRealSeconds, request));
   return true;

@@ -4,8 +4,10 @@
 #include "engine/render/camera.h"
 #include "game/levels/level_identity.h"
 #include "game/missions/game_master.h"
+#include "game/presentation/cameras/camera_controller_script.h"
 #include "game/presentation/cameras/smooth_follow_script.h"
 #include "game/presentation/sound/train_sfx.h"
+#include "game/services/gadsme_script.h"
 #include "game/train/rules/train_collision_script.h"
 #include "game/train/selected_train.h"
 #include "game/train/train_move.h"
@@ -75,6 +77,7 @@ void GameMaster::openAtFinalStation(TrainCollisionScript& rules) {
   setActiveIfSet(PassangerExit, true);
   invokeAfter(kAlightingSeconds, &GameMaster::MissionCompleteMsg);
   rules.MissionCompleteBool = false;
+  if (camctrlr_script) GadsmeScript::announceCamera(camctrlr_script->CameraExit->findInTree<Camera>(Include::Inactive));
 }
 
 void GameMaster::TrainMoveAgain() {

@@ -35,9 +35,10 @@ struct ServiceSettings {
   /// This game's page in the store.
   std::string storeLink;
   std::string makerHost;
-  /// The package names of the two games that this one promotes.
+  /// The package names of the games that this one promotes.
   std::string firstPromotedGame;
   std::string secondPromotedGame;
+  std::string thirdPromotedGame;
 
   std::string mediationKey;
   /// With any, the mediation kit runs in test mode.
