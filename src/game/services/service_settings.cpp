@@ -36,7 +36,7 @@ ServiceSettings ServiceSettings::read(const Json& json) {
   json.allowOnly({"addresses", "promotedGames", "mediation", "mobileAds"});
   const Json addresses = json["addresses"];
   addresses.allowOnly({"config", "geolocationHost", "storeHost", "storeLink", "makerHost"});
-  json["promotedGames"].allowOnly({"first", "second"});
+  json["promotedGames"].allowOnly({"first", "second", "third"});
   ServiceSettings result{.configUrl = addresses["config"].asString(""),
                          .geolocationHost = addresses["geolocationHost"].asString(""),
                          .storeHost = addresses["storeHost"].asString(""),
@@ -44,6 +44,7 @@ ServiceSettings ServiceSettings::read(const Json& json) {
                          .makerHost = addresses["makerHost"].asString(""),
                          .firstPromotedGame = json["promotedGames"]["first"].asString(""),
                          .secondPromotedGame = json["promotedGames"]["second"].asString(""),
+                         .thirdPromotedGame = json["promotedGames"]["third"].asString(""),
                          .mediationKey = json["mediation"]["key"].asString(""),
                          .adUnits = readUnits(json["mediation"], json["mobileAds"])};
   for (const Json& device : json["mediation"]["testDevices"].items()) result.testDevices.push_back(device.asString());

@@ -36,7 +36,8 @@ TEST_F(TrainRules, EachPlainStopSlowsTheTrainAndRaisesItsOwnFlag) {
     trigger(tag, 12, 30);
     begin();
     drive(8);
-    runUntil([&] { return speed() == 0; }, 3);
+    runSeconds(2.6f);
+    EXPECT_LT(speed(), 0.02f);
     for (const auto& other : stops) EXPECT_EQ((*rules).*other.second, other.second == flag);
     EXPECT_TRUE(Audio::isListenerPaused());
   }
@@ -54,7 +55,7 @@ TEST_F(TrainRules, StopIgnoresATrainAt32) {
 
 TEST_F(TrainRules, JudgedStopGivesNoHelpAndNeedsAStandstill) {
   build(50);
-  auto& judge = trigger("cargostoppoint", 5, 30).add<OnceJudge>();
+  auto& judge = trigger("cargostoppoint", 10.1f, 30).add<OnceJudge>();
   begin();
   drive(0.45f);
   runSeconds(0.5f);

@@ -50,9 +50,12 @@ void Undercarriage::touchGround(RaycastWheel& wheel, const RayHit& ground, float
   const btVector3 gripArm = arm - normal * arm.dot(normal) * (1 - kLeanShare);
   const float traction = wheel.grip * load;
   const float toImpulse = seconds_ / wheel.radius;
-  chassis_.applyImpulse(ahead * std::clamp(wheel.motorTorque * toImpulse, -traction, traction), gripArm);
+  // Brake and motor meet at the hub; only what is left of either reaches the road.
+  const float motor = moveTowards(wheel.motorTorque, 0, wheel.brakeTorque);
+  const float brake = moveTowards(wheel.brakeTorque, 0, std::abs(wheel.motorTorque));
+  chassis_.applyImpulse(ahead * std::clamp(motor * toImpulse, -traction, traction), gripArm);
   grips_.push_back({gripArm, normal.cross(ahead), traction});
-  grips_.push_back({gripArm, ahead, std::min(wheel.brakeTorque * toImpulse + kRollingResistance * load, traction)});
+  grips_.push_back({gripArm, ahead, std::min(brake * toImpulse + kRollingResistance * load, traction)});
   wheel.rpm_ = velocity.dot(ahead) / (kTau * wheel.radius) * kSecondsPerMinute;
 }
 

@@ -1,6 +1,7 @@
 #include "game/world/guidance/reduce_speed_limit.h"
 
 #include "engine/core/game_time.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
 #include "game/missions/game_master.h"
@@ -29,7 +30,7 @@ void bringToFront(Ref<SceneObject> panel) {
 }  // namespace
 
 void reduceSpeedLimit::onStart() {
-  Scrolbar = racebtn->findInTree<ui::Scrollbar>(Include::Inactive);
+  Scrolbar = Scenes::find<TrainMove>()->ScrollbarSize;
   // A trigger that is switched on late must not send the chain back to its beginning.
   if (GameMAaastrScript == GameMaster::_instance) return;
   GameMAaastrScript = GameMaster::_instance;
