@@ -99,10 +99,10 @@ vec3 litColor(Surface surface) {
   return toDisplay(color + surface.emission);
 }
 
-// The haze toward a point, and its distance.
+// The haze toward a point, and how far it is through the haze. That thins with height, so far peaks stand out of it.
 vec4 airTo(vec3 position) {
   float away = length(position);
-  return vec4(haze(position / away), away);
+  return vec4(haze(position / away), away * mix(1.0, 0.5, saturate(position.y / 130.0)));
 }
 
 vec3 fogged(vec3 color, vec4 air) { return mix(air.rgb, color, clearness(air.w)); }

@@ -31,8 +31,8 @@ constexpr Palette kCity{
     .upland = rgb(0x64875a),
     .summit = rgb(0x728c68),
     .water = rgb(0x3f7088),
-    .ballast = rgb(0x8d8b8a),
-    .sleeper = rgb(0xb0aca2),
+    .ballast = rgb(0x7a7674),
+    .sleeper = rgb(0xa39c8e),
     .leaves = {rgb(0x5e9648), rgb(0x7ba84a), rgb(0x4c8548), rgb(0xb5a63e)},
     .needles = rgb(0x3c7050),
     .walls = {rgb(0xb0604a), rgb(0xe4d5b7), rgb(0xd9a566), rgb(0xa9b8bd), rgb(0xece6da), rgb(0x96574a)},
@@ -53,7 +53,7 @@ constexpr Palette kSuburb{
     .summit = rgb(0x6c9160),
     .water = rgb(0x4486a6),
     .ballast = rgb(0x99948f),
-    .sleeper = rgb(0xaea99e),
+    .sleeper = rgb(0x6a5546),
     .leaves = {rgb(0x579845), rgb(0x7db04a), rgb(0x478744), rgb(0xe9a9bd)},
     .needles = rgb(0x3a7552),
     .walls = {rgb(0xf4eee0), rgb(0xf0d692), rgb(0xb5cfdc), rgb(0xc2775a), rgb(0xc4d6b4), rgb(0xecbfae)},
@@ -148,11 +148,72 @@ constexpr Palette kPort{
     .mountainHeight = 150,
 };
 
+constexpr std::array<Color, 2> kAutumnGrass{rgb(0x879445), rgb(0xb0a555)};
+constexpr std::array<Color, 2> kSpringGrass{rgb(0x5e9c50), rgb(0x86b85e)};
+constexpr std::array<Color, 4> kAutumnLeaves{rgb(0xc98a32), rgb(0xd9b03c), rgb(0x7f8f3c), rgb(0xb9552e)};
+constexpr std::array<Color, 4> kSpringLeaves{rgb(0x74ad48), rgb(0xf0dde0), rgb(0x55994a), rgb(0xe6a3ba)};
+constexpr std::array<Color, 4> kSummerLeaves{rgb(0x549040), rgb(0x74a544), rgb(0x42803f), rgb(0x8bab48)};
+
+/// What a landscape's second or third look changes.
+struct Look {
+  std::array<Color, 2> ground;
+  std::array<Color, 4> leaves;
+  Color masonry;
+  Color railway;
+  float hilliness = 1;
+};
+
+struct Looks {
+  Palette first;
+  Look others[2];
+};
+
+constexpr Looks kLooks[] = {
+    {kFarmland,
+     {{kAutumnGrass, kAutumnLeaves, rgb(0xab7058), rgb(0x8a3a32), 1.3f},
+      {kSpringGrass, kSpringLeaves, rgb(0xa6a498), rgb(0x33608c), 0.8f}}},
+    {kCity,
+     {{kAutumnGrass, kAutumnLeaves, rgb(0xb5a88e), rgb(0x2f6b55)},
+      {kSpringGrass, kSpringLeaves, rgb(0x9a9a98), rgb(0xa33d33)}}},
+    {kSuburb,
+     {{kAutumnGrass, kAutumnLeaves, rgb(0xb8a888), rgb(0x2f5f8c), 1.6f},
+      {kFarmland.ground, kSummerLeaves, rgb(0xa3a096), rgb(0x2f6b55)}}},
+    {kForest,
+     {{kSpringGrass, kSummerLeaves, rgb(0xa89478), rgb(0x35607f), 1.15f},
+      {kAutumnGrass, kAutumnLeaves, rgb(0x8e8c88), rgb(0x2f6b55), 0.85f}}},
+    {kDesert,
+     {{{rgb(0xc98c5a), rgb(0xdba872)}, kDesert.leaves, rgb(0xc08a62), rgb(0x3b5f8a), 1.3f},
+      {{rgb(0xd9c294), rgb(0xe8d9b2)}, kDesert.leaves, rgb(0xc7b494), rgb(0xa8482f), 1.6f}}},
+    {kSnowfields,
+     {{kSnowfields.ground, kSnowfields.leaves, rgb(0xa08e7c), rgb(0x2f5f8c), 1.2f},
+      {kSnowfields.ground, kSnowfields.leaves, rgb(0x98786a), rgb(0x2f6b55), 0.7f}}},
+    {kPort,
+     {{kAutumnGrass, kAutumnLeaves, rgb(0xa86f58), rgb(0xb2542c)},
+      {kCity.ground, kSummerLeaves, rgb(0xb0a690), rgb(0x2f6b55)}}},
+};
+
+constexpr Palette withLook(Palette palette, const Look& look) {
+  palette.ground = look.ground;
+  palette.leaves = look.leaves;
+  palette.masonry = look.masonry;
+  palette.railway = look.railway;
+  palette.hillHeight *= look.hilliness;
+  return palette;
+}
+
+constexpr auto kPalettes = [] {
+  std::array<std::array<Palette, 3>, std::size(kLooks)> palettes;
+  for (const auto& [first, others] : kLooks) {
+    palettes[static_cast<int>(first.landscape)] = {first, withLook(first, others[0]), withLook(first, others[1])};
+  }
+  return palettes;
+}();
+
 }  // namespace
 
-const Palette& paletteOf(Landscape landscape) {
-  static constexpr Palette kPalettes[] = {kFarmland, kCity, kSuburb, kForest, kDesert, kSnowfields, kPort};
-  return kPalettes[static_cast<int>(landscape)];
+const Palette& paletteOf(Landscape landscape, std::uint32_t seed) {
+  const auto& looks = kPalettes[static_cast<int>(landscape)];
+  return looks[(seed + looks.size() - 1) % looks.size()];
 }
 
 }  // namespace lumbreck

@@ -40,7 +40,8 @@ struct Palette {
   bool isUrban() const { return landscape == Landscape::City || landscape == Landscape::Port; }
 };
 
-const Palette& paletteOf(Landscape landscape);
+/// Each landscape has three looks, such as summer, autumn and spring, which follow each other as the seed counts up.
+const Palette& paletteOf(Landscape landscape, std::uint32_t seed = 1);
 
 inline constexpr Color kAsphalt = rgb(0x5b5d63);
 inline constexpr Color kPaving = rgb(0xb4afa5);

@@ -152,7 +152,7 @@ void addSleepers(SceneObject& root, std::vector<ScatterInstance> sleepers, const
   auto& renderer = root.addChild("Sleepers").add<ScatterRenderer>(mesh.shadeGround(0.1f, 0.25f, kBallastTop).build());
   renderer.castsShadows = false;
   renderer.setInstances(std::move(sleepers));
-  mesh.paint(color.shaded(0.95f)).panel({0, -kRailHeight - 0.02f, 0}, {kSleeperLength, 0.4f}, kUp);
+  mesh.paint(color.shaded(0.95f)).panel({0, -kRailHeight - 0.02f, 0}, {kSleeperLength, 0.36f}, kUp);
   if (options.simplifies) renderer.lods = {{32, mesh.build()}, {150, nullptr}};
 }
 

@@ -57,8 +57,8 @@ void addRows(Works& works, const Patch& field, int crop) {
   const Vec3 half = atHeight(field.forward) * (kRunLength / 2);
   forEachIn(field, {2.6f, kRunLength}, [&](Vec3 spot) {
     const float fromLine = works.layout.distanceToTrack(spot, 110);
-    if (fromLine > kFenceMargin + 6 && fromLine < 110)
-      works.enclose(Prop::CropRow, {spot - half, spot + half}, crop, 2 * kRunLength);
+    if (fromLine < kFenceMargin + 6 || fromLine >= 110 || works.site.slopeAt(spot) > kSteepestField) return;
+    works.enclose(Prop::CropRow, {spot - half, spot + half}, crop, 2 * kRunLength);
   });
 }
 
@@ -66,7 +66,7 @@ void tend(Works& works, const Patch& field, const FieldKind& kind) {
   const auto scatter = [&](Prop prop, float spacing, float chance, float size = 1) {
     forEachIn(field, Vec2(spacing), [&](Vec3 spot) {
       spot += atHeight(works.random.insideCircle() * (spacing * (1 - chance) * 0.6f));
-      if (works.random.chance(chance) && isBeyondFence(works, spot, 3))
+      if (works.random.chance(chance) && isBeyondFence(works, spot, 3) && works.site.slopeAt(spot) < kSteepestField)
         works.plant(prop, spot, size, prop == Prop::Oak ? 1 : Works::kAnyVariant);
     });
   };

@@ -1,5 +1,7 @@
 #include "content/scenery/land_use/land_use.h"
 
+#include <algorithm>
+
 #include "content/scenery/works/roads.h"
 #include "engine/core/noise.h"
 
@@ -32,6 +34,21 @@ void addGarden(Works& works, const Pose& front, Vec3 size, const Frontage& front
   works.plant(Prop::Bush, front.at({works.random.sign() * half * 0.6f, 0, fence / 2}), 0.6f);
 }
 
+/// Carries both ends of a street on, curving away to one side, so that it leads somewhere.
+Points withWaysOut(Works& works, Points street, float side) {
+  constexpr int kSteps = 30;
+  for (const float turn : {side, -side}) {
+    Vec3 step = directionOf(flattened(street.back() - street[street.size() - 2])) * 10.f;
+    const float bend = works.random.range(2.5f, 5);
+    for (int i = 0; i < kSteps; ++i) {
+      step = axisAngle(kUp, turn * bend * (1 - 1.6f * i / kSteps)) * step;
+      street.push_back(street.back() + step);
+    }
+    std::reverse(street.begin(), street.end());
+  }
+  return street;
+}
+
 void buildStationVillage(Works& works, const StationPlan& station, const Frontage& frontage, Prop landmark) {
   const auto& [index, from, to] = station.stretch;
   const Course& track = works.layout.tracks.at(index);
@@ -40,8 +57,12 @@ void buildStationVillage(Works& works, const StationPlan& station, const Frontag
   const float across = works.layout.corridorAt(track, middle).outside(-side, 40);
   std::vector<Course> streets;
   for (const float lateral : {side * 41, across}) {
-    for (Course& street : layStreet(works, track.sample(from - 60, to + 110, 10, lateral)))
-      streets.push_back(std::move(street));
+    const Course lane(withWaysOut(works, track.sample(from - 40, to + 90, 10, lateral), lateral < 0 ? -1 : 1));
+    for (const Course& street : layStreet(works, lane.points())) {
+      const float center = street.nearest(track.pointAt(middle))->along;
+      const float start = std::max(center - works.random.range(70, 130), 0.f);
+      streets.emplace_back(street.sample(start, std::min(center + works.random.range(90, 190), street.length()), 6));
+    }
   }
   erectNear(works, landmark, track.beside(to + 40, side * 72), 25, headingOf(track.poseAt(to).right() * -side));
   for (const Course& street : streets) {

@@ -41,10 +41,8 @@ void pave(Works& works, float side, float fromMargin, float toMargin, Color colo
   constexpr float kHalfBand = 30;
   for (const float margin : spacedAlong(fromMargin, toMargin, 1.6f * kHalfBand)) {
     for (const Patch& strip : stripsAlong(pathBesideLine(works, side, margin), kHalfBand)) {
-      const Vec3 center = atHeight(strip.center);
-      const bool isHillside = works.site.heightAt(center) > works.site.relief.lineHeightAt(strip.center) + 5;
-      if (!isHillside && works.site.waterLevelAt(center) < works.site.heightAt(center) - 2)
-        works.stains.push_back({strip, Stain::Coat::Field, color, 3});
+      const float rise = works.site.heightAt(atHeight(strip.center)) - works.site.relief.lineHeightAt(strip.center);
+      if (rise < 5) works.stains.push_back({strip, Stain::Coat::Field, color, 3});
     }
   }
 }
@@ -123,7 +121,7 @@ void dressCity(Works& works) {
   std::vector<Course> streets;
   for (const float side : {-1.f, 1.f}) {
     pave(works, side, 12, 420, kPaving.shaded(0.9f));
-    for (Course& street : layStreets(works, side, {17, 82, 150}, 150)) streets.push_back(std::move(street));
+    for (Course& street : layStreets(works, side, {17, 90}, 150)) streets.push_back(std::move(street));
   }
   for (const Road& road : works.layout.roads) streets.push_back(road.course);
   addParks(works, 620, trees);
@@ -132,12 +130,12 @@ void dressCity(Works& works) {
     for (const float side : {-1.f, 1.f}) lineStreet(works, street, side, frontage);
   }
   // Towers gather in districts.
-  forEachSpot(works, 45, 520, 52, [&](Vec3 spot) {
+  forEachSpot(works, 45, 460, 54, [&](Vec3 spot) {
     const bool isDowntown = smoothNoise(onMap(spot) / 330.f, works.layout.plan.seed) > -0.1f;
     erectNear(works, isDowntown ? Prop::Tower : Prop::Tenement, spot, 14, headingOfLineNear(works, spot));
   });
-  forEachSpot(works, 0, 150, 24, [&](Vec3 spot) { plantClump(works, trees, spot, 5, 1); });
-  forEachVergeSpot(works, 7.6f, 8, 45, [&](Vec3 spot) { works.plant(Prop::Poplar, spot, 0.7f); });
+  forEachSpot(works, 0, 130, 30, [&](Vec3 spot) { plantClump(works, trees, spot, 5, 1); });
+  forEachVergeSpot(works, 7.6f, 8, 45, [&](Vec3 spot) { works.plant(Prop::Birch, spot, 0.6f); });
   plantVerges(works, {Prop::Tuft}, {Prop::Bush}, trees);
 }
 

@@ -81,6 +81,13 @@ void addLump(Sketch& sketch, Vec3 center, Vec3 radii, int faces, float softness)
   const auto corner = [&](int index) {
     return turn * ball.points[index] * radii * (0.88f + 0.26f * hashUnit(index, 1, seed));
   };
+  if (softness >= 1) {
+    const std::uint32_t first = sketch.vertexCount();
+    for (int index = 0; index < std::ssize(ball.points); ++index)
+      sketch.addVertex(center + corner(index), corner(index) / (radii * radii));
+    for (const auto& [a, b, c] : ball.faces) sketch.addTriangle(first + a, first + b, first + c);
+    return;
+  }
   for (const auto& face : ball.faces) {
     const Vec3 facet = normalize(cross(corner(face[1]) - corner(face[0]), corner(face[2]) - corner(face[0])));
     const std::uint32_t first = sketch.vertexCount();
@@ -106,7 +113,13 @@ void shadeFoliage(Sketch& sketch, std::uint32_t firstVertex, float bottom, float
 void addCrown(Sketch& sketch, Vec3 center, Vec3 radii, int lumps, Color color) {
   const std::uint32_t first = sketch.vertexCount();
   sketch.paint(color);
-  addLump(sketch, center, radii * (sketch.isFar() ? 1.05f : 0.82f), sketch.byDetail(80, 20, 20), 0.6f);
+  if (sketch.isDistant()) {
+    // It has no trunk, so it sinks toward the ground.
+    addLump(sketch, center - kUp, radii * 1.25f, 8, 1);
+  } else {
+    addLump(sketch, center, radii * (sketch.isFar() ? 1.05f : 0.82f), sketch.byDetail(80, 20, 20),
+            sketch.isNear() ? 0.6f : 1);
+  }
   for (int lump = 0; lump < lumps && !sketch.isFar(); ++lump) {
     const float angle = 137.5f * lump + sketch.variant * 50;
     const float rise = lerp(-0.42f, 0.6f, (lump + 0.5f) / lumps);
@@ -114,7 +127,8 @@ void addCrown(Sketch& sketch, Vec3 center, Vec3 radii, int lumps, Color color) {
     const float size = sketch.random.range(0.42f, 0.54f) * radii.x;
     sketch.paint(color.shaded(sketch.random.range(0.92f, 1.1f)));
     addLump(sketch, center + radii * Vec3(out * cosDegrees(angle), rise, out * sinDegrees(angle)),
-            Vec3(size, size * 0.85f, size) * (sketch.isNear() ? 1.f : 1.15f), sketch.isNear() ? 32 : 8, 0.6f);
+            Vec3(size, std::max(size * 0.85f, radii.y * 0.4f), size) * (sketch.isNear() ? 1.f : 1.15f),
+            sketch.isNear() ? 32 : 8, sketch.isNear() ? 0.6f : 1);
   }
   shadeFoliage(sketch, first, center.y - radii.y, center.y + radii.y);
 }
@@ -126,31 +140,27 @@ void addLimb(Sketch& sketch, Vec3 from, Vec3 to, float fromRadius, float toRadiu
 }
 
 void addTrunk(Sketch& sketch, float height, float radius, Color color = kBark) {
+  if (sketch.isDistant()) return;
   sketch.paint(color);
-  addLimb(sketch, {0, -0.8f, 0}, {0, height, 0}, radius * 1.25f, radius * 0.6f);
+  addLimb(sketch, {0, -1.2f, 0}, {0, height, 0}, radius * 1.25f, radius * 0.6f);
   sketch.shadeGround(height, 0.3f);
 }
 
 /// One skirt of a conifer, with a ragged hem when near.
-void addBoughs(Sketch& sketch, float bottom, float top, float radius, Color color) {
-  const int sides = sketch.byDetail(12, 6, 5);
-  const bool isSnowy = sketch.palette.isSnowy();
-  const float turn = bottom * 77;
-  sketch.paint(isSnowy ? lerp(color, kSnow, sketch.isFar() ? 0.75f : 1.f)
-                       : color.shaded(sketch.isFar() ? 1.15f : 0.75f));
-  const std::uint32_t tip = sketch.addVertex({0, top, 0}, kUp);
+void addBoughs(Sketch& sketch, float bottom, float top, float radius, Color tipColor, Color hemColor) {
+  const int sides = sketch.byDetail(10, 5, 4);
+  const std::uint32_t tip = sketch.paint(tipColor).addVertex({0, top, 0}, kUp);
   for (int side = 0; side < sides; ++side) {
     const bool isNotch = sketch.isNear() && side % 2 == 1;
-    const Vec3 out = axisAngle(kUp, turn + 360.f * side / sides) * kForward;
-    sketch.paint(isSnowy && isNotch ? lerp(color, kSnow, 0.6f) : color.shaded(isNotch ? 0.85f : 1.12f));
-    sketch.addVertex(out * radius * (isNotch ? 0.74f : 1.f) + kUp * (bottom + (isNotch ? 0.3f : 0)), out + kUp * 0.55f);
+    const Vec3 out = axisAngle(kUp, top * 77 + 360.f * side / sides) * kForward;
+    const float reach = radius * (isNotch ? 0.76f : 1.f) * (sketch.isFar() ? 1.1f : 1.f);
+    sketch.paint(hemColor.shaded(isNotch ? 0.86f : 1))
+        .addVertex(out * reach + kUp * (bottom + (isNotch ? 0.2f : 0)), out + kUp * 0.6f);
   }
-  const std::uint32_t under = sketch.paint(color.shaded(0.5f)).addVertex({0, bottom + 0.6f, 0}, -kUp);
-  for (int side = 0; side < sides; ++side) {
-    const std::uint32_t next = tip + 1 + (side + 1) % sides;
-    sketch.addTriangle(tip, tip + 1 + side, next);
-    if (sketch.isNear()) sketch.addTriangle(under, next, tip + 1 + side);
-  }
+  for (int side = 0; side < sides; ++side) sketch.addTriangle(tip, tip + 1 + side, tip + 1 + (side + 1) % sides);
+  if (!sketch.isNear() || tipColor == kSnow) return;
+  // The underside needs only the five outer points.
+  for (int side = 2; side + 2 < sides; side += 2) sketch.addTriangle(tip + 1, tip + 3 + side, tip + 1 + side);
 }
 
 void addTwigs(Sketch& sketch, Vec3 from, Vec3 direction, float length, float radius, int depth) {
@@ -176,9 +186,10 @@ void addBlade(Sketch& sketch, Vec3 root, Vec3 tip, float width, Color rootColor,
 
 /// A length of something leafy with an uneven top.
 void addLeafyRun(Sketch& sketch, Vec2 size, Color color, float spacing) {
-  const Outline profile = sketch.isNear() ? Outline{{-0.42f, -0.3f}, {-0.52f, 0.55f}, {-0.26f, 0.96f},
-                                                    {0.26f, 1},      {0.52f, 0.55f},  {0.42f, -0.3f}}
-                                          : Outline{{-0.55f, -0.3f}, {-0.35f, 0.95f}, {0.35f, 0.95f}, {0.55f, -0.3f}};
+  Outline profile = sketch.isNear() ? Outline{{-0.42f, -0.3f}, {-0.52f, 0.55f}, {-0.26f, 0.96f},
+                                              {0.26f, 1},      {0.52f, 0.55f},  {0.42f, -0.3f}}
+                                    : Outline{{-0.55f, -0.3f}, {-0.35f, 0.95f}, {0.35f, 0.95f}, {0.55f, -0.3f}};
+  if (sketch.isDistant()) profile = {{-0.7f, -0.5f}, {0, 1.1f}, {0.7f, -0.5f}};
   std::vector<Points> sections;
   for (const float z : stepsAlong(-kRunLength * 0.52f, kRunLength * 0.52f, spacing)) {
     Points& section = sections.emplace_back(sectionAt(profile, {0, 0, z}, size));
@@ -211,14 +222,21 @@ void drawBirch(Sketch& sketch) {
 
 void drawSpruce(Sketch& sketch) {
   const float height = 12.f + 1.5f * sketch.variant;
-  const Color color = sketch.palette.needles * Color{1 + 0.14f * sketch.variant, 1 + 0.05f * sketch.variant, 1};
-  if (!sketch.isFar()) addTrunk(sketch, 3, 0.28f);
-  const int tiers = sketch.byDetail(6, 4, 1);
+  const Color needles = sketch.palette.needles * Color{1 + 0.14f * sketch.variant, 1 + 0.05f * sketch.variant, 1};
+  const bool isSnowy = sketch.palette.isSnowy();
+  if (sketch.isFar())
+    return addBoughs(sketch, -0.5f, height, 3.4f, isSnowy ? kSnow : needles.shaded(1.2f),
+                     lerp(needles, kSnow, isSnowy ? 0.15f : 0));
+  addTrunk(sketch, 3, 0.28f);
+  const int tiers = sketch.isNear() ? 6 : 3;
   for (int tier = 0; tier < tiers; ++tier) {
     const float up = static_cast<float>(tier) / tiers;
-    const float bottom = lerp(sketch.isFar() ? 0.f : 1.6f, height, up);
-    addBoughs(sketch, bottom, std::min(bottom + 2.1f * height / tiers, height + 0.6f), lerp(3.4f, 0.5f, up),
-              color.shaded(0.92f + 0.25f * up));
+    const float bottom = lerp(1.6f, height, up);
+    const float top = std::min(bottom + 2.1f * height / tiers, height + 0.6f);
+    const float radius = lerp(3.4f, 0.5f, up);
+    const Color color = needles.shaded(0.92f + 0.25f * up);
+    addBoughs(sketch, bottom, top, radius, color.shaded(0.75f), color.shaded(1.14f));
+    if (isSnowy) addBoughs(sketch, lerp(bottom, top, 0.24f) + 0.1f, top, radius * 0.8f, kSnow, kSnow);
   }
 }
 
@@ -272,7 +290,8 @@ void drawCactus(Sketch& sketch) {
 }
 
 void drawBush(Sketch& sketch) {
-  sketch.paint(sketch.byVariant(sketch.palette.leaves).shaded(0.95f));
+  sketch.paint(lerp(sketch.palette.leaves[sketch.variant == 2 ? 2 : 0], sketch.palette.ground[0].shaded(0.7f),
+                    0.25f * sketch.variant));
   addLump(sketch, {0, 0.55f, 0}, {1.25f, 1.05f, 1.25f}, sketch.byDetail(32, 20, 8), 0.6f);
   if (sketch.isNear()) {
     addLump(sketch, {1, 0.3f, 0.3f}, Vec3(0.8f), 20, 0.6f);
@@ -330,7 +349,7 @@ void drawButte(Sketch& sketch) {
 }
 
 void drawHedge(Sketch& sketch) {
-  addLeafyRun(sketch, {1.7f, 1.7f}, sketch.palette.leaves[sketch.variant * 2].shaded(0.88f),
+  addLeafyRun(sketch, {1.7f, 1.7f}, lerp(sketch.palette.leaves[sketch.variant * 2], sketch.palette.needles, 0.35f),
               sketch.byDetail(1, 3, 9) + 0.2f);
   shadeFoliage(sketch, 0, 0, 1.9f);
 }

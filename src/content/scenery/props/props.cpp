@@ -24,27 +24,27 @@ struct PropKind {
 constexpr float kAlways = 2200;
 
 constexpr PropKind kKinds[] = {
-    {Prop::Oak, "Oak", drawOak, 4, 60, 190, 1100},
-    {Prop::Poplar, "Poplar", drawPoplar, 2, 60, 190, 1000},
-    {Prop::Birch, "Birch", drawBirch, 4, 55, 150, 700},
+    {Prop::Oak, "Oak", drawOak, 4, 60, 160, 950},
+    {Prop::Poplar, "Poplar", drawPoplar, 2, 55, 140, 900},
+    {Prop::Birch, "Birch", drawBirch, 4, 50, 120, 650},
     {Prop::Spruce, "Spruce", drawSpruce, 3, 55, 160, 950},
     {Prop::Pine, "Pine", drawPine, 2, 55, 160, 800},
     {Prop::BareTree, "Bare tree", drawBareTree, 2, 60, 0, 260},
     {Prop::Palm, "Palm", drawPalm, 3, 80, 220, 800},
-    {Prop::Cactus, "Cactus", drawCactus, 3, 60, 0, 380},
+    {Prop::Cactus, "Cactus", drawCactus, 3, 60, 0, 300},
     {Prop::Bush, "Bush", drawBush, 3, 40, 110, 280},
     {Prop::Tuft, "Tuft", drawTuft, 2, 0, 0, 55, false},
     {Prop::Flowers, "Flowers", drawFlowers, 3, 0, 0, 60, false},
     {Prop::Boulder, "Boulder", drawBoulder, 3, 60, 0, 380},
     {Prop::Butte, "Butte", drawButte, 3, 0, 0, kAlways},
-    {Prop::Hedge, "Hedge", drawHedge, 2, 70, 190, 800},
+    {Prop::Hedge, "Hedge", drawHedge, 2, 60, 150, 750},
     {Prop::CropRow, "Crop row", drawCropRow, 3, 45, 0, 210, false},
     {Prop::Fence, "Fence", drawFence, 1, 55, 0, 190},
     {Prop::PicketFence, "Picket fence", drawPicketFence, 2, 45, 0, 170},
     {Prop::Wall, "Wall", drawWall, 1, 90, 0, 350},
-    {Prop::House, "House", drawHouse, 12, 85, 260, 1000},
-    {Prop::Chalet, "Chalet", drawChalet, 6, 90, 280, 1000},
-    {Prop::Adobe, "Adobe", drawAdobe, 6, 90, 300, 1000},
+    {Prop::House, "House", drawHouse, 12, 75, 180, 800},
+    {Prop::Chalet, "Chalet", drawChalet, 6, 80, 200, 1000},
+    {Prop::Adobe, "Adobe", drawAdobe, 6, 80, 200, 1000},
     {Prop::Barn, "Barn", drawBarn, 3, 110, 300, 1100},
     {Prop::Silo, "Silo", drawSilo, 2, 120, 320, 1100},
     {Prop::Church, "Church", drawChurch, 1, 140, 450, kAlways},
@@ -52,8 +52,8 @@ constexpr PropKind kKinds[] = {
     {Prop::WaterTower, "Water tower", drawWaterTower, 1, 140, 0, 900},
     {Prop::SignalBox, "Signal box", drawSignalBox, 1, 100, 0, 600},
     {Prop::StationHouse, "Station house", drawStationHouse, 3, 140, 400, 1200},
-    {Prop::Tenement, "Tenement", drawTenement, 12, 75, 230, 1200},
-    {Prop::Tower, "Tower", drawTower, 8, 170, 520, kAlways},
+    {Prop::Tenement, "Tenement", drawTenement, 12, 60, 190, 750},
+    {Prop::Tower, "Tower", drawTower, 8, 170, 480, 1300},
     {Prop::Warehouse, "Warehouse", drawWarehouse, 6, 110, 340, 1200},
     {Prop::Factory, "Factory", drawFactory, 2, 130, 400, 1500},
     {Prop::Tank, "Tank", drawTank, 2, 120, 350, 1200},
@@ -97,7 +97,11 @@ PropModel modelOf(const PropKind& kind, const Palette& palette, int variant) {
   PropModel model{drawn(kind, palette, variant, Detail::Near)};
   if (kind.middleFrom > 0) model.lods.push_back({kind.middleFrom, drawn(kind, palette, variant, Detail::Middle)});
   if (kind.castsShadow) model.shadowMesh = model.lods.empty() ? model.mesh : model.lods.back().mesh;
-  if (kind.farFrom > 0) model.lods.push_back({kind.farFrom, drawn(kind, palette, variant, Detail::Far)});
+  if (kind.farFrom > 0) {
+    model.lods.push_back({kind.farFrom, drawn(kind, palette, variant, Detail::Far)});
+    if (2 * kind.farFrom < kind.hiddenFrom)
+      model.lods.push_back({2 * kind.farFrom, drawn(kind, palette, variant, Detail::Distant)});
+  }
   model.lods.push_back({kind.hiddenFrom, nullptr});
   return model;
 }
@@ -109,22 +113,22 @@ void show(MeshRenderer& renderer, const PropModel& model, bool simplifies) {
   if (simplifies) renderer.lods = model.lods;
 }
 
-PerRun<std::map<std::tuple<Prop, Landscape, int>, PropModel>> models;
+PerRun<std::map<std::tuple<Prop, const Palette*, int>, PropModel>> models;
 
 }  // namespace
 
 int variantCount(Prop prop) { return kindOf(prop).variants; }
 
-const PropModel& propModel(Prop prop, Landscape landscape, int variant) {
+const PropModel& propModel(Prop prop, const Palette& palette, int variant) {
   variant = wrapped(prop, variant);
-  PropModel& model = (*models)[{prop, landscape, variant}];
-  if (!model.mesh) model = modelOf(kindOf(prop), paletteOf(landscape), variant);
+  PropModel& model = (*models)[{prop, &palette, variant}];
+  if (!model.mesh) model = modelOf(kindOf(prop), palette, variant);
   return model;
 }
 
 SceneObject& addProp(SceneObject& parent, Prop prop, Landscape landscape, const Pose& pose, int variant) {
   SceneObject& object = parent.addChild(kindOf(prop).name, pose.position, pose.rotation);
-  show(object.add<MeshRenderer>(), propModel(prop, landscape, variant), true);
+  show(object.add<MeshRenderer>(), propModel(prop, paletteOf(landscape), variant), true);
   return object;
 }
 
@@ -145,7 +149,7 @@ void PropBatch::addBetween(Prop prop, int variant, Vec3 from, Vec3 to) {
 void PropBatch::attachTo(SceneObject& parent, bool simplifies) {
   for (auto& [key, instances] : std::exchange(instances_, {})) {
     auto& renderer = parent.addChild(kindOf(key.first).name).add<ScatterRenderer>();
-    show(renderer, propModel(key.first, landscape_, key.second), simplifies);
+    show(renderer, propModel(key.first, palette_, key.second), simplifies);
     renderer.setInstances(std::move(instances));
   }
 }

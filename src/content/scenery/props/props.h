@@ -76,15 +76,16 @@ struct PropModel {
 
 /// How many shapes and colours there are of it. Any other variant wraps round.
 int variantCount(Prop prop);
-/// In that landscape's colours; made once a run.
-const PropModel& propModel(Prop prop, Landscape landscape, int variant = 0);
+/// Made once a run for each palette, which must be one of `paletteOf`'s.
+const PropModel& propModel(Prop prop, const Palette& palette, int variant = 0);
 /// One prop as an object of its own. Use a `PropBatch` for many.
 SceneObject& addProp(SceneObject& parent, Prop prop, Landscape landscape, const Pose& pose, int variant = 0);
 
 /// Collects props, to show all those of one model with one renderer.
 class PropBatch {
  public:
-  explicit PropBatch(Landscape landscape) : landscape_(landscape) {}
+  explicit PropBatch(const Palette& palette) : palette_(palette) {}
+  explicit PropBatch(Landscape landscape) : PropBatch(paletteOf(landscape)) {}
 
   void add(Prop prop, int variant, const Mat4& placement, Color tint = kWhite);
   void add(Prop prop, int variant, Vec3 position, float heading, float scale = 1);
@@ -95,7 +96,7 @@ class PropBatch {
   void attachTo(SceneObject& parent, bool simplifies = true);
 
  private:
-  Landscape landscape_;
+  const Palette& palette_;
   std::map<std::pair<Prop, int>, std::vector<ScatterInstance>> instances_;
 };
 

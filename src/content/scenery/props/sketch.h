@@ -7,7 +7,8 @@
 
 namespace lumbreck {
 
-enum class Detail { Near, Middle, Far };
+/// `Distant` is `Far` with whatever else can be spared.
+enum class Detail { Near, Middle, Far, Distant };
 
 /// A prop is drawn once for each detail, from the same seed: draw what decides its shape before anything that depends
 /// on the detail.
@@ -21,7 +22,8 @@ struct Sketch : MeshBuilder {
   Random random;
 
   bool isNear() const { return detail == Detail::Near; }
-  bool isFar() const { return detail == Detail::Far; }
+  bool isFar() const { return detail >= Detail::Far; }
+  bool isDistant() const { return detail == Detail::Distant; }
   int byDetail(int near, int middle, int far) const { return isNear() ? near : (isFar() ? far : middle); }
   template <class Choices>
   auto byVariant(const Choices& choices) const {

@@ -22,8 +22,8 @@ void addShopFront(Sketch& sketch, float width, Color awning) {
 
 /// One band of glass a storey, lit in parts.
 void addGlazing(Sketch& sketch, float width, float fromHeight, int storeys, Color glass, float glassShare) {
-  const std::vector<float> bays = stepsAlong(-width / 2 + 0.5f, width / 2 - 0.5f, sketch.byDetail(4, 13, 99));
-  const int stride = sketch.isFar() ? 2 : 1;
+  const std::vector<float> bays = stepsAlong(-width / 2 + 0.5f, width / 2 - 0.5f, sketch.byDetail(6, 99, 99));
+  const int stride = sketch.isFar() ? 3 : 1;
   for (int storey = 0; storey + stride <= storeys; storey += stride) {
     for (std::size_t bay = 1; bay < bays.size(); ++bay) {
       const float luck = hashUnit(storey, static_cast<int>(bay + width), sketch.variant);
@@ -84,11 +84,12 @@ void drawTenement(Sketch& sketch) {
   }
   if (sketch.isNear()) sketch.paint(kOffWhite.shaded(0.9f)).box(kUp * 3.75f, {plan.x + 0.3f, 0.25f, plan.y + 0.3f});
   sketch.onEachWall({}, plan, [&](float width, int side) {
-    if (side == 0) addShopFront(sketch, width, awning);
-    const float spacing = sketch.isFar() ? 6.5f : (side % 2 == 0 ? 3.1f : 4.2f);
+    if (side == 0 && !sketch.isFar()) addShopFront(sketch, width, awning);
+    const float spacing = side % 2 == 0 ? 3.1f : 4.2f;
+    // From afar, a column of windows is one strip.
+    if (sketch.isFar()) return sketch.windowRow(width, height / 2 + 0.4f, spacing * 1.5f, {1.1f, height - 3.4f});
     for (int storey = side == 0 ? 1 : 0; storey < storeys; ++storey) {
-      sketch.windowRow(width, 2.3f + storey * kStorey, spacing, {sketch.isFar() ? 2.2f : 1.2f, 1.7f},
-                       side == 2 ? kClear : kOffWhite);
+      sketch.windowRow(width, 2.3f + storey * kStorey, spacing, {1.2f, 1.7f}, side == 2 ? kClear : kOffWhite);
     }
   });
 }

@@ -14,6 +14,7 @@ void addOpenings(Sketch& sketch, Vec2 plan, int storeys, Color shutters, Color f
   constexpr Vec2 kWindow{1, 1.25f};
   sketch.onEachWall({}, plan, [&](float width, int side) {
     if (sketch.isFar() && side % 2 == 1) return;
+    if (sketch.isDistant()) return sketch.window({0, 2}, {2.4f, 1.2f});
     for (int storey = 0; storey < storeys; ++storey) {
       const float height = 1.75f + storey * kStorey;
       if (side == 0 && storey == 0) {

@@ -93,12 +93,15 @@ void Earthwork::applyTo(Grid<float>& heights) const {
   for (int row = 0; row < nearest.rows(); ++row) {
     for (int column = 0; column < nearest.columns(); ++column) {
       const NearestPath& path = nearest.at(column, row);
-      if (path.squaredDistance > square(reach) || (isCover && path.isBeyondEnd)) continue;
+      if (path.squaredDistance > square(reach) || (kind == Kind::Cover && path.isBeyondEnd)) continue;
       const float out = std::max(std::sqrt(path.squaredDistance) - halfWidth, 0.f);
       const float leeway = out * (slope + out * kSteepening);
       float& height = heights.at(column, row);
-      height =
-          isCover ? std::max(height, path.level - leeway) : path.level + softlyLimited(height - path.level, leeway);
+      if (kind == Kind::Cover) {
+        height = std::max(height, path.level - leeway);
+      } else if (kind == Kind::CutAndBank || height > path.level) {
+        height = path.level + softlyLimited(height - path.level, leeway);
+      }
     }
   }
 }
@@ -107,8 +110,11 @@ std::vector<Earthwork> earthworksFor(const Layout& layout) {
   std::vector<Earthwork> earthworks;
   for (const River& river : layout.rivers) {
     const float length = river.course.length();
-    earthworks.push_back({{pathOf(river.course, 0, length, 0, 1.2f)}, river.halfWidth + 14, 0.1f});
-    earthworks.push_back({{pathOf(river.course, 0, length, 0, -1.6f)}, river.halfWidth - 4, 0.3f});
+    // Inland, a flood plain holds the river in even where the land lies lower.
+    if (!layout.seaLevel)
+      earthworks.push_back({{pathOf(river.course, 0, length, 0, 1.2f)}, river.halfWidth + 14, 0.1f});
+    earthworks.push_back(
+        {{pathOf(river.course, 0, length, 0, -1.6f)}, river.halfWidth - 4, 0.3f, Earthwork::Kind::Cut});
   }
   for (const StationPlan& station : layout.plan.stations) {
     const auto& [track, from, to] = station.stretch;
@@ -125,7 +131,7 @@ std::vector<Earthwork> earthworksFor(const Layout& layout) {
     const float inset = kPortalDepth / 2;
     earthworks.push_back({.paths = {pathOf(tunnel.course, inset, tunnel.course.length() - inset, 0, kTunnelCover)},
                           .halfWidth = tunnel.halfWidth + 9,
-                          .isCover = true});
+                          .kind = Earthwork::Kind::Cover});
   }
   return earthworks;
 }

@@ -18,13 +18,15 @@ inline constexpr float kStationGroundsWidth = 40;
 
 /// Level strips along some paths, from whose edges the ground slopes back to what it was.
 struct Earthwork {
+  /// A `Cut` only lowers the ground. A `Cover` only raises it, and stops dead at the ends of its paths.
+  enum class Kind { CutAndBank, Cut, Cover };
+
   /// At the height of the finished ground. Where several are near, the nearest counts.
   std::vector<std::vector<Vec3>> paths;
   float halfWidth = 0;
   /// Rise over run at the foot of the slope.
   float slope = 0.5f;
-  /// Only raises the ground, and stops dead at the ends of its paths.
-  bool isCover = false;
+  Kind kind = Kind::CutAndBank;
 
   void applyTo(Grid<float>& heights) const;
 };

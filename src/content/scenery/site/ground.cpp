@@ -20,7 +20,7 @@ struct GroundDetail {
   float fromDistance;
   float tolerance;
 };
-constexpr GroundDetail kDetails[] = {{0, 0.12f}, {110, 0.35f}, {300, 1.1f}, {700, 3.5f}};
+constexpr GroundDetail kDetails[] = {{0, 0.13f}, {70, 0.4f}, {200, 1.1f}, {380, 2.6f}, {650, 6}, {1050, 15}};
 /// Tiles up to this size are near enough to the line to be driven or walked on.
 constexpr float kSolidTileSize = 128;
 
@@ -29,8 +29,9 @@ struct TileLook {
   std::shared_ptr<Texture> colors;
 };
 
+/// Its alpha is how fit the ground is for fields and paving.
 Color naturalColor(const Site& site, Vec2 point, float height, float slope) {
-  const Palette& palette = paletteOf(site.layout.plan.landscape);
+  const Palette& palette = site.layout.palette;
   const std::uint32_t seed = site.layout.plan.seed;
   const float broad = smoothNoise(point / 60.f, seed + 11);
   const float fine = smoothNoise(point / 7.f, seed + 12);
@@ -39,10 +40,12 @@ Color naturalColor(const Site& site, Vec2 point, float height, float slope) {
   color = lerp(color, palette.upland, smoothStep(0.08f, 0.25f, altitude));
   color = lerp(color, palette.summit, smoothStep(0.5f, 0.7f, altitude));
   const float strata = 1 + 0.1f * smoothNoise(Vec2(height / 5, 0), seed);
-  color = lerp(color, palette.rock.shaded(strata), smoothStep(0.62f, 0.95f, slope + 0.15f * fine));
+  color = lerp(color, palette.rock.shaded(strata), smoothStep(0.75f, 1.05f, slope + 0.2f * fine));
   const float aboveWater = height - site.waterLevelAt(atHeight(point));
   const Color shore = site.relief.sea() ? palette.rock : palette.soil.shaded(1.2f);
-  return lerp(color, shore, smoothStep(site.relief.sea() ? 3.2f : 1.f, 0.4f, aboveWater));
+  color = lerp(color, shore, smoothStep(site.relief.sea() ? 3.2f : 1.f, 0.4f, aboveWater));
+  const float steepest = palette.isUrban() ? kSteepestField / 2 : kSteepestField;
+  return color.withAlpha(smoothStep(steepest * 1.2f, steepest * 0.8f, slope) * smoothStep(1.3f, 2.6f, aboveWater));
 }
 
 Vec3 groundNormal(const Site& site, Vec2 point, float step) {
@@ -50,23 +53,8 @@ Vec3 groundNormal(const Site& site, Vec2 point, float step) {
   return normalize(Vec3(height(-step, 0) - height(step, 0), 2 * step, height(0, -step) - height(0, step)));
 }
 
-void applyStain(Grid<Color>& colors, const Grid<Color>& natural, const Stain& stain) {
-  const float feather = std::max(stain.feather, colors.spacing());
-  const bool showsRows = stain.rowSpacing >= 3 * colors.spacing();
-  colors.forEachIn(stain.patch.bounds(feather / 2), [&](Color& color, Vec2 point) {
-    const float cover = clamp01(0.5f - stain.patch.distanceTo(point) / feather) * stain.color.a;
-    if (cover <= 0) return;
-    Color paint = stain.color;
-    if (stain.coat == Stain::Coat::Wild) paint = natural.sample(point);
-    if (stain.coat == Stain::Coat::Shade) paint = paint * color;
-    if (showsRows)
-      paint = paint.shaded(1 + stain.rowDepth / 2 * std::sin(kTau * stain.patch.toLocal(point).x / stain.rowSpacing));
-    color = lerp(color, paint, cover);
-  });
-}
-
 /// Two pixels to a cell. The outer pixels lie on the tile's edges, so that neighbours meet without a seam.
-Bitmap paintTile(const Site& site, const Grid<float>& tile, const std::vector<Stain>& stains) {
+std::shared_ptr<Texture> paintTile(const Site& site, const Grid<float>& tile, const std::vector<Stain>& stains) {
   const Rect area = tile.area();
   Grid<Color> natural(area, tile.spacing());
   natural.forEach([&](Color& color, Vec2 point) {
@@ -79,12 +67,9 @@ Bitmap paintTile(const Site& site, const Grid<float>& tile, const std::vector<St
     const float reach =
         area.size().x / 2 + stain.patch.halfSize.x + stain.patch.halfSize.y + stain.patch.radius + stain.feather;
     const Vec2 apart = abs(stain.patch.center - area.center());
-    if (apart.x < reach && apart.y < reach) applyStain(colors, natural, stain);
+    if (apart.x < reach && apart.y < reach) stain.applyTo(colors, natural);
   }
-  Bitmap bitmap(colors.columns(), colors.rows());
-  std::transform(colors.values().begin(), colors.values().end(), bitmap.data(),
-                 [](Color color) { return pack(color.withAlpha(1)); });
-  return bitmap;
+  return groundTexture(colors);
 }
 
 /// Whether a triangle is part of the cliff that would close a tunnel's mouth; the portal hides the gap.
@@ -99,11 +84,11 @@ bool closesTunnel(const Layout& layout, Vec3 a, Vec3 b, Vec3 c) {
 
 TileLook lookOf(const Site& site, const Grid<float>& tile, const std::vector<Stain>& stains) {
   TileLook look;
-  look.colors = std::make_shared<Texture>(paintTile(site, tile, stains), Sampling{.mipmaps = true});
+  look.colors = paintTile(site, tile, stains);
   const GroundMesher mesher(tile);
   for (const GroundDetail& detail : kDetails) {
     // A coarse tile is far from the line, and has no use for the finest meshes.
-    if (detail.tolerance < tile.spacing() / 36) continue;
+    if (detail.tolerance < tile.spacing() * tile.spacing() / 70) continue;
     look.meshes.push_back(
         {detail.fromDistance, mesher.build(
                                   detail.tolerance, 0.5f / look.colors->width(),
@@ -147,18 +132,18 @@ void addGround(SceneObject& parent, const std::shared_ptr<const Site>& site, std
   SceneObject& ground = parent.addChild("Ground");
   auto& terrain = ground.add<Terrain>();
   terrain.heightAt = [site](Vec3 point) { return site->heightAt(point); };
-  terrain.layers = {paletteOf(site->layout.plan.landscape).groundName};
+  terrain.layers = {site->layout.palette.groundName};
   const std::shared_ptr<Material> material = Material::make("Ground");
   for (std::size_t i = 0; i < tiles.size(); ++i) addTile(ground, tiles[i], looks[i], material);
 }
 
 void addWater(SceneObject& parent, const Site& site) {
-  const Color deep = paletteOf(site.layout.plan.landscape).water;
+  const Color deep = site.layout.palette.water;
   MeshBuilder mesh;
   mesh.paint(deep);
   if (site.relief.sea()) addSea(mesh, site.relief);
   for (const River& river : site.layout.rivers) {
-    const float half = river.halfWidth + 8;
+    const float half = river.halfWidth + 12;
     mesh.sweep({{-half, 0}, {half, 0}}, river.course.sample(-half, river.course.length() + half, 20),
                {.closed = false});
   }

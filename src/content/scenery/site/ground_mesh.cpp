@@ -98,7 +98,7 @@ void GroundMesher::addSkirt(Output& output, Cell from, Cell to) const {
   const auto under = static_cast<std::uint32_t>(output.mesh.vertices.size());
   for (const std::uint32_t top : {start, end}) {
     Vertex lowered = output.mesh.vertices[top];
-    lowered.position.y -= 2 * output.tolerance + heights_.spacing() / 2;
+    lowered.position.y -= 3 * output.tolerance + heights_.spacing() / 2;
     output.mesh.vertices.push_back(lowered);
   }
   output.mesh.indices.insert(output.mesh.indices.end(), {end, start, under, end, under, under + 1});

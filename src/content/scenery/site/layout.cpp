@@ -10,6 +10,7 @@ namespace {
 
 /// Tracks no further apart than this share a corridor.
 constexpr float kCorridorGap = 11;
+constexpr float kSeaBelowRail = 4;
 
 /// The line beyond the end at `along`. It bends, so that its own end is hidden; all ends bend toward the same side of
 /// the map about the same point, so that parallel tracks stay apart.
@@ -51,6 +52,14 @@ Course spineOf(const Course& mainLine, std::uint32_t seed) {
   return Course(simplified(points, 0.05f));
 }
 
+float lowestRail(const std::vector<Course>& tracks) {
+  float lowest = kInfinity;
+  for (const Course& track : tracks) {
+    for (const Vec3& point : track.points()) lowest = std::min(lowest, point.y);
+  }
+  return lowest;
+}
+
 bool anyHolds(const std::vector<Passage>& passages, Vec3 point, float beyondEnds) {
   return std::any_of(passages.begin(), passages.end(),
                      [&](const Passage& passage) { return passage.holds(point, 2, beyondEnds); });
@@ -67,7 +76,11 @@ bool Passage::holds(Vec3 point, float margin, float beyondEnds) const {
 }
 
 Layout::Layout(SceneryPlan sceneryPlan)
-    : plan(std::move(sceneryPlan)), tracks(tracksOf(plan)), spine(spineOf(tracks[0], plan.seed)) {
+    : plan(std::move(sceneryPlan)),
+      palette(paletteOf(plan.landscape, plan.seed)),
+      tracks(tracksOf(plan)),
+      spine(spineOf(tracks[0], plan.seed)) {
+  if (plan.landscape == Landscape::Port) seaLevel = lowestRail(tracks) - kSeaBelowRail;
   for (const Stretch& stretch : plan.bridges) bridges.push_back(passageOf(stretch));
   for (const Stretch& stretch : plan.tunnels) tunnels.push_back(passageOf(stretch));
   for (const Passage& bridge : bridges) addRiver(bridge);
@@ -155,7 +168,8 @@ void Layout::addRoad(const RoadPlan& road, bool passesOver) {
 
 void Layout::addRiver(const Passage& bridge) {
   Pose middle = bridge.course.poseAt(bridge.course.length() / 2);
-  middle.position.y -= kRiverBelowRail;
+  // A creek lies just under the sea that it opens into, so that the two surfaces never fight.
+  middle.position.y = seaLevel ? *seaLevel - 0.1f : middle.position.y - kRiverBelowRail;
   const float halfWidth = std::max(bridge.course.length() / 2 - 20, 9.f);
   rivers.push_back({Course(wanderAcross(middle, 20, 620, 50)), halfWidth});
 }

@@ -1,9 +1,10 @@
 // The plan worked out as lines on the map, before there is any ground: tracks, roads and rivers.
 #pragma once
 
+#include <optional>
 #include <vector>
 
-#include "content/scenery/scenery_plan.h"
+#include "content/scenery/palette.h"
 #include "content/scenery/site/course.h"
 
 namespace lumbreck {
@@ -54,6 +55,7 @@ class Layout {
   explicit Layout(SceneryPlan sceneryPlan);
 
   const SceneryPlan plan;
+  const Palette& palette;
   /// The plan's tracks in its order, then the pieces that run on out of sight.
   std::vector<Course> tracks;
   /// The main line with its run-on pieces.
@@ -62,6 +64,8 @@ class Layout {
   std::vector<Passage> tunnels;
   std::vector<Road> roads;
   std::vector<River> rivers;
+  /// In a port.
+  std::optional<float> seaLevel;
 
   Corridor corridorAt(const Course& track, float along) const;
   /// At most `within`.

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kLandBeyondLine = 1900;
 constexpr float kTrendSpacing = 48;
-constexpr float kSeaBelowRail = 4;
+
 constexpr float kTunnelHillHeight = 24;
 constexpr float kTunnelHillRadius = 125;
 
@@ -57,17 +57,15 @@ Vec2 heightAndDistance(const std::vector<Vec3>& anchors, Vec2 point) {
 }
 
 /// The sea takes the side of the line where there is less in its way.
-Relief::Sea seaFor(const Layout& layout, const std::vector<Patch>& places, const std::vector<Vec3>& anchors) {
+Relief::Sea seaFor(const Layout& layout, const std::vector<Patch>& places) {
   float lean = hashUnit(1, 1, layout.plan.seed) - 0.5f;
   for (const Patch& place : places) lean += layout.spine.nearest(atHeight(place.center))->lateral;
-  float lowest = kInfinity;
-  for (const Vec3& anchor : anchors) lowest = std::min(lowest, anchor.y);
-  return {lean > 0 ? -1.f : 1.f, lowest - kSeaBelowRail};
+  return {lean > 0 ? -1.f : 1.f, *layout.seaLevel};
 }
 
 }  // namespace
 
-Relief::Relief(const Layout& layout) : palette_(paletteOf(layout.plan.landscape)), seed_(layout.plan.seed) {
+Relief::Relief(const Layout& layout) : palette_(layout.palette), seed_(layout.plan.seed) {
   std::vector<Vec3> anchors;
   appendSamples(anchors, layout.spine, 0, layout.spine.length(), 40);
   for (const Course& track : layout.tracks) appendSamples(anchors, track, 0, track.length(), 40);
@@ -79,7 +77,7 @@ Relief::Relief(const Layout& layout) : palette_(paletteOf(layout.plan.landscape)
     for (const Vec3& top : tunnel.course.sample(30, tunnel.course.length() - 30, 25)) hilltops_.push_back(onMap(top));
   }
   const std::vector<Patch> places = settledPlaces(layout);
-  if (layout.plan.landscape == Landscape::Port) sea_ = seaFor(layout, places, anchors);
+  if (layout.seaLevel) sea_ = seaFor(layout, places);
 
   trends_ = Grid<Vec4>(area_, kTrendSpacing);
   Jobs::parallelFor(trends_.rows(), [&](int row) {
@@ -87,10 +85,11 @@ Relief::Relief(const Layout& layout) : palette_(paletteOf(layout.plan.landscape)
       const Vec2 point = trends_.pointAt(column, row);
       const Vec2 line = heightAndDistance(anchors, point);
       const float unsettled = distanceToAny(places, point);
-      float freedom = smoothStep(0, 170, unsettled);
+      float freedom = smoothStep(-10, 120, unsettled);
+      const float valley = 130 + line.y / 4;
       for (const River& river : layout.rivers) {
-        const auto foot = river.course.nearest(atHeight(point), 300);
-        if (foot) freedom *= smoothStep(river.halfWidth, 300, foot->distance);
+        const auto foot = river.course.nearest(atHeight(point), river.halfWidth + valley);
+        if (foot) freedom *= smoothStep(0, valley, foot->distance - river.halfWidth);
       }
       float seaward = -1e4f;
       if (sea_) {
@@ -103,9 +102,9 @@ Relief::Relief(const Layout& layout) : palette_(paletteOf(layout.plan.landscape)
 }
 
 float Relief::rolling(Vec2 point) const {
-  if (palette_.landscape != Landscape::Desert) return fractalNoise(point / 230.f, 3, seed_) + 0.15f;
+  if (palette_.landscape != Landscape::Desert) return fractalNoise(point / 190.f, 3, seed_) + 0.08f;
   const Vec2 windward(point.x * 0.8f + point.y * 0.6f, (point.y * 0.8f - point.x * 0.6f) * 0.45f);
-  return ridgedNoise(windward / 85.f, 2, seed_) * 0.8f + smoothNoise(point / 300.f, seed_ + 1) * 0.5f - 0.35f;
+  return ridgedNoise(windward / 60.f, 2, seed_) * 1.1f + smoothNoise(point / 300.f, seed_ + 1) * 0.5f - 0.55f;
 }
 
 float Relief::mountains(Vec2 point) const {
@@ -127,10 +126,10 @@ float Relief::heightAt(Vec2 point) const {
   const Vec4 trend = trends_.sample(point);
   const float hill = tunnelHills(point);
   const float freedom = trend.z * lerp(1.f, 0.3f, hill / kTunnelHillHeight);
-  float height = trend.x + hill + rolling(point) * palette_.hillHeight * freedom * lerp(0.2f, 1.f, trend.y / 260);
-  const float foothills = palette_.landscape == Landscape::City ? 650 : 280;
+  float height = trend.x + hill + rolling(point) * palette_.hillHeight * freedom * lerp(0.3f, 1.f, trend.y / 200);
+  const float foothills = palette_.landscape == Landscape::City ? 550 : 170;
   if (trend.y > foothills) {
-    height += mountains(point) * palette_.mountainHeight * freedom * smoothStep(foothills, foothills + 850, trend.y);
+    height += mountains(point) * palette_.mountainHeight * freedom * smoothStep(foothills, foothills + 800, trend.y);
   }
   if (!sea_) return height;
   const float inland = lerp(trend.x + hill, height, smoothStep(0, -400, trend.w));

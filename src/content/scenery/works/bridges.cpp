@@ -22,7 +22,7 @@ void addTruss(MeshBuilder& mesh, const Course& course, float from, float to, flo
   const auto top = [&](std::size_t post, float side) {
     const bool isEnd = post == 0 || post + 1 == posts.size();
     const float bow = std::sin(kPi * fractionBetween(from, to, posts[post]));
-    return course.beside(posts[post], side * half, isEnd ? -0.4f : kTrussHeight - 1.5f + 2.2f * bow);
+    return course.beside(posts[post], side * half, isEnd ? -0.4f : kTrussHeight - 1.6f + 1.6f * bow);
   };
   const auto foot = [&](std::size_t post, float side) { return course.beside(posts[post], side * half, -0.4f); };
   for (std::size_t post = 1; post < posts.size(); ++post) {

@@ -20,8 +20,8 @@ void addWire(Works& works, Vec3 from, Vec3 to, float sag) {
   for (const float t : stepsAlong(0, 1, sag > 0 ? 0.25f : 1))
     path.push_back(lerp(from, to, t) - kUp * (4 * sag * t * (1 - t)));
   works.fabric.at(from, Fabric::Kind::Wire)
-      .paint(kIron)
-      .sweep(ellipseOutline(Vec2(0.018f), 3), path, {.creaseDegrees = 179, .capStart = false, .capEnd = false});
+      .paint(kGalvanised.shaded(0.7f))
+      .sweep(ellipseOutline(Vec2(0.013f), 3), path, {.creaseDegrees = 179, .capStart = false, .capEnd = false});
 }
 
 bool hasTrackAt(const Works& works, Vec3 point) { return works.layout.distanceToTrack(point, 1) < 1; }

@@ -44,8 +44,13 @@ void addSurface(Works& works, const Points& path) {
   }
 }
 
+/// The paint stands for the road from far off.
 void paintAndClaim(Works& works, const Points& path) {
-  works.stain(stripsAlong(path, kHalfRoad + 0.3f), Stain::Coat::Surface, tarmacOf(works.palette), 1);
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    if (path[i].y > works.site.heightAt(path[i]) + 1) continue;
+    works.stains.push_back(
+        {Patch::strip(path[i - 1], path[i], kHalfRoad + 0.3f), Stain::Coat::Surface, tarmacOf(works.palette)});
+  }
   works.claims.add(stripsAlong(path, isBuiltUp(works.palette) ? kStreetHalfWidth : kHalfRoad + 1.2f));
 }
 
@@ -124,7 +129,7 @@ void buildRoads(Works& works) {
 
 std::vector<Course> layStreet(Works& works, const Points& path) {
   constexpr std::size_t kFewestSteps = 6;
-  constexpr float kSteepest = 0.16f;
+  constexpr float kSteepest = 0.2f;
   const Course course(path);
   std::vector<Points> runs(1);
   for (const float along : stepsAlong(0, course.length(), kStep)) {

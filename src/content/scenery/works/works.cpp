@@ -9,7 +9,6 @@ constexpr float kSquareSize = 96;
 constexpr float kSteepestPlanting = 0.9f;
 /// The most that the ground may fall across a building's plot; its foundations hide that much.
 constexpr float kSteepestPlot = 2.2f;
-constexpr Color kShade{0.62f, 0.68f, 0.72f};
 
 float hiddenFrom(Fabric::Kind kind) {
   switch (kind) {
@@ -38,16 +37,9 @@ void Fabric::attachTo(SceneObject& parent) {
 }
 
 Works::Works(const Site& site, SceneObject& root)
-    : site(site),
-      layout(site.layout),
-      palette(paletteOf(layout.plan.landscape)),
-      root(root),
-      random(layout.plan.seed),
-      props(palette.landscape) {}
+    : site(site), layout(site.layout), palette(layout.palette), root(root), random(layout.plan.seed), props(palette) {}
 
-Bounds Works::boundsOf(Prop prop, int variant) const {
-  return propModel(prop, palette.landscape, variant).mesh->bounds();
-}
+Bounds Works::boundsOf(Prop prop, int variant) const { return propModel(prop, palette, variant).mesh->bounds(); }
 
 bool Works::isOpen(Vec3 where, float radius) const {
   return claims.isFree(Patch::disc(where, radius)) && site.relief.seaward(onMap(where)) < -4 - radius &&
@@ -65,7 +57,7 @@ bool Works::plant(Prop prop, Vec3 where, float size, int variant) {
   props.add(prop, variant, composeMatrix(site.onGround(where), axisAngle(kUp, random.range(0, 360)), scale),
             palette.isSnowy() ? kWhite : tint);
   if (radius > 1)
-    stains.push_back({Patch::disc(where, radius * 0.85f), Stain::Coat::Shade, kShade.withAlpha(0.7f), radius});
+    stains.push_back({Patch::disc(where, radius * 0.85f), Stain::Coat::Shade, kContactShade.withAlpha(0.7f), radius});
   return true;
 }
 
@@ -85,7 +77,7 @@ bool Works::erect(Prop prop, Vec3 where, float heading, int variant) {
   props.add(prop, variant, atHeight(onMap(where), lerp(ground.min.y, ground.max.y, bounds.min.y < -1 ? 0.8f : 0.3f)),
             heading);
   claims.add(plot);
-  stains.push_back({plot, Stain::Coat::Shade, kShade.withAlpha(0.8f), std::min(bounds.max.y, 4.f)});
+  stains.push_back({plot, Stain::Coat::Shade, kContactShade.withAlpha(0.8f), std::min(bounds.max.y, 4.f)});
   return true;
 }
 
@@ -100,7 +92,7 @@ void Works::enclose(Prop prop, const std::vector<Vec3>& path, int variant, float
     const bool followsGround = std::abs(site.heightAt(middle) - middle.y) < 0.4f;
     if (!followsGround || !claims.isFree(strip) || !isOpen(middle, 0.2f)) continue;
     props.addBetween(prop, variant, from, to);
-    if (prop == Prop::Hedge || prop == Prop::Wall) stains.push_back({strip, Stain::Coat::Shade, kShade, 2.5f});
+    if (prop == Prop::Hedge || prop == Prop::Wall) stains.push_back({strip, Stain::Coat::Shade, kContactShade, 2.5f});
   }
 }
 
