@@ -142,11 +142,6 @@ void addMinimap(ui::Node panel, DrivingCanvas& screen) {
   frame.image("Map", ui::spriteOf(screen.minimapPicture))
       .inset(Vec2(kRimWidth))
       .rounded(theme::kCornerRadius - kRimWidth);
-  frame.panel("Position", theme::kAccent, kInfinity)
-      .size({30, 30})
-      .outline(3, kWhite)
-      .icon("Heading", theme::icon(theme::Icon::ChevronUp))
-      .inset({5, 5});
 }
 
 void addSignal(ui::Node hud, GameMaster& master) {

@@ -6,6 +6,7 @@
 #include "engine/storage/prefs.h"
 #include "game/missions/game_master.h"
 #include "game/missions/mission_fail_reason.h"
+#include "game/services/service_settings.h"
 #include "game/theme/motion.h"
 
 namespace lumbreck::driving_screen {
@@ -61,6 +62,13 @@ Panel addPanel(ui::Node canvas, std::string name, std::string title, Vec2 size) 
   return {root, dialog.body};
 }
 
+/// Only in a build that has a game to promote.
+void addPromotion(ui::Node panel, GameMaster& master, const std::string& game, void (GameMaster::*open)()) {
+  if (ServiceSettings::current().storePageOf(game).empty()) return;
+  const ui::Node button = theme::button(panel, "CrossPromoBtn", "More games", Style::Reward, Icon::Grid);
+  hangUnderBanner(button, 0, {theme::kMargin, 0}, theme::kButtonSize).onClick(master, open);
+}
+
 void addPausePanel(ui::Node canvas, GameMaster& master) {
   constexpr float kWidth = 460;
   const Panel panel = addPanel(canvas, "PausePanel", "Paused", {580, 548});
@@ -70,6 +78,7 @@ void addPausePanel(ui::Node canvas, GameMaster& master) {
       .onClick(master, &GameMaster::BtnRestart_PauseClick);
   panel.addButton("MenuBtn", "Menu", Style::Plain, Icon::Home, {0, -174}, kWidth)
       .onClick(master, &GameMaster::BtnMenu_PauseClick);
+  addPromotion(panel.root, master, ServiceSettings::current().firstPromotedGame, &GameMaster::LP_Cross_PROMO_Click);
   master.PausePanel = panel.root;
 }
 
@@ -86,6 +95,7 @@ void addFailedPanel(ui::Node canvas, GameMaster& master) {
       .onClick(master, &GameMaster::Menu_Click);
   panel.addButton("RestartBtn", "Try again", Style::Primary, Icon::Restart, {203, -192}, kWidth)
       .onClick(master, &GameMaster::Restart_Click);
+  addPromotion(panel.root, master, ServiceSettings::current().thirdPromotedGame, &GameMaster::LF_Cross_PROMO_Click);
   master.MissionFailed = panel.root;
 }
 
@@ -114,6 +124,7 @@ void addCompletePanel(ui::Node canvas, GameMaster& master) {
       .onClick(master, &GameMaster::Restart_Click);
   panel.addButton("NextBtn", "Next", Style::Primary, Icon::Next, {304, -202}, kWidth)
       .onClick(master, &GameMaster::Next);
+  addPromotion(panel.root, master, ServiceSettings::current().secondPromotedGame, &GameMaster::LC_Cross_PROMO_Click);
   master.MissionComplete = panel.root;
   addRatePanel(panel.root, master);
 }
