@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "content/art/key_art.h"
 #include "content/scenes/driving/canvas/canvas_parts.h"
 #include "game/levels/level_identity.h"
+#include "game/levels/loading_screen_skin.h"
 #include "game/missions/game_master.h"
 #include "game/theme/motion.h"
 
@@ -25,7 +27,7 @@ constexpr std::array kModes{
     Mode{kForkliftLevels, "Forklift Cargo", "Move the pallets with the forklift, then deliver the load."},
     Mode{kCraneLevels, "Crane Cargo", "Load the train with the crane, then deliver the freight."}};
 
-/// Briefs the player over the waiting level. Once dismissed, it is the plain loading screen that leaving shows.
+/// Briefs the player over the waiting level. Once dismissed, it is the loading screen that leaving shows.
 class StartScreen final : public Component {
  public:
   void onStart() override {
@@ -36,6 +38,10 @@ class StartScreen final : public Component {
     mode->text = found->name;
     level->text = fmt::format("Level {}", id - found->levels.first + 1);
     if (goal->text.empty()) goal->text = found->goal;
+  }
+
+  void onEnable() override {
+    if (!briefing->isActiveSelf()) LoadingScreenSkin::Apply(object());
   }
 
   void onDisable() override {
@@ -52,7 +58,8 @@ class StartScreen final : public Component {
 }  // namespace
 
 void addStartScreen(ui::Node canvas, const Wiring& wiring) {
-  const ui::Node root = canvas.panel("LoadingScreen", theme::kCardBottom.withAlpha(0)).touchable();
+  const ui::Node root = canvas.image("LoadingScreen", keyArt(), kWhite.withAlpha(0)).touchable();
+  root.get<ui::Image>().aspect = ui::Aspect::Cover;
   const ui::Node briefing = root.child("Briefing");
   briefing.image("Shade", theme::fadeSprite(), kBlack.withAlpha(0.55f)).stretch({0, 0}, {1, 0.6f});
   // On the right, clear of the banner at the bottom left.
