@@ -24,7 +24,7 @@ DrivingCanvas addDrivingCanvas(SceneObject& parent, GameMaster& master, TrainMov
   driving_screen::addSideControls(hud, wiring);
   driving_screen::addPrompts(hud, wiring);
   driving_screen::addPanels(canvas, wiring);
-  driving_screen::addStartScreen(canvas, wiring);
+  driving_screen::addStartScreen(canvas, hud, wiring);
   return screen;
 }
 

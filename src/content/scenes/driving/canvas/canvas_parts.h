@@ -30,6 +30,6 @@ void addSideControls(ui::Node hud, const Wiring& wiring);
 void addPrompts(ui::Node hud, const Wiring& wiring);
 /// Pause, failure and completion.
 void addPanels(ui::Node canvas, const Wiring& wiring);
-void addStartScreen(ui::Node canvas, const Wiring& wiring);
+void addStartScreen(ui::Node canvas, ui::Node hud, const Wiring& wiring);
 
 }  // namespace lumbreck::driving_screen

@@ -46,10 +46,13 @@ class StartScreen final : public Component {
 
   void onDisable() override {
     setActiveIfSet(briefing, false);
+    if (hud) hud->alpha = 1;
     if (const Ref<ui::Image> backdrop = object().get<ui::Image>()) backdrop->color.a = 1;
   }
 
   Ref<SceneObject> briefing;
+  /// Out of sight while it cannot be touched.
+  Ref<ui::Group> hud;
   Ref<ui::Text> mode;
   Ref<ui::Text> level;
   Ref<ui::Text> goal;
@@ -57,7 +60,7 @@ class StartScreen final : public Component {
 
 }  // namespace
 
-void addStartScreen(ui::Node canvas, const Wiring& wiring) {
+void addStartScreen(ui::Node canvas, ui::Node hud, const Wiring& wiring) {
   const ui::Node root = canvas.image("LoadingScreen", keyArt(), kWhite.withAlpha(0)).touchable();
   root.get<ui::Image>().aspect = ui::Aspect::Cover;
   const ui::Node briefing = root.child("Briefing");
@@ -68,6 +71,7 @@ void addStartScreen(ui::Node canvas, const Wiring& wiring) {
 
   StartScreen& screen = root.object().add<StartScreen>();
   screen.briefing = briefing;
+  screen.hud = hud.alpha(0);
   screen.mode = theme::heading(text, "Mode", "", theme::kBodySize, theme::kAccent).edge(ui::kTop, 44).align(ui::kLeft);
   screen.level = theme::heading(text, "Level", "", 72).edge(ui::kTop, 88, 40).align(ui::kLeft);
   screen.goal = theme::label(text, "Goal", "", 32, theme::kMutedText).edge(ui::kTop, 110, 134).align(ui::kTopLeft);

@@ -1,0 +1,75 @@
+#include "engine/platform/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/slider.h"
+#include "game/levels/level_ids.h"
+#include "game/missions/game_master.h"
+#include "game/presentation/cameras/camera_controller_script.h"
+#include "game/presentation/hud/speed_button_skin.h"
+#include "game/train/train_move.h"
+#include "play/play_test.h"
+
+namespace lumbreck {
+namespace {
+
+class DrivingScreenTest : public PlayTest {
+ protected:
+  void takeTheControls() {
+    game().load(kCareerLevels.first);
+    player().tapWhenShown("StartBtn");
+    player().tapWhenShown("SkipBtn");
+    player().wait(0.5f);
+  }
+  static Rect rectOf(std::string_view name) { return Scenes::findByName(name)->get<ui::Box>()->screenRect(); }
+};
+
+TEST_F(DrivingScreenTest, EveryControlAnswersATouch) {
+  takeTheControls();
+  TrainMove& cab = *TrainMove::_instance;
+  const Vec2 knob = cab.ScrollbarSize->handle->screenRect().center();
+  player().drag(knob, {knob.x, rectOf("ThrottleCard").max.y});
+  EXPECT_EQ(cab.ScrollbarSize->value(), 1);
+
+  // The brake stays on under one finger while another works the rest.
+  player().press("BrakeBtn", 1);
+  player().tap("SpeedBtn");
+  EXPECT_EQ(Scenes::find<SpeedButtonSkin>()->DisplayedSpeed(), 2);
+  player().tap("HornBtn");
+  EXPECT_TRUE(cab.TrainHornSound->isActive());
+  player().tap("BtnRight");
+  EXPECT_TRUE(GameMaster::_instance->Right);
+  player().tap("BtnLeft");
+  EXPECT_FALSE(GameMaster::_instance->Right);
+  player().tap("CameraBtnChange");
+  EXPECT_EQ(*CameraControllerScript::CamCounter, CameraControllerScript::kMainView);
+  EXPECT_TRUE(cab.ApplyBrakesBool);
+
+  player().tap("PauseBtn");
+  EXPECT_FALSE(cab.ApplyBrakesBool) << "the brake was hidden under the finger";
+  EXPECT_FALSE(Player::canTap("CameraBtnChange"));
+}
+
+TEST_F(DrivingScreenTest, NothingOverlapsOrHidesTheTrackAtAnyShapeOfScreen) {
+  takeTheControls();
+  GameMaster::_instance->TrafficSignal->setActive(true);
+  for (const Vec2& size : {Vec2(1280, 720), Vec2(1600, 720), Vec2(1024, 768)}) {
+    Screen::display().width = static_cast<int>(size.x);
+    Screen::display().height = static_cast<int>(size.y);
+    player().wait(0.6f);
+    constexpr float kBannerDp = 60;
+    std::vector<std::pair<std::string, Rect>> taken{
+        {"the banner", {{0, size.y - kBannerDp * Screen::dpi() / 160}, size}},
+        {"the track ahead", {size * Vec2(0.3f, 0.35f), size * Vec2(0.7f, 0.75f)}}};
+    for (const char* name :
+         {"ThrottleCard", "Reference Brake Face", "SpeedBtn", "Speedometer", "DistanceGauge", "Journey",
+          "HudSignalLight", "HornBtn", "CameraBtnChange", "PauseBtn", "BtnLeft", "BtnRight", "Minimap"}) {
+      const Rect rect = rectOf(name);
+      EXPECT_TRUE(Screen::safeArea().contains(rect.min) && Screen::safeArea().contains(rect.max)) << name;
+      for (const auto& [other, room] : taken)
+        EXPECT_FALSE(rect.overlaps(room)) << name << ", " << other << ", " << size.x;
+      taken.emplace_back(name, rect);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lumbreck
