@@ -55,9 +55,9 @@ TEST_F(DrivingScreenTest, NothingOverlapsOrHidesTheTrackAtAnyShapeOfScreen) {
     Screen::display().width = static_cast<int>(size.x);
     Screen::display().height = static_cast<int>(size.y);
     player().wait(0.6f);
-    constexpr float kBannerDp = 60;
+    constexpr float kBannerShare = 0.07f;
     std::vector<std::pair<std::string, Rect>> taken{
-        {"the banner", {{0, size.y - kBannerDp * Screen::dpi() / 160}, size}},
+        {"the banner", {{0, size.y * (1 - kBannerShare)}, size}},
         {"the track ahead", {size * Vec2(0.3f, 0.35f), size * Vec2(0.7f, 0.75f)}}};
     for (const char* name :
          {"ThrottleCard", "Reference Brake Face", "SpeedBtn", "Speedometer", "DistanceGauge", "Journey",

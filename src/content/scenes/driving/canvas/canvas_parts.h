@@ -7,7 +7,7 @@
 namespace lumbreck::driving_screen {
 
 /// The height, as a share of the screen's, above which the top banner may lie.
-inline constexpr float kUnderBanner = 0.865f;
+inline constexpr float kUnderBanner = 0.915f;
 /// The level's plain lever, which the throttle card outgrows by 15 %.
 inline constexpr Vec2 kLeverSize{120, 450};
 inline constexpr Vec2 kLeverMiddle{-theme::kMargin - 95, theme::kMargin + 259};
