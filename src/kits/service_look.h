@@ -13,12 +13,12 @@ inline constexpr int kAdCoverOrder = 32764;
 inline constexpr int kAdOrder = 32766;
 inline constexpr int kConsentOrder = 32767;
 
-inline constexpr Color kDim = rgb(0x06080c, 0.72f);
-inline constexpr Color kCard = rgb(0x1b1f27);
-inline constexpr Color kQuiet = rgb(0x39404d);
+inline constexpr Color kDim = rgb(0x080706, 0.3f);
+inline constexpr Color kCard = rgb(0x25211d);
+inline constexpr Color kQuiet = rgb(0x48433b);
 inline constexpr Color kAccent = rgb(0xe8561f);
 inline constexpr Color kInk = rgb(0xf3f1ec);
-inline constexpr Color kSoftInk = rgb(0xb4bac6);
+inline constexpr Color kSoftInk = rgb(0xc2bcac);
 inline constexpr float kCardRadius = 36;
 /// Whatever fits in this square fits in the picture, whichever way the screen is turned.
 inline constexpr ui::Scaler kSquareScaler{.reference = {1080, 1080}};

@@ -158,9 +158,9 @@ void paintLake(Painter& painter) {
   const Bitmap above = painter.bitmap();
   const ui::Paint water([&above](Vec2 point, const Rect&) {
     const float depth = kShoreY - point.y;
-    const float ripple = smoothNoise(Vec2(point.x / 110, point.y / 2.2f)) * (2 + depth / 11);
+    const float ripple = smoothNoise(Vec2(point.x / 110, point.y / 2.2f)) * (1.5f + depth / 18);
     const auto x = static_cast<int>(std::clamp(point.x + ripple, 0.f, kSize.x - 1));
-    const auto y = static_cast<int>(std::clamp(kShoreY + 2 + depth * 2.1f + ripple, kShoreY + 1, kSize.y - 1));
+    const auto y = static_cast<int>(std::clamp(kShoreY + 2 + depth * 2.1f, kShoreY + 1, kSize.y - 1));
     return lerp(unpack(above.at(x, y)), rgb(0x2A2858), 0.3f + 0.4f * depth / kShoreY).withAlpha(1);
   });
   painter.fill(Shape::box({-2, -2}, {kSize.x + 2, kShoreY}), water);

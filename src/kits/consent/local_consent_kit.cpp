@@ -11,20 +11,20 @@ namespace look = service_look;
 using Answer = LocalConsentKit::Answer;
 
 constexpr const char* kExplanation =
-    "May we show you advertisements? They are our own cards with driving tips, and some of them earn you coins.\n"
-    "Nothing about you leaves this device, and you can change your mind in the menu.";
+    "May we show you advertisements? They are our own cards with driving tips, and some of them earn you coins. "
+    "You can change your mind in the menu at any time.";
 
 SceneObject& showForm(const ConsentKit::Done& closed) {
   const ui::Node canvas = look::lastingCanvas("ConsentForm", look::kConsentOrder);
-  canvas.panel("Dim", look::kDim.withAlpha(0.45f)).touchable();
-  const ui::Node card = canvas.panel("Card", look::kCard, look::kCardRadius).size({940, 520});
+  canvas.panel("Dim", look::kDim).touchable();
+  const ui::Node card = canvas.panel("Card", look::kCard, look::kCardRadius).at(ui::kBottom, {0, 44}, {980, 430});
   card.shadow({0, -10}, kBlack.withAlpha(0.3f));
-  card.text("Title", "Before you set off", 54, look::kInk).bold().edge(ui::kTop, 70, 44, 60);
-  card.text("Explanation", kExplanation, 33, look::kSoftInk).shrinkToFit(22).edge(ui::kTop, 210, 128, 64);
+  card.text("Title", "Before you set off", 54, look::kInk).bold().edge(ui::kTop, 70, 36, 60);
+  card.text("Explanation", kExplanation, 33, look::kSoftInk).shrinkToFit(22).edge(ui::kTop, 140, 116, 56);
 
   const auto addAnswer = [&](const std::string& caption, Answer answer, Color color, float x) {
     SceneObject& form = canvas.object();
-    const ui::Node button = look::button(card, caption + "Btn", caption, color).at(ui::kBottom, {x, 52}, {390, 104});
+    const ui::Node button = look::button(card, caption + "Btn", caption, color).at(ui::kBottom, {x, 44}, {390, 104});
     button.onClick(form, [&form, answer, closed] {
       if (form.isDestroying()) return;
       form.destroy();

@@ -25,8 +25,8 @@ constexpr float kFadeInSeconds = 0.7f;
 constexpr float kSecondPanelSeconds = 0.1f;
 constexpr float kThirdPanelSeconds = 0.9f;
 constexpr float kMenuSeconds = 1.6f;
-/// Lets the overlay's bar get most of the way before the scene loader takes over.
-constexpr float kLoadingSeconds = 1.3f;
+/// Long, so that the bar has hardly left its start when the scene loader's copy of it takes over from 0.
+constexpr float kLoadingSeconds = 12;
 
 void addLogo(ui::Node canvas, logo_loading& panels) {
   const ui::Node logo = canvas.child("Logo").at(ui::kTop, {0, -44}, {1180, 200});

@@ -22,7 +22,7 @@ void HouseScreen::build(const HouseCard& card) {
   constexpr Vec2 kButtonPlace{0, 48};
   constexpr Vec2 kButtonSize{420, 100};
   const ui::Node canvas = object();
-  canvas.panel("Backdrop", rgb(0x0d1016)).touchable();
+  canvas.panel("Backdrop", rgb(0x100e0c)).touchable();
   const ui::Node face = canvas.panel("Card", look::kCard, look::kCardRadius).size({940, 940});
   face.text("Mark", "Advertisement", 26, look::kSoftInk).edge(ui::kTop, 40, 24);
   face.icon("Picture", card.picture).at(ui::kTop, {0, -84}, {420, 420});
