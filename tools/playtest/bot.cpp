@@ -2,12 +2,48 @@
 
 #include <utility>
 
+#include "engine/input/input.h"
+#include "kits/ads/house/house_screen.h"
 #include "playtest/player.h"
 
 namespace lumbreck {
 namespace {
 
 constexpr double kLongestLevelSeconds = 15 * 60;
+/// One that no bot uses.
+constexpr int kSpareFinger = 9;
+
+/// For as long as a bot plays: limits its time, and closes the advertisements that would hold its level still.
+class Supervision {
+ public:
+  explicit Supervision(SimulatedGame& game)
+      : game_(game),
+        earlierDeadline_(std::exchange(game.deadlineSeconds, game.elapsedSeconds() + kLongestLevelSeconds)),
+        earlierAfterFrame_(game.afterFrame) {
+    game.afterFrame = [this] {
+      closeAdvertisement();
+      if (earlierAfterFrame_) earlierAfterFrame_();
+    };
+  }
+  Supervision(const Supervision&) = delete;
+  ~Supervision() {
+    game_.deadlineSeconds = earlierDeadline_;
+    game_.afterFrame = earlierAfterFrame_;
+  }
+
+ private:
+  void closeAdvertisement() {
+    if (std::exchange(fingerIsDown_, false)) return InputFeed::release(kSpareFinger);
+    const std::optional<Vec2> close = HouseScreen::isShown() ? Player::reach("CloseAdBtn") : std::nullopt;
+    if (close) InputFeed::press(*close, kSpareFinger);
+    fingerIsDown_ = close.has_value();
+  }
+
+  SimulatedGame& game_;
+  double earlierDeadline_;
+  std::function<void()> earlierAfterFrame_;
+  bool fingerIsDown_ = false;
+};
 
 }  // namespace
 
@@ -40,10 +76,8 @@ std::unique_ptr<Bot> botForCurrentLevel() {
 void solveCurrentLevel(Player& player) {
   const std::unique_ptr<Bot> bot = botForCurrentLevel();
   if (!bot) throw PlayError("no level is running");
-  SimulatedGame& game = player.game();
-  const double earlierDeadline = std::exchange(game.deadlineSeconds, game.elapsedSeconds() + kLongestLevelSeconds);
+  const Supervision supervision(player.game());
   bot->play(player);
-  game.deadlineSeconds = earlierDeadline;
   if (bot->outcome() == Outcome::Lost) throw PlayError("the bot lost");
   if (bot->outcome() == Outcome::None) throw PlayError("the bot stopped before the level ended");
 }

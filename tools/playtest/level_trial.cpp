@@ -32,7 +32,6 @@ class Photographer {
   std::array<Bitmap, 3> startMiddleAndResult() {
     const double half = playedSeconds() / 2;
     game_.afterFrame = {};
-    game_.deadlineSeconds = kInfinity;
     game_.wait(kResultSettleSeconds);
     take();
     const auto middle = std::min_element(shots_.begin(), shots_.end(), [half](const Shot& a, const Shot& b) {

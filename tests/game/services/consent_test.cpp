@@ -43,14 +43,14 @@ TEST_F(ConsentTest, TheFormOutlastsTheGuardAndIsShownOnlyOnce) {
   startFlow();
   runSeconds(60);
   EXPECT_EQ(receiver->handOvers, 0);
-  EXPECT_FALSE(UmpManagerz::IsTimedOut);
+  EXPECT_FALSE(*UmpManagerz::IsTimedOut);
 
   press("AcceptBtn");
   flow->ContinueBtnClicked();
   runSeconds(1);
   EXPECT_EQ(receiver->handOvers, 1);
   EXPECT_TRUE(logged("Can Request Ads: True | Timed Out: False"));
-  EXPECT_TRUE(UmpManagerz::AdsInitialized);
+  EXPECT_TRUE(*UmpManagerz::AdsInitialized);
   EXPECT_TRUE(UmpManagerz::GetSafeAdRequest().extras.empty());
 
   startFlow();
@@ -64,12 +64,12 @@ TEST_F(ConsentTest, DecliningHandsOverWithoutAdsAndCanBeUndoneLater) {
   runSeconds(1);
   press("DeclineBtn");
   EXPECT_EQ(receiver->handOvers, 1);
-  EXPECT_FALSE(UmpManagerz::AdsInitialized);
+  EXPECT_FALSE(*UmpManagerz::AdsInitialized);
   EXPECT_TRUE(UmpManagerz::PrivacyOptionsRequired());
 
   UmpManagerz::OnPrivacyOptionsButtonClicked();
   press("AcceptBtn");
-  EXPECT_TRUE(UmpManagerz::AdsInitialized);
+  EXPECT_TRUE(*UmpManagerz::AdsInitialized);
 }
 
 TEST_F(ConsentTest, AnOfflineDeviceGoesOnWithTheStoredAnswer) {
@@ -79,7 +79,7 @@ TEST_F(ConsentTest, AnOfflineDeviceGoesOnWithTheStoredAnswer) {
   runSeconds(1);
   EXPECT_TRUE(logged("[UMP] Update error: "));
   EXPECT_EQ(receiver->handOvers, 1);
-  EXPECT_TRUE(UmpManagerz::AdsInitialized);
+  EXPECT_TRUE(*UmpManagerz::AdsInitialized);
 }
 
 TEST_F(ConsentTest, ALateAnswerFromAnotherThreadStillAsksButDoesNotHandOverAgain) {
@@ -101,7 +101,7 @@ TEST_F(ConsentTest, ALateAnswerFromAnotherThreadStillAsksButDoesNotHandOverAgain
   std::thread(silent->answerLate, std::nullopt).join();
   runFrames(2);
   press("AcceptBtn");
-  EXPECT_TRUE(UmpManagerz::AdsInitialized);
+  EXPECT_TRUE(*UmpManagerz::AdsInitialized);
   EXPECT_EQ(UmpManagerz::GetSafeAdRequest().extras.at("npa"), "1");
   EXPECT_EQ(receiver->handOvers, 1);
 }
@@ -115,7 +115,7 @@ TEST_F(ConsentTest, AKitThatThrowsAfterTheGuardHasStoppedStillHandsOver) {
   startFlow();
   runSeconds(1);
   EXPECT_EQ(receiver->handOvers, 1);
-  EXPECT_FALSE(UmpManagerz::AdsInitialized);
+  EXPECT_FALSE(*UmpManagerz::AdsInitialized);
 }
 
 }  // namespace
