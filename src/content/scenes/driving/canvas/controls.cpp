@@ -142,6 +142,9 @@ void addMinimap(ui::Node panel, DrivingCanvas& screen) {
   frame.image("Map", ui::spriteOf(screen.minimapPicture))
       .inset(Vec2(kRimWidth))
       .rounded(theme::kCornerRadius - kRimWidth);
+  // The map moves and turns under the train.
+  const ui::Node train = frame.panel("Position", theme::kAccent, kInfinity).size({30, 30}).outline(3, kWhite);
+  train.icon("Heading", theme::icon(theme::Icon::ChevronUp)).inset({5, 5});
 }
 
 void addSignal(ui::Node hud, GameMaster& master) {
