@@ -99,7 +99,7 @@ SignalModel addSignal(SceneObject& parent, const Pose& pose) {
 }
 
 SceneObject& addSpeedBoard(SceneObject& parent, const Pose& pose, int limit) {
-  constexpr float kDiameter = 1.4f;
+  constexpr float kDiameter = 1.9f;
   SceneObject& board = addModel(parent, "Speed board", pose, [](MeshBuilder& mesh) {
     drawPost(mesh, kBoardHeight, 0.06f);
     mesh.cylinder({0, kBoardHeight, -0.1f}, {0, kBoardHeight, -0.06f}, kDiameter / 2, 24);
@@ -116,7 +116,7 @@ SceneObject& addSpeedBoard(SceneObject& parent, const Pose& pose, int limit) {
 }
 
 SceneObject& addNoticeBoard(SceneObject& parent, const Pose& pose, std::string_view text, Color ground, Color ink) {
-  static constexpr Vec2 kSize{1.3f, 1.1f};
+  static constexpr Vec2 kSize{2, 1.6f};
   SceneObject& board = addModel(parent, "Notice board", pose, [](MeshBuilder& mesh) {
     drawPost(mesh, kBoardHeight, 0.06f);
     mesh.box({0, kBoardHeight, -0.08f}, {kSize, 0.04f});

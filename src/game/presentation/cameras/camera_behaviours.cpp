@@ -9,11 +9,13 @@
 #include "game/missions/game_master.h"
 #include "game/presentation/cameras/camera_controller_script.h"
 #include "kits/spline/spline_controller.h"
+#include "kits/tween/tween.h"
 
 namespace lumbreck {
 namespace {
 
 constexpr float kNormalCullDistance = 250;
+constexpr float kShiftSeconds = 5;
 constexpr float kCarCameraTurnSpeed = 45;
 
 }  // namespace
@@ -53,6 +55,14 @@ void changecamangle::onPlayerEnter() {
   }
 }
 
+void FollowedPointShift::onPlayerEnter() {
+  const Pose from{point->localPosition(), point->localRotation()};
+  startSequence(tween({kShiftSeconds, easeInOut}, [this, from](float progress) {
+    point->setLocalPosition(lerp(from.position, destination.position, progress));
+    point->setLocalRotation(lerp(from.rotation, destination.rotation, progress));
+  }));
+}
+
 void CameraRotate::onStart() { xSpeed = kCarCameraTurnSpeed; }
 
 void CameraRotate::onAfterFrame() {
@@ -73,7 +83,7 @@ void ViewInterior::onEnable() { setActiveIfSet(interior, true); }
 void ViewInterior::onDisable() { setActiveIfSet(interior, false); }
 
 void DisableSpecificCamera::onWake() {
-  const Ref<SceneObject> holder = Scenes::findByName(cameraName);
+  const Ref<SceneObject> holder = Scenes::findByName(cameraName, Include::Inactive);
   if (!holder) {
     Log::warning("DisableSpecificCamera: no object named \"{}\"", cameraName);
     return;

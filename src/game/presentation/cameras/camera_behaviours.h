@@ -55,6 +55,17 @@ class changecamangle : public PlayerTrigger {
   void onPlayerEnter() override;
 };
 
+/// A trigger that eases the point which a camera follows to another place on the train.
+class FollowedPointShift : public PlayerTrigger {
+ public:
+  Ref<SceneObject> point;
+  /// In the space of the point's parent.
+  Pose destination;
+
+ private:
+  void onPlayerEnter() override;
+};
+
 /// Turns the car camera while a finger drags over its panel.
 class CameraRotate : public Component {
  public:

@@ -12,6 +12,7 @@
 #include "content/scenes/driving/level/stop_zone.h"
 #include "game/missions/game_master.h"
 #include "game/presentation/cameras/camera_controller_script.h"
+#include "game/world/events/scene_switches.h"
 
 namespace lumbreck {
 namespace {
@@ -20,6 +21,7 @@ namespace {
 constexpr float kPlatformBehind = 98;
 constexpr float kPlatformAhead = 42;
 constexpr float kTrainMiddleBehind = 2 * kCarPitch;
+constexpr float kViewSwingDistance = 230;
 constexpr float kWarningBoardDistance = 220;
 
 class Station final : public LevelFeature {
@@ -47,7 +49,10 @@ class Station final : public LevelFeature {
   }
 
   void build(LevelContext& level) override {
-    addWaitingCrowd(level.props, platform(level));
+    addCrowds(level);
+    if (at - kViewSwingDistance > *level.plan.start) {
+      keepStaticViewClearOf(side_, level.cameras, level.addGate("ViewSwing", "", at - kViewSwingDistance));
+    }
     switch (role_) {
       case Role::Start: level.cameras.EnterPassanger = addBoardingGroup(level.props, platform(level)); break;
       case Role::Intermediate: buildIntermediateStop(level); break;
@@ -78,6 +83,16 @@ class Station final : public LevelFeature {
             .side = signOf(side_),
             .length = 5 * kCarPitch,
             .seed = level.file.seed + static_cast<std::uint32_t>(at)};
+  }
+
+  /// Other people wait each time the level is played.
+  void addCrowds(const LevelContext& level) const {
+    SceneObject& crowds = level.props.addChild("Crowds");
+    PlatformPlan plan = platform(level);
+    for (Ref<SceneObject>& crowd : crowds.add<StaticPassangerActive>().StaticPassangersActiveNo) {
+      crowd = addWaitingCrowd(crowds, plan);
+      ++plan.seed;
+    }
   }
 
   StopZone addStop(LevelContext& level, std::string tag) const {

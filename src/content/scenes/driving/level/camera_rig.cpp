@@ -12,17 +12,18 @@
 #include "game/presentation/cameras/camera_controller_script.h"
 #include "game/presentation/cameras/camera_shots.h"
 #include "game/presentation/cameras/smooth_follow_script.h"
+#include "game/world/events/scene_switches.h"
 
 namespace lumbreck {
 namespace {
 
 // All in the engine's space, for a platform on the right.
 
-constexpr Viewpoint kIntroStart{{-7, 3.4f, 30}, {0, 3.4f, -4}, 42};
-constexpr Vec3 kIntroEnd{4.2f, 3.4f, 17.5f};
-constexpr float kIntroSpeed = 1.9f;
+constexpr Viewpoint kIntroStart{{-3.5f, 3.5f, 27}, {0, 3.5f, -24}, 42};
+constexpr Vec3 kIntroEnd{4.4f, 3.5f, 12};
+constexpr float kIntroSpeed = 3;
 constexpr Viewpoint kPaintworkView{{-6.5f, 3, 17}, {0, 2.2f, 1}, 42};
-constexpr Viewpoint kPlatformView{{4.3f, 3.5f, 15}, {2, 2.4f, -16}, 42};
+constexpr Viewpoint kPlatformView{{3.9f, 3.9f, -1}, {2, 2.3f, -22}, 40};
 constexpr Viewpoint kFarewellView{{-8, 10, 30}, {2, 2, -14}, 45};
 
 /// The static view looks along the train's flank, from high enough to clear bridges, masts and canopies.
@@ -48,6 +49,8 @@ constexpr float kShotDepth = 1;
 
 Vec3 onSide(Vec3 point, TrackSide side) { return {point.x * signOf(side), point.y, point.z}; }
 
+Pose followedPose(TrackSide side) { return {onSide(kFollowedPoint, side), euler(0, kFollowYaw * signOf(side), 0)}; }
+
 void place(SceneObject& object, const Viewpoint& view) {
   object.setLocalPosition(view.position);
   object.setLocalRotation(view.rotation());
@@ -67,8 +70,7 @@ void addOpeningShots(CameraControllerScript& rig, SceneObject& engine, TrackSide
 void addStaticView(CameraControllerScript& rig, GameMaster& master, SceneObject& engine, TrackSide side) {
   SceneObject& camera = addLevelCamera(rig.object(), "StaticCam (1)", {});
   auto& follow = camera.add<SmoothFollowScript>();
-  follow.target =
-      engine.addChild("FollowedPoint", onSide(kFollowedPoint, side), euler(0, kFollowYaw * signOf(side), 0));
+  follow.target = engine.addChild("FollowedPoint", followedPose(side).position, followedPose(side).rotation);
   follow.distance = kFollowDistance;
   camera.add<SpeedFovCamera>();
   camera.setActive(true);
@@ -85,6 +87,9 @@ void addMainView(CameraControllerScript& rig, SceneObject& engine) {
 
 void addCabView(CameraControllerScript& rig, const PlayerTrain& train) {
   SceneObject& seat = train.engine().addChild("DriverSeat", cabEye(train.kind));
+  auto& place = seat.add<CabiCameraPos>();
+  place.Train1CabinPos = train.engine().addChild("DieselSeat", cabEye(TrainKind::Diesel));
+  place.Train2CabinPos = train.engine().addChild("SteamSeat", cabEye(TrainKind::Steam));
   rig.CabinCameraObj = addLevelCamera(seat, "CabinCamera", {{}, kForward, kInsideFieldOfView});
   rig.CabinCameraObj->setLocalRotation(euler(kCabAngles.x, kCabAngles.y, 0));
   SceneObject& cab = seat.addInactiveChild("Cab");
@@ -134,6 +139,12 @@ SceneObject& addLevelCamera(SceneObject& parent, std::string name, const Viewpoi
 
 SceneObject& addPlatformCamera(SceneObject& engine, std::string name, TrackSide side) {
   return addLevelCamera(engine, std::move(name), kPlatformView.on(side), kShotDepth);
+}
+
+void keepStaticViewClearOf(TrackSide side, CameraControllerScript& rig, SceneObject& trigger) {
+  auto& shift = trigger.add<FollowedPointShift>();
+  shift.point = rig.StaticCameraObj->get<SmoothFollowScript>()->target;
+  shift.destination = followedPose(side);
 }
 
 void aimExitCamera(CameraControllerScript& rig, TrackSide side) {

@@ -31,6 +31,8 @@ struct Viewpoint {
 void addDrivingCameras(CameraControllerScript& rig, GameMaster& master, const PlayerTrain& train, TrackSide side);
 /// Lets a drag on the touch panels, which the canvas has given to `rig`, steer their views.
 void addCameraSteering(CameraControllerScript& rig);
+/// Has the static view swing over as the train enters `trigger`, so that a station on that side does not hide the line.
+void keepStaticViewClearOf(TrackSide side, CameraControllerScript& rig, SceneObject& trigger);
 /// Has the exit camera show a platform on that side.
 void aimExitCamera(CameraControllerScript& rig, TrackSide side);
 

@@ -22,7 +22,7 @@ struct PlayerTrain {
   Consist consist;
   TrainMove& move;
   TrainCollisionScript& rules;
-  /// On a small collider at the nose; a "CollScript2" trigger switches it on.
+  /// At the nose. It sees no triggers until a feature that needs these rules gives its object a collider.
   TrainCollisionScript2& secondRules;
 };
 

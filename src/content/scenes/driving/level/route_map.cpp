@@ -9,6 +9,7 @@
 #include "content/scenes/driving/level/level_context.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/presentation/cameras/camera_behaviours.h"
 #include "game/presentation/cameras/map_camera.h"
 #include "game/theme/widgets.h"
 #include "game/world/events/route_views.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr float kPaperHeight = 300;
 constexpr float kStorey = 2;
 constexpr float kCameraHeight = 360;
-enum Storey { kPaper, kWater, kOtherTracks, kPlayerWay, kPlaces, kPlayer };
+enum Storey { kPaper, kWater, kCasing, kOtherTracks, kPlayerWay, kPlaces, kPlayer };
 
 constexpr Color kPaperColor = rgb(0x26302b);
 constexpr Color kWaterColor = rgb(0x3f7fb5);
@@ -62,6 +63,7 @@ class MapPainter {
       mesh_.paint(kOtherTrackColor);
       ribbon(track.from(), track.to(), 0.6f * pen_, kOtherTracks, [&](float at) { return track.offset(at); });
     }
+    patch(0, level_.layout.alignment().length(), 0, 2.2f * pen_, kCasing, kPaperColor);
     patch(0, level_.layout.alignment().length(), 0, pen_, kPlayerWay, theme::kGold);
     for (const StationPlan& station : plan.stations) {
       patch(station.stretch.from, station.stretch.to, signOf(station.side) * 2 * pen_, 2 * pen_, kPlaces, theme::kText);
@@ -172,6 +174,7 @@ SceneObject& addFullMapCamera(SceneObject& maps, const Alignment& route) {
   camera.depth = kFullMapDepth;
   camera.orthographicSize = route.length() * kFullMapViewShare;
   eye.setLocalRotation(euler(90, headingOf(end - start) - 90, 0));
+  eye.add<DisableSpecificCamera>();
   eye.add<CameraPinchZoom>().Movingspeed = 2 * camera.orthographicSize / kUsualScreenHeight;
   return eye;
 }
@@ -194,7 +197,7 @@ void addFullMapScreen(SceneObject& maps, FullScreenMapShow& map) {
   const ui::Node canvas = ui::canvas(maps.addInactiveChild("MapCanvas"), kMapSortingOrder);
   const Vec2 corner{-theme::kMargin, theme::kMargin};
   map.UIMapCanvas = canvas;
-  theme::heading(canvas, "Title", "Route map", theme::kTitleSize).at(ui::kTopLeft, -corner, {420, 100});
+  theme::heading(theme::card(canvas, "TitleCard").at(ui::kTopLeft, -corner, theme::kButtonSize), "Title", "Route map");
   theme::iconButton(canvas, "MapHideBtn", theme::Icon::Close)
       .at(ui::kTopRight, -Vec2(theme::kMargin), theme::kIconButtonSize)
       .onClick(map, &FullScreenMapShow::MapHideBtn);
