@@ -62,6 +62,7 @@ HttpsServer::HttpsServer() : state_(std::make_unique<State>()) {
   std::signal(SIGPIPE, SIG_IGN);  // clients hang up on purpose
   State& state = *state_;
   state.server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+  state.server.set_keep_alive_max_count(1);  // or stopping waits for idle connections
   state.server.Get(".*", [&state](const auto& request, auto& response) { state.serve(request, response); });
   state.port = state.server.bind_to_any_port("127.0.0.1");
   state.thread = std::thread([&state] { state.server.listen_after_bind(); });

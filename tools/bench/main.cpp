@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
   using namespace lumbreck;
   keepHeapWarm();
   SimulationOptions simulation;
-  int level = kHeaviestCareerLevel;
+  int level = modeNamed("career").levels.clamp(kHeaviestCareerLevel);
   int quality = Quality::kHighest;
 
   CommandLine commandLine("bench", "Measures a level of Lumbreck as its bot plays it.");

@@ -26,7 +26,7 @@ class ActivityIndicator final : public Component {
 
 ui::Node addCover(ui::Node canvas, std::string name, std::string message) {
   const ui::Node cover = canvas.panel(std::move(name), theme::kScrim).touchable().hidden();
-  const ui::Node card = theme::card(cover, "Card").size({620, 150});
+  const ui::Node card = theme::card(cover, "Card").size({720, 150});
   addSpinner(card, "Spinner").at(ui::kLeft, {44, 0}, {72, 72});
   theme::label(card, "Text", std::move(message)).stretch({0, 0}, {1, 1}, {130, 16}, {-36, -16});
   return cover;
