@@ -27,7 +27,7 @@ float sunReaching(vec3 position, vec3 normal, float away) {
   float lit = texture(uShadowMap, place);
 #endif
   float edge = max(max(abs(clip.x), abs(clip.y)), max(clip.z, away * uShadow.z));
-  return max(lit, saturate(edge * 6.0 - 5.0));
+  return mix(lit, 1.0, clamp(edge * 6.0 - 5.0, uShadow.w, 1.0));
 }
 #else
 float sunReaching(vec3 position, vec3 normal, float away) { return 1.0; }

@@ -7,6 +7,7 @@ uniform float _Exposure;
 uniform float _SkySunset;
 uniform float _SkyOvercast;
 uniform float _SkyFlash;
+uniform float _SkyMorning;
 
 VARYING vec3 vDirection;
 VARYING vec4 vSky;  // a: cloud cover
@@ -27,10 +28,13 @@ vec4 sampleSky(samplerCube cubemap, vec3 direction, vec4 tint, float degrees) {
   return textureLod(cubemap, direction, 0.0) * vec4(tint.rgb * 2.0, 1.0);
 }
 
+// Evenings burn orange and violet; mornings are pale gold and rose.
 vec3 twilight(float height, float sunward) {
-  vec3 low = mix(vec3(0.82, 0.56, 0.6), vec3(1.08, 0.64, 0.3), sunward);
-  vec3 middle = mix(vec3(0.5, 0.45, 0.66), vec3(0.86, 0.56, 0.52), sunward);
-  vec3 high = vec3(0.2, 0.28, 0.54);
+  vec3 low = mix(mix(vec3(0.9, 0.58, 0.52), vec3(1.08, 0.6, 0.26), sunward),
+                 mix(vec3(0.93, 0.76, 0.76), vec3(1.04, 0.86, 0.6), sunward), _SkyMorning);
+  vec3 middle = mix(mix(vec3(0.56, 0.44, 0.62), vec3(0.86, 0.52, 0.44), sunward),
+                    mix(vec3(0.58, 0.66, 0.84), vec3(0.78, 0.76, 0.78), sunward), _SkyMorning);
+  vec3 high = mix(vec3(0.2, 0.26, 0.52), vec3(0.3, 0.48, 0.74), _SkyMorning);
   return mix(mix(low, middle, smoothstep(0.02, 0.26, height)), high, smoothstep(0.14, 0.62, height));
 }
 
@@ -50,11 +54,13 @@ void main() {
 
   vec3 lit = mix(vec3(1.0, 0.99, 0.97), vec3(0.2, 0.24, 0.35), NIGHT);
   vec3 shade = mix(vec3(0.72, 0.79, 0.9), vec3(0.07, 0.09, 0.16), NIGHT);
-  lit = mix(lit, mix(vec3(1.0, 0.68, 0.62), vec3(1.12, 0.76, 0.42), sunward) * afterglow, golden);
-  shade = mix(shade, vec3(0.46, 0.36, 0.52) * afterglow, golden);
+  vec3 ember = mix(vec3(1.04, 0.66, 0.5), vec3(1.12, 0.72, 0.36), sunward) + vec3(-0.04, 0.17, 0.3) * _SkyMorning;
+  lit = mix(lit, ember * afterglow, golden);
+  shade = mix(shade, (vec3(0.46, 0.34, 0.48) + vec3(0.14, 0.22, 0.22) * _SkyMorning) * afterglow, golden);
 
   // Under a closed sky everything takes the colour of the fog. The weather dims the exposure, which this offsets.
   vec3 grey = uFogColor.rgb * (1.0 + 0.55 * _SkyOvercast);
+  grey *= mix(vec3(1.0), vec3(0.84, 0.97, 1.1), golden * smoothstep(0.0, 0.3, direction.y) * (1.0 + 0.5 * _SkyMorning));
   vec3 flash = vec3(0.2, 0.22, 0.3) * _SkyFlash;
   vSky = vec4(mix(sky, grey, overcast() * 0.92) * _Exposure + flash, mix(base.a, 0.85, overcast()));
   vCloudLit = mix(lit, grey * 1.14, overcast() * 0.94) * _Exposure + flash * 1.5;

@@ -13,7 +13,7 @@ layout(std140) uniform View {
   vec4 uEye;        // w: game seconds
   vec4 uTowardSun;  // w: strength of reflections
   vec4 uSunLight;   // w: night, 0..1
-  vec4 uShadow;     // a texel in the world, a texel in the map, 1 / shadow distance
+  vec4 uShadow;     // a texel in the world, a texel in the map, 1 / shadow distance, the light left in a shadow
   vec4 uAmbientSky;
   vec4 uAmbientEquator;
   vec4 uAmbientGround;

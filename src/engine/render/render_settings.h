@@ -40,7 +40,8 @@ struct RenderSettings {
   /// How far from the camera shadows reach at quality 4. Small scenes get sharper shadows from less.
   float shadowDistance = 110;
 
-  /// Values that every shader sees. The float "_SkyNight" (0..1) lights the windows.
+  /// Values that every shader sees. The float "_SkyNight" (0..1) lights the windows; "_SkyOvercast" fades the
+  /// shadows.
   ShaderProperties globals;
 
   static RenderSettings& current();

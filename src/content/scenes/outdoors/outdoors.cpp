@@ -54,9 +54,10 @@ void tune(DayNightCycle& cycle) {
   cycle.timeOfDay = kUsualHour;
   cycle.dayLengthMinutes = 180;
   cycle.castShadows = true;
-  cycle.maxSunIntensity = 1.15f;
+  cycle.maxSunIntensity = 1.05f;
   cycle.moonIntensity = 0.3f;
-  cycle.sunColor = {{0, rgb(0xff8a48)}, {0.15f, rgb(0xffc48a)}, {0.45f, rgb(0xfff1d8)}, {1, rgb(0xfff7e8)}};
+  // Over-bright near the horizon, which makes up for some of the intensity that a low sun loses.
+  cycle.sunColor = {{0, {1.7f, 1, 0.55f}}, {0.15f, {1.3f, 0.95f, 0.62f}}, {0.45f, rgb(0xfff1d8)}, {1, rgb(0xfff7e8)}};
   cycle.dayAmbientSky = {0.58f, 0.66f, 0.8f};
   cycle.dayAmbientEquator = {0.6f, 0.61f, 0.65f};
   cycle.dayAmbientGround = {0.43f, 0.4f, 0.35f};
@@ -65,7 +66,7 @@ void tune(DayNightCycle& cycle) {
   cycle.nightAmbientGround = {0.13f, 0.14f, 0.22f};
   cycle.sunsetAmbientEquator = {0.78f, 0.52f, 0.44f};
   cycle.nightFogTint = {0.17f, 0.21f, 0.33f};
-  cycle.sunsetFogTint = {2, 1.2f, 0.9f};
+  cycle.sunsetFogTint = {2.1f, 1.4f, 1};
   cycle.skyMaterial = Material::make("Weather/Skybox Blend");
   cycle.skyMaterial->setTexture("_DayTex", makeSkyCubemap({}));
   cycle.skyMaterial->setTexture("_NightTex", makeSkyCubemap(kNightSky));
@@ -79,6 +80,7 @@ void tune(WeatherSystem& weather) {
   weather.snowFogDensity = 0.007f;
   weather.rainSunMultiplier = 0.55f;
   weather.snowSunMultiplier = 0.62f;
+  weather.stormSunMultiplier = 0.42f;
   weather.flashIntensity = 0.7f;
   weather.flashColor = {0.7f, 0.74f, 0.92f};
   weather.lightRainPrefab = buildLightRain;

@@ -71,9 +71,9 @@ std::shared_ptr<Texture> boltTexture() {
 
 }  // namespace
 
-SceneObject& buildLightRain() { return buildEffect("LightRain", rain(4, 0.5f, 0.06f)); }
+SceneObject& buildLightRain() { return buildEffect("LightRain", rain(6, 0.6f, 0.06f)); }
 
-SceneObject& buildHeavyRain() { return buildEffect("HeavyRain", rain(12, 0.6f, 0.2f)); }
+SceneObject& buildHeavyRain() { return buildEffect("HeavyRain", rain(14, 0.75f, 0.2f)); }
 
 SceneObject& buildLightSnow() { return buildEffect("LightSnow", snow(9, 0.17f, 0.1f)); }
 

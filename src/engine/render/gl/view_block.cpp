@@ -11,6 +11,8 @@ namespace {
 
 /// Shader time starts again after this long, before floats grow too coarse for it.
 constexpr double kTimePeriodSeconds = 4000;
+/// The share of the sunlight that the ground throws back on walls and undersides.
+constexpr Vec3 kGroundBounce{0.17f, 0.16f, 0.11f};
 constexpr Vec3 kDayGlow{0.1f, 0.08f, 0.04f};
 constexpr Vec3 kLowSunGlow{0.42f, 0.2f, -0.06f};
 
@@ -58,13 +60,15 @@ ViewBlock::ViewBlock(const View& view) {
   sunLight = {view.sunLight, settings.globals.getFloat("_SkyNight")};
   if (view.shadow) {
     worldToShadow = view.shadow->worldToClip * fromEye;
-    shadow = {view.shadow->texel, 1.f / static_cast<float>(view.shadow->mapSize), 1 / view.shadow->distance, 0};
+    shadow = {view.shadow->texel, 1.f / static_cast<float>(view.shadow->mapSize), 1 / view.shadow->distance,
+              1 - view.shadow->strength};
   }
 
   const auto [sky, equator, ground] = ambientOf(settings);
   ambientSky = lightVector(sky);
-  ambientEquator = lightVector(equator);
-  ambientGround = lightVector(ground);
+  const Vec4 bounce(view.sunLight * kGroundBounce * std::max(view.towardSun.y, 0.f), 0);
+  ambientEquator = lightVector(equator) + bounce;
+  ambientGround = lightVector(ground) + bounce;
 
   const Color fog = settings.fogColor;
   fogColor = {fog.r, fog.g, fog.b, view.fog ? 1 / view.fogReach : 0};

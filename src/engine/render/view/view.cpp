@@ -19,6 +19,7 @@ constexpr float kCasterReach = 120;
 /// The shadows follow a moving sun in steps this fine, since every turn of the map makes their edges crawl.
 constexpr float kSunSteps = 160;
 constexpr float kShortestCutShadows = 50;
+constexpr float kShadowlessOvercast = 0.95f;
 constexpr float kFaintestShadowingSun = 0.02f;
 /// A light fades as its distance passes this share of that of the first light left out.
 constexpr float kLightFadeFrom = 0.7f;
@@ -50,11 +51,13 @@ void takeSun(View& view, const Camera& camera, const RenderSettings& settings) {
 
   const QualityLevel& quality = Quality::current();
   if (!camera.drawsShadows || sun->shadows == Shadows::None || sun->intensity < kFaintestShadowingSun) return;
-  if (quality.shadowMapSize == 0) return;
+  const float strength = fractionBetween(kShadowlessOvercast, 0, settings.globals.getFloat("_SkyOvercast"));
+  if (quality.shadowMapSize == 0 || strength <= 0) return;
   // A small scene keeps its shadows all the way across at any quality.
   const float reach = std::max(settings.shadowDistance * quality.shadowDistanceScale,
                                std::min(settings.shadowDistance, kShortestCutShadows));
   view.shadow = fitShadow(view, reach, quality.shadowMapSize);
+  view.shadow->strength = strength;
   view.shadow->soft = quality.softShadows && sun->shadows == Shadows::Soft;
 }
 

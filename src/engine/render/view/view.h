@@ -20,6 +20,8 @@ struct ShadowView {
   float texel = 0;
   /// From the camera.
   float distance = 0;
+  /// The share of the sunlight that a shadow takes away.
+  float strength = 1;
   bool soft = false;
 };
 

@@ -218,6 +218,7 @@ void DayNightCycle::publish() {
   ShaderProperties& globals = RenderSettings::current().globals;
   globals.setFloat("_SkyNight", 1 - DayFactor());
   globals.setFloat("_SkySunset", SunsetFactor());
+  globals.setFloat("_SkyMorning", timeOfDay < kHoursPerDay / 2 ? 1 : 0);
   globals.setVector("_SkySunDir", {-(euler(daylight_.sunAngle, sunAzimuth, 0) * kForward), 0});
 }
 
