@@ -5,37 +5,19 @@
 #pragma default _MainTex
 #pragma default _Grain 1
 #pragma default _GrainSize 7
-#define MATT
 #include "include/vertex.glsl"
-#include "include/lighting.glsl"
+#include "include/vertex_lighting.glsl"
 
 VARYING vec3 vColor;
 VARYING vec2 vUv;
-VARYING vec3 vPosition;
-#ifdef DISTANT
-VARYING vec4 vAir;
-VARYING vec3 vLight;
-#else
-VARYING vec3 vNormal;
-#endif
-
-Surface groundAt(vec3 position, vec3 normal, vec3 color) {
-  return Surface(position, normal, toLight(color), vec3(0.0), 0.0, 0.0);
-}
 
 #ifdef VERTEX
 uniform vec4 _Color;
 
 void main() {
-  vPosition = placedPosition();
+  lightVertex(placedPosition(), placedNormal());
   vColor = (aColor * aTint * _Color).rgb;
   vUv = placedUv();
-#ifdef DISTANT
-  vAir = airTo(vPosition);
-  vLight = lightOn(vPosition, placedNormal(), sunOn(vPosition, placedNormal()));
-#else
-  vNormal = placedNormal();
-#endif
   gl_Position = toClip(vPosition);
 }
 #endif
@@ -53,12 +35,11 @@ const vec3 kPatchTint = vec3(0.3, 0.2, 0.1);
 vec3 blemishes(vec2 place) {
   vec2 footprint = fwidth(place);
   float metresPerPixel = footprint.x + footprint.y;
-  vec4 patches = (texture(uNoise, place / kPatchSize) - 0.5) * saturate(1.2 - metresPerPixel * 0.1);
+  vec4 patches = (texture(uNoise, place * (1.0 / kPatchSize)) - 0.5) * saturate(1.2 - metresPerPixel * 0.1);
   vec3 sum = kPatchTint * patches.g + 0.12 * patches.b;
-#ifndef DISTANT
-  vec4 grain = (texture(uNoise, place / _GrainSize) - 0.5) * saturate(1.1 - metresPerPixel * 16.0 / _GrainSize);
+  float scale = 1.0 / _GrainSize;
+  vec4 grain = (texture(uNoise, place * scale) - 0.5) * saturate(1.1 - metresPerPixel * 16.0 * scale);
   sum += 0.26 * grain.b + 0.08 * grain.g;
-#endif
   return sum;
 }
 
@@ -70,10 +51,6 @@ void main() {
   // Snow and pale sand show every blemish, so they get fewer.
   float strength = _Grain * saturate(1.45 - 1.25 * min(color.r, color.b));
   color = saturate(color * (1.0 + strength * blemishes(vPosition.xz + uEye.xz)));
-#ifdef DISTANT
-  outColor = vec4(fogged(toDisplay(toLight(color) * max(vLight, 0.0)), vAir), 1.0);
-#else
-  outColor = vec4(shade(groundAt(vPosition, normalize(vNormal), color)), 1.0);
-#endif
+  outColor = vec4(shadePixel(toLight(color), vec3(0.0)), 1.0);
 }
 #endif

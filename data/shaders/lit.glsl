@@ -6,49 +6,50 @@
 #include "include/vertex.glsl"
 #include "include/lighting.glsl"
 
-uniform vec4 _Color;
-uniform vec4 _EmissionColor;
-uniform vec2 _MainTexOffset;
-uniform sampler2D _MainTex;
+VARYING vec4 vColor;
+VARYING vec2 vUv;
+VARYING vec3 vEmission;
+#ifdef VERTEX_LIT
+#include "include/vertex_lighting.glsl"
+#else
+VARYING vec3 vPosition;
+VARYING vec3 vNormal;
+VARYING vec3 vFinish;
+#endif
 
 const vec3 kLamplight = vec3(1.5, 0.86, 0.3);
 const float kGlowStrength = 1.6;
 
-VARYING vec4 vColor;
-VARYING vec2 vUv;
-#ifdef DISTANT
-VARYING vec4 vAir;
-#else
-VARYING vec3 vPosition;
-VARYING vec3 vNormal;
-VARYING vec4 vFinish;
-#endif
-
-Surface surfaceOf(vec3 position, vec3 normal, vec3 color, vec4 finish) {
-  vec3 albedo = toLight(color);
-  vec3 emission = albedo * (finish.z * kGlowStrength) + kLamplight * finish.w + toLight(_EmissionColor.rgb);
-  return Surface(position, normal, albedo, emission, finish.x, finish.y);
-}
-
 #ifdef VERTEX
+uniform vec4 _Color;
+uniform vec4 _EmissionColor;
+uniform vec2 _MainTexOffset;
+
 void main() {
   vec3 position = placedPosition();
-  vec4 finish = vec4(aFinish.xyz, aFinish.w * smoothstep(0.3, 0.75, NIGHT));
+  vec3 normal = placedNormal();
   vColor = aColor * aTint * _Color;
   vUv = placedUv() + _MainTexOffset;
-#ifdef DISTANT
-  vColor.rgb = litColor(surfaceOf(position, placedNormal(), saturate(vColor.rgb), finish));
-  vAir = airTo(position);
+  vEmission = toLight(_EmissionColor.rgb) + kLamplight * (aFinish.w * smoothstep(0.3, 0.75, NIGHT));
+#ifdef VERTEX_LIT
+  lightVertex(position, normal);
+  // Without the sun's highlight, which would sparkle from vertex to vertex and show in the shade.
+  Shine shine = shineOf(normal, normalize(position), aFinish.x, aFinish.y, vec3(0.0));
+  vShadeLight = vShadeLight * shine.scattered + shine.tinted + aFinish.z * kGlowStrength;
+  vSunLight *= shine.scattered;
+  vEmission += shine.mirrored;
 #else
   vPosition = position;
-  vNormal = placedNormal();
-  vFinish = finish;
+  vNormal = normal;
+  vFinish = aFinish.xyz;
 #endif
   gl_Position = toClip(position);
 }
 #endif
 
 #ifdef FRAGMENT
+uniform sampler2D _MainTex;
+
 void main() {
   // Multisampling asks for values just outside a thin triangle, where they can run wild: hence the saturation.
   vec4 color = saturate(vColor);
@@ -58,14 +59,17 @@ void main() {
 #ifdef CUTOUT
   if (color.a < 0.5) discard;
 #endif
-#ifdef DISTANT
-  outColor = vec4(fogged(color.rgb, vAir), 1.0);
+  vec3 albedo = toLight(color.rgb);
+#ifdef VERTEX_LIT
+  outColor = vec4(shadePixel(albedo, vEmission), 1.0);
 #else
   vec3 normal = normalize(vNormal);
 #ifdef TWO_SIDED
   normal *= gl_FrontFacing ? 1.0 : -1.0;
 #endif
-  outColor = vec4(shade(surfaceOf(vPosition, normal, color.rgb, saturate(vFinish))), 1.0);
+  vec3 finish = saturate(vFinish);
+  vec3 emission = vEmission + albedo * (finish.z * kGlowStrength);
+  outColor = vec4(shade(Surface(vPosition, normal, albedo, emission, finish.x, finish.y)), 1.0);
 #endif
 #ifdef BLENDED
   outColor.a = color.a;

@@ -19,7 +19,7 @@ void main() {
 #ifdef TAKES_SCENE_LIGHT
   vColor.rgb *= toDisplay(uAmbientSky.rgb * 0.8 + uAmbientEquator.rgb + uSunLight.rgb * 0.7 + vec3(0.24, 0.22, 0.16));
 #endif
-  vFog = vec4(haze(normalize(position)), clearness(length(position)));
+  vFog = vec4(haze(normalize(position)), clearness(length(position), position.y));
 #ifdef NO_FOG
   vFog.a = 1.0;
 #endif

@@ -1,41 +1,21 @@
-// How a surface takes the sun, the sky and the lamps.
+// How a surface takes the sun, the sky and the lamps. All colours here are light.
 #include "include/view.glsl"
 
-uniform vec3 _FillLight;  // extra light for one renderer, from all sides
+uniform vec3 _FillLight;  // extra light for one renderer, from all sides, in sRGB
 uniform vec3 _FillAbove;  // and from above
 
-struct Surface {
-  vec3 position;
-  vec3 normal;
-  vec3 albedo;  // light, as is the emission
-  vec3 emission;
-  float gloss;
-  float metal;
-};
-
-#if defined(SHADOWED) && defined(FRAGMENT)
-uniform highp sampler2DShadow uShadowMap;
-
-float sunReaching(vec3 position, vec3 normal, float away) {
-  vec3 clip = (uWorldToShadow * vec4(position + normal * (1.6 * uShadow.x), 1.0)).xyz;
-  vec3 place = clip * 0.5 + 0.5;
-#ifdef SOFT_SHADOWS
-  float lit = (texture(uShadowMap, place + vec3(0.8, 0.2, 0.0) * uShadow.y) +
-               texture(uShadowMap, place + vec3(-0.57, 0.6, 0.0) * uShadow.y) +
-               texture(uShadowMap, place + vec3(-0.23, -0.8, 0.0) * uShadow.y)) / 3.0;
-#else
-  float lit = texture(uShadowMap, place);
-#endif
-  float edge = max(max(abs(clip.x), abs(clip.y)), max(clip.z, away * uShadow.z));
-  return mix(lit, 1.0, clamp(edge * 6.0 - 5.0, uShadow.w, 1.0));
+// Slanting light is lifted a little, so that a low sun still warms the ground.
+vec3 sunLight(vec3 normal) {
+  float facing = saturate(dot(normal, uTowardSun.xyz));
+  return uSunLight.rgb * (facing * (1.3 - 0.45 * facing));
 }
-#else
-float sunReaching(vec3 position, vec3 normal, float away) { return 1.0; }
-#endif
 
-vec3 ambientLight(float upward) {
-  return uAmbientEquator.rgb + (uAmbientSky.rgb - uAmbientEquator.rgb) * max(upward, 0.0) +
-         (uAmbientEquator.rgb - uAmbientGround.rgb) * min(upward, 0.0);
+// The sky is a little brighter on the sun's side, which keeps forms readable in the shade.
+vec3 ambientLight(vec3 normal) {
+  float upward = max(normal.y, 0.0);
+  vec3 sky = uAmbientEquator.rgb + (uAmbientSky.rgb - uAmbientEquator.rgb) * upward +
+             (uAmbientEquator.rgb - uAmbientGround.rgb) * min(normal.y, 0.0);
+  return sky * (0.92 + 0.12 * dot(normal, uTowardSun.xyz)) + toLight(_FillLight + _FillAbove * upward);
 }
 
 vec3 lampLight(vec3 position, vec3 normal) {
@@ -55,56 +35,78 @@ vec3 lampLight(vec3 position, vec3 normal) {
   return sum;
 }
 
-// Slanting light is lifted a little, so that a low sun still warms the ground.
-vec3 sunOn(vec3 position, vec3 normal) {
-  float facing = saturate(dot(normal, uTowardSun.xyz));
-  return uSunLight.rgb * (facing * (1.3 - 0.45 * facing) * sunReaching(position, normal, length(position)));
+// Where to look a surface up in the shadow map, −1..1 each way: a little off it, or it would shade itself.
+vec3 shadowPlace(vec3 position, vec3 normal) {
+  return (uWorldToShadow * vec4(position + normal * (1.6 * uShadow.x), 1.0)).xyz;
 }
 
-// The sky is a little brighter on the sun's side, which keeps forms readable in the shade.
-vec3 lightOn(vec3 position, vec3 normal, vec3 sun) {
-  return sun + ambientLight(normal.y) * (0.92 + 0.12 * dot(normal, uTowardSun.xyz)) + lampLight(position, normal) +
-         toLight(_FillLight + _FillAbove * max(normal.y, 0.0));
+#if defined(SHADOWED) && defined(FRAGMENT)
+uniform highp sampler2DShadow uShadowMap;
+
+float sunReaching(vec3 place, float away) {
+  vec3 inMap = place * 0.5 + 0.5;
+#ifdef SOFT_SHADOWS
+  float lit = (texture(uShadowMap, inMap + vec3(0.8, 0.2, 0.0) * uShadow.y) +
+               texture(uShadowMap, inMap + vec3(-0.57, 0.6, 0.0) * uShadow.y) +
+               texture(uShadowMap, inMap + vec3(-0.23, -0.8, 0.0) * uShadow.y)) * (1.0 / 3.0);
+#else
+  float lit = texture(uShadowMap, inMap);
+#endif
+  float edge = max(max(abs(place.x), abs(place.y)), max(place.z, away * uShadow.z));
+  return mix(lit, 1.0, clamp(edge * 6.0 - 5.0, uShadow.w, 1.0));
 }
+#else
+float sunReaching(vec3 place, float away) { return 1.0; }
+#endif
 
 // The world as a mirror shows it: dark ground, a bright horizon, the sky above.
 vec3 surroundings(float upward) {
   vec3 sky = mix(toLight(uFogColor.rgb) * 1.15, uAmbientSky.rgb * vec3(0.6, 0.8, 1.1), saturate(upward * 2.2));
-  return mix(uAmbientGround.rgb * 0.9, sky, saturate(upward * 5.0 + 0.75)) * uTowardSun.w;
+  return mix(uAmbientGround.rgb * 0.7, sky, saturate(upward * 5.0 + 0.75)) * uTowardSun.w;
 }
 
 float highlight(vec3 normal, vec3 sight, float gloss) {
   float roughness = 0.62 - 0.5 * gloss;
   float spread = roughness * roughness * roughness;
-  float aligned = dot(normal, normalize(uTowardSun.xyz - sight));
-  float lobe = aligned * aligned * (spread - 1.0) + 1.0;
-  return spread / (lobe * lobe);
+  vec3 halfway = uTowardSun.xyz - sight;
+  float aligned = dot(normal, halfway);
+  float lobe = aligned * aligned / (dot(halfway, halfway) + 1e-6) * (spread - 1.0) + 1.0;
+  return 0.3 * spread / (lobe * lobe);
 }
 
-// The colour on the screen before the fog. Define MATT to leave out the shine.
-vec3 litColor(Surface surface) {
-  vec3 normal = surface.normal;
-  vec3 sun = sunOn(surface.position, normal);
-  vec3 color = surface.albedo * lightOn(surface.position, normal, sun);
-#ifndef MATT
-  vec3 sight = surface.position / length(surface.position);
+// What a glossy or metal surface mirrors: some as it is, some in its own colour. The rest is left to scatter.
+struct Shine {
+  vec3 mirrored;
+  vec3 tinted;
+  float scattered;
+};
+
+Shine shineOf(vec3 normal, vec3 sight, float gloss, float metal, vec3 sun) {
   float headOn = -dot(normal, sight);
   float grazing = 1.0 - saturate(headOn);
   grazing *= grazing;
-  float mirror = surface.gloss * (0.035 + 0.07 * surface.gloss * surface.gloss + 0.42 * grazing * grazing);
-  vec3 reflectance = mix(vec3(mirror), surface.albedo * 0.6 + mirror * 0.5, surface.metal);
-  vec3 reflected = surroundings(sight.y + 2.0 * headOn * normal.y) + sun * (0.3 * highlight(normal, sight, surface.gloss));
-  color = color * (1.0 - max(mirror, 0.45 * surface.metal)) + reflectance * reflected;
-#endif
-  return toDisplay(color + surface.emission);
+  float mirror = gloss * (0.035 + 0.07 * gloss * gloss + 0.42 * grazing * grazing);
+  vec3 seen = surroundings(sight.y + 2.0 * headOn * normal.y) + sun * highlight(normal, sight, gloss);
+  return Shine(seen * (mirror * (1.0 - 0.5 * metal)), seen * (0.6 * metal), 1.0 - max(mirror, 0.45 * metal));
 }
 
-// The haze toward a point, and how far it is through the haze. That thins with height, so far peaks stand out of it.
-vec4 airTo(vec3 position) {
-  float away = length(position);
-  return vec4(haze(position / away), away * mix(1.0, 0.5, saturate(position.y / 130.0)));
+struct Surface {
+  vec3 position;
+  vec3 normal;
+  vec3 albedo;
+  vec3 emission;
+  float gloss;
+  float metal;
+};
+
+// The colour on the screen, fog and all.
+vec3 shade(Surface surface) {
+  vec3 normal = surface.normal;
+  float away = length(surface.position);
+  vec3 sight = surface.position * (1.0 / away);
+  vec3 sun = sunLight(normal) * sunReaching(shadowPlace(surface.position, normal), away);
+  vec3 light = sun + ambientLight(normal) + lampLight(surface.position, normal);
+  Shine shine = shineOf(normal, sight, surface.gloss, surface.metal, sun);
+  vec3 color = surface.albedo * (light * shine.scattered + shine.tinted) + shine.mirrored + surface.emission;
+  return mix(haze(sight), toDisplay(color), clearness(away, surface.position.y));
 }
-
-vec3 fogged(vec3 color, vec4 air) { return mix(air.rgb, color, clearness(air.w)); }
-
-vec3 shade(Surface surface) { return fogged(litColor(surface), airTo(surface.position)); }

@@ -32,7 +32,10 @@ layout(std140) uniform View {
 vec3 toLight(vec3 color) { return color * color; }
 
 // With a soft shoulder, so that bright things keep their hue and shape.
-vec3 toDisplay(vec3 light) { return sqrt(light * inversesqrt(1.0 + 0.62 * light * light)); }
+vec3 toDisplay(vec3 light) {
+  light = clamp(light, 0.0, 1.8);
+  return sqrt(light) - 0.105 * light * light;
+}
 
 // The colour of the far air in a direction. Land and sky both end in it, so they meet without a seam.
 vec3 haze(vec3 direction) {
@@ -42,7 +45,8 @@ vec3 haze(vec3 direction) {
   return uFogColor.rgb + uSunGlow.rgb * (glow * glow);
 }
 
-// How much of a thing shows through the fog.
-float clearness(float away) {
+// How much of a thing shows through the fog. That thins with height, so far peaks stand out of it.
+float clearness(float away, float height) {
+  away *= clamp(1.0 - height * (0.5 / 130.0), 0.5, 1.0);
   return exp2(-away * (uFogShape.x + uFogShape.y * away)) * saturate(uFogShape.w - uFogShape.z * away);
 }

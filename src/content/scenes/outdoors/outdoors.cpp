@@ -105,7 +105,8 @@ LevelConditions& readConditions(SceneObject& root, const Json& level) {
 
 void registerOutdoors() {
   Resources::add<DovuraDozuzLookSettings>(DovuraDozuzLookSettings::kResourcePath, [] {
-    return std::make_shared<DovuraDozuzLookSettings>(DovuraDozuzLookSettings{.temperature = 0.04f, .contrast = 1.14f});
+    return std::make_shared<DovuraDozuzLookSettings>(DovuraDozuzLookSettings{
+        .exposure = -0.06f, .temperature = 0.02f, .contrast = 1.14f, .saturation = 0.98f, .naturalGreens = 0.2f});
   });
   NightVisible::HookLevelLoading();
 }

@@ -1,5 +1,6 @@
 #include "engine/render/gl/gpu_assets.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace lumbreck {
@@ -56,16 +57,23 @@ void upload(const Texture& texture) {
 
 }  // namespace
 
-void GpuAssets::bind(const std::shared_ptr<Mesh>& mesh) {
+GpuAssets::MeshCopy& GpuAssets::bound(const std::shared_ptr<Mesh>& mesh) {
   MeshCopy& copy = copyOf(meshes_, mesh);
   glBindVertexArray(copy.array);
-  if (copy.version == mesh->version()) return;
+  if (copy.version == mesh->version()) return copy;
   const GLenum usage = copy.version ? GL_STREAM_DRAW : GL_STATIC_DRAW;
   fillBuffer(GL_ARRAY_BUFFER, copy.vertices, mesh->data().vertices, usage);
   fillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->data().indices, usage);
   describeVertices();
   copy.version = mesh->version();
+  copy.isMatt = std::ranges::all_of(
+      mesh->data().vertices, [](const Vertex& vertex) { return vertex.finish.gloss + vertex.finish.metal == 0; });
+  return copy;
 }
+
+void GpuAssets::bind(const std::shared_ptr<Mesh>& mesh) { bound(mesh); }
+
+bool GpuAssets::isMatt(const std::shared_ptr<Mesh>& mesh) { return bound(mesh).isMatt; }
 
 GpuAssets::TextureCopy& GpuAssets::bound(const std::shared_ptr<Texture>& texture, int unit) {
   TextureCopy& copy = copyOf(textures_, texture);

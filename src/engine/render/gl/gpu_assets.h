@@ -15,6 +15,8 @@ class GpuAssets {
  public:
   /// Binds the mesh's vertex array.
   void bind(const std::shared_ptr<Mesh>& mesh);
+  /// Whether none of it is glossy or metal.
+  bool isMatt(const std::shared_ptr<Mesh>& mesh);
   void bind(const std::shared_ptr<Texture>& texture, int unit);
   /// The framebuffer that draws into `texture`. Once it has been asked for with depth, it keeps that.
   GLuint framebufferOf(const std::shared_ptr<Texture>& texture, bool withDepth = false);
@@ -32,6 +34,7 @@ class GpuAssets {
     GlVertexArray array;
     GlBuffer vertices;
     GlBuffer indices;
+    bool isMatt = false;
   };
   struct TextureCopy : Copy<Texture> {
     GlTexture name;
@@ -39,6 +42,7 @@ class GpuAssets {
     std::optional<GlRenderbuffer> depth;
   };
 
+  MeshCopy& bound(const std::shared_ptr<Mesh>& mesh);
   TextureCopy& bound(const std::shared_ptr<Texture>& texture, int unit);
 
   std::unordered_map<const Mesh*, MeshCopy> meshes_;

@@ -65,8 +65,8 @@ std::string variantOf(const DrawState& state, const View& view) {
   if (material.blend == Blend::Alpha) macros += "BLENDED ";
   if (material.blend == Blend::Additive) macros += "BLENDED ADDITIVE ";
   if (material.shader == "Unlit") return macros;
-  if (state.distant && !material.twoSided) return macros + "DISTANT";
   if (material.twoSided) macros += "TWO_SIDED ";
+  if (state.distant && material.shader == "Lit" && !material.twoSided) macros += "VERTEX_LIT ";
   if (state.shadowed) macros += view.shadow->soft ? "SHADOWED SOFT_SHADOWS " : "SHADOWED ";
   if (state.nearLights) macros += "LIGHTS=" + std::to_string(lightSlotsFor(view));
   return macros;
@@ -187,6 +187,8 @@ void ScenePass::drawBatches(const View& view, const std::vector<DrawBatch>& batc
   for (const DrawBatch& batch : batches) {
     DrawState state = batch.state;
     state.mesh = nullptr;
+    // A matt surface has no highlights at any distance.
+    state.distant = state.distant || gpu_.assets.isMatt(batch.mesh);
     if (state != current) {
       current = state;
       const Material& material = *state.material;

@@ -30,9 +30,13 @@ std::array<Color, 3> ambientOf(const RenderSettings& settings) {
 /// One formula serves all modes: what gets through at distance d is 2^−(x d + y d²) × clamp(w − z d).
 Vec4 fogShapeOf(const RenderSettings& settings) {
   constexpr float kLog2E = std::numbers::log2e_v<float>;
+  // Squared fog alone leaves the middle distance as crisp as the foreground.
+  constexpr float kNearHaze = 0.45f;
   constexpr float kThinnestLayer = 0.01f;
   if (settings.fogMode == FogMode::Exponential) return {settings.fogDensity * kLog2E, 0, 0, 1};
-  if (settings.fogMode == FogMode::ExponentialSquared) return {0, square(settings.fogDensity) * kLog2E, 0, 1};
+  if (settings.fogMode == FogMode::ExponentialSquared) {
+    return Vec4(Vec2(settings.fogDensity * kNearHaze, square(settings.fogDensity)) * kLog2E, 0, 1);
+  }
   const float depth = std::max(settings.fogEnd - settings.fogStart, kThinnestLayer);
   return {0, 0, 1 / depth, settings.fogEnd / depth};
 }

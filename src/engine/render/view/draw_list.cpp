@@ -17,7 +17,7 @@ constexpr float kLowestSunSine = 0.1f;
 constexpr float kLargestLostInFog = 60;
 /// A thing that spans fewer pixels than this is left out.
 constexpr float kFewestPixels = 1.5f;
-constexpr float kDistantFrom = 70;
+constexpr float kDistantFrom = 40;
 
 bool isBlended(const Material& material) { return material.blend == Blend::Alpha || material.blend == Blend::Additive; }
 
@@ -75,15 +75,15 @@ const Material& DrawList::materialOf(const Renderer& renderer) {
 void DrawList::add(const Renderer& renderer, const Sight& sight, const std::shared_ptr<Mesh>& mesh, const Mat4& matrix,
                    Color tint) {
   const Material& material = materialOf(renderer);
-  DrawState state{
+  const DrawState state{
       .mesh = mesh.get(),
       .material = &material,
       .properties = renderer.properties.entries().empty() ? nullptr : &renderer.properties,
       .shadowed = renderer.receivesShadows && view_.shadow && sight.distance < view_.shadow->distance,
       .nearLights = sight.nearLights,
+      .distant = !view_.orthographic && sight.detailDistance > kDistantFrom,
       .mirrored = isMirrored(matrix),
   };
-  state.distant = !state.shadowed && !state.nearLights && !view_.orthographic && sight.detailDistance > kDistantFrom;
   if (isBlended(material) || material.onTop) {
     last_ = &blended_.emplace_back(state, mesh, instanceOf(matrix, tint), renderer.sortingOrder, -sight.depth);
   } else {

@@ -38,7 +38,7 @@ struct DrawState {
   const std::shared_ptr<Texture>* texture = nullptr;
   bool shadowed = false;
   bool nearLights = false;
-  /// Far enough away to be lit at its vertices only.
+  /// Too far away for its highlights to need working out for each pixel.
   bool distant = false;
   bool mirrored = false;
 
