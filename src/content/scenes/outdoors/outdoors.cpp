@@ -45,8 +45,8 @@ Air airOf(Landscape landscape) {
 /// sunrise, sunset and the moon ahead.
 float sunAzimuthAt(float hour) {
   if (hour < 7 || hour >= kNightFromHour) return 202;
-  if (hour < 12) return 55;
-  return hour < 16.8f ? 125 : 332;
+  if (hour < 12) return 72;
+  return hour < 16.8f ? 108 : 332;
 }
 
 /// Slower than the cycle's own day, so that a level keeps the light it starts in, and with a night to drive by.
