@@ -20,8 +20,8 @@ namespace {
 // All in the engine's space, for a platform on the right.
 
 constexpr Viewpoint kIntroStart{{-3.5f, 3.5f, 27}, {0, 3.5f, -24}, 42};
-constexpr Vec3 kIntroEnd{4.4f, 3.5f, 12};
-constexpr float kIntroSpeed = 3;
+constexpr Vec3 kIntroEnd{4.2f, 3.5f, 15.5f};
+constexpr float kIntroSpeed = 2.2f;
 constexpr Viewpoint kPaintworkView{{-6.5f, 3, 17}, {0, 2.2f, 1}, 42};
 constexpr Viewpoint kPlatformView{{3.9f, 3.9f, -1}, {2, 2.3f, -22}, 40};
 constexpr Viewpoint kFarewellView{{-8, 10, 30}, {2, 2, -14}, 45};
