@@ -1,5 +1,6 @@
 #include "game/services/start_up/app_update_checker.h"
 
+#include "engine/core/jobs.h"
 #include "engine/core/log.h"
 #include "engine/net/web_request.h"
 #include "engine/platform/device.h"
@@ -43,7 +44,13 @@ Sequence AppUpdateChecker::check() {
   }
   const WebRequest request = requestStorePage(package, requestTimeoutSeconds);
   co_await finished(request);
-  compare(local, versionIn(request.response()));
+
+  // A page can be many megabytes, too much to search within a frame.
+  const auto remote = std::make_shared<std::string>();
+  Jobs::inBackground([remote, response = request.response()] { *remote = versionIn(response); },
+                     [checker = Ref(this), local, remote] {
+                       if (checker) checker->compare(local, *remote);
+                     });
 }
 
 std::string AppUpdateChecker::versionIn(const WebResponse& response) {
