@@ -5,7 +5,7 @@ namespace {
 
 constexpr Palette kFarmland{
     .landscape = Landscape::Farmland,
-    .ground = {rgb(0x6c9a45), rgb(0x8fae52)},
+    .ground = {rgb(0x64914a), rgb(0x87a456)},
     .soil = rgb(0x8b7552),
     .rock = rgb(0x8e8a70),
     .upland = rgb(0x5f8a4c),
@@ -46,7 +46,7 @@ constexpr Palette kCity{
 
 constexpr Palette kSuburb{
     .landscape = Landscape::Suburb,
-    .ground = {rgb(0x659c4c), rgb(0x84b257)},
+    .ground = {rgb(0x609350), rgb(0x80a65a)},
     .soil = rgb(0x8d7c5f),
     .rock = rgb(0x8c8c78),
     .upland = rgb(0x558551),
@@ -149,9 +149,9 @@ constexpr Palette kPort{
 };
 
 constexpr std::array<Color, 2> kAutumnGrass{rgb(0x879445), rgb(0xb0a555)};
-constexpr std::array<Color, 2> kSpringGrass{rgb(0x5e9c50), rgb(0x86b85e)};
+constexpr std::array<Color, 2> kSpringGrass{rgb(0x5a9254), rgb(0x80aa62)};
 constexpr std::array<Color, 4> kAutumnLeaves{rgb(0xc98a32), rgb(0xd9b03c), rgb(0x7f8f3c), rgb(0xb9552e)};
-constexpr std::array<Color, 4> kSpringLeaves{rgb(0x74ad48), rgb(0xf0dde0), rgb(0x55994a), rgb(0xe6a3ba)};
+constexpr std::array<Color, 4> kSpringLeaves{rgb(0x74ad48), rgb(0x9cc24e), rgb(0x55994a), rgb(0xf0b2c6)};
 constexpr std::array<Color, 4> kSummerLeaves{rgb(0x549040), rgb(0x74a544), rgb(0x42803f), rgb(0x8bab48)};
 
 /// What a landscape's second or third look changes.

@@ -58,12 +58,11 @@ void addButtes(Works& works) {
 void dressFarmland(Works& works) {
   buildVillages(works, {{Prop::House}, 10, 6, {Prop::Oak, Prop::Birch}}, Prop::Church);
   addWindFarms(works);
+  addPowerLines(works);
+  launchBoats(works);
   layOutFields(works, 0, 950);
-  for (const Passage& tunnel : works.layout.tunnels) {
-    for (const Vec3& top : tunnel.course.sample(15, tunnel.course.length() - 15, 30))
-      plantClump(works, {Prop::Oak, Prop::Spruce, Prop::Birch}, top, 45, 14);
-  }
-  forEachVergeSpot(works, 12, 22, 110, [&](Vec3 spot) {
+  plantTunnelHills(works, {Prop::Oak, Prop::Spruce, Prop::Birch});
+  forEachVergeSpot(works, 15, 24, 110, [&](Vec3 spot) {
     plantClump(works, {Prop::Oak, Prop::Birch, Prop::Bush}, spot, 9, 4);
   });
   plantVerges(works, {Prop::Tuft, Prop::Tuft, Prop::Flowers}, {Prop::Bush}, {Prop::Oak, Prop::Poplar, Prop::Bush});
@@ -82,11 +81,13 @@ void dressDesert(Works& works) {
   buildVillages(works, {{Prop::Adobe}, 9, 5, {Prop::Palm}}, Prop::WaterTower);
   addHamlets(works, {Prop::Adobe, Prop::Adobe, Prop::WaterTower, Prop::Crates}, 900);
   addButtes(works);
+  addPowerLines(works);
   nowAndThen(works, 420, 28, 90, [&](Vec3 oasis, float) {
     works.stains.push_back({Patch::disc(oasis, 17), Stain::Coat::Field, works.palette.leaves[0].withAlpha(0.7f), 16});
     plantClump(works, {Prop::Palm, Prop::Palm, Prop::Bush}, oasis, 20, 20);
   });
   scatterRocks(works, 60);
+  plantTunnelHills(works, {Prop::Boulder, Prop::Cactus});
   forEachSpot(works, 0, 240, 17, [&](Vec3 spot) {
     if (smoothNoise(onMap(spot) / 110.f, works.layout.plan.seed) > -0.2f)
       plantClump(works, {Prop::Cactus, Prop::Bush, Prop::Bush}, spot, 4, 1);

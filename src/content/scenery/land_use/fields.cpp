@@ -6,7 +6,10 @@ namespace {
 
 /// Fields further from the line than this are colour and hedges alone.
 constexpr float kTendedWithin = 190;
+constexpr float kRowsWithin = 110;
 constexpr float kHedgedWithin = 560;
+/// The variant whose leaves change most with the season.
+constexpr int kOrchardTree = 3;
 
 enum class Use { Pasture, Grain, Stubble, Rows, Orchard, Copse, Farm };
 
@@ -35,8 +38,9 @@ void forEachIn(const Patch& field, Vec2 spacing, const std::function<void(Vec3)>
   }
 }
 
-bool isBeyondFence(const Works& works, Vec3 spot, float margin) {
-  return works.layout.distanceToTrack(spot, kFenceMargin + margin) >= kFenceMargin + margin;
+bool isFarmed(const Works& works, Vec3 spot, float margin) {
+  return works.unfarmed.isFree(Patch::disc(spot, margin + 0.1f)) &&
+         works.layout.distanceToTrack(spot, kFenceMargin + margin) >= kFenceMargin + margin;
 }
 
 void addFarm(Works& works, const Patch& field) {
@@ -56,8 +60,8 @@ void addFarm(Works& works, const Patch& field) {
 void addRows(Works& works, const Patch& field, int crop) {
   const Vec3 half = atHeight(field.forward) * (kRunLength / 2);
   forEachIn(field, {2.6f, kRunLength}, [&](Vec3 spot) {
-    const float fromLine = works.layout.distanceToTrack(spot, 110);
-    if (fromLine < kFenceMargin + 6 || fromLine >= 110 || works.site.slopeAt(spot) > kSteepestField) return;
+    if (works.layout.distanceToTrack(spot, kRowsWithin) == kRowsWithin) return;
+    if (!isFarmed(works, spot, 6) || works.site.slopeAt(spot) > kSteepestField) return;
     works.enclose(Prop::CropRow, {spot - half, spot + half}, crop, 2 * kRunLength);
   });
 }
@@ -66,8 +70,8 @@ void tend(Works& works, const Patch& field, const FieldKind& kind) {
   const auto scatter = [&](Prop prop, float spacing, float chance, float size = 1) {
     forEachIn(field, Vec2(spacing), [&](Vec3 spot) {
       spot += atHeight(works.random.insideCircle() * (spacing * (1 - chance) * 0.6f));
-      if (works.random.chance(chance) && isBeyondFence(works, spot, 3) && works.site.slopeAt(spot) < kSteepestField)
-        works.plant(prop, spot, size, prop == Prop::Oak ? 1 : Works::kAnyVariant);
+      if (works.random.chance(chance) && isFarmed(works, spot, 4) && works.site.slopeAt(spot) < kSteepestField)
+        works.plant(prop, spot, size, prop == Prop::Oak ? kOrchardTree : Works::kAnyVariant);
     });
   };
   switch (kind.use) {
@@ -94,10 +98,10 @@ void addHedges(Works& works, const Patch& field, float remoteness) {
     for (std::size_t i = 1; i < ends.size(); ++i) {
       const Vec3 from = edge.pointAt(ends[i - 1]);
       const Vec3 to = edge.pointAt(ends[i]);
-      if (!isBeyondFence(works, from, 0) || !isBeyondFence(works, to, 0)) continue;
+      if (!isFarmed(works, from, 0) || !isFarmed(works, to, 0)) continue;
       if (remoteness < kHedgedWithin) works.enclose(Prop::Hedge, {from, to}, variant, kInfinity);
       if (isAvenue) {
-        works.plant(Prop::Poplar, from);
+        plantClump(works, {Prop::Poplar}, from, 0, 1);
       } else if (works.random.chance(0.2f)) {
         plantClump(works, {Prop::Oak, Prop::Oak, Prop::Birch}, from, 3, 1);
       }
@@ -107,11 +111,14 @@ void addHedges(Works& works, const Patch& field, float remoteness) {
 
 void addField(Works& works, const Patch& field, float remoteness) {
   const FieldKind& kind = works.random.pick(kFieldKinds);
+  // Grass takes on the colour of the season from the ground under it.
+  const bool isGrassy = kind.color.g > kind.color.r * 1.2f;
   Patch sown = field;
   sown.halfSize -= 4.f;
   sown.radius = 2;
-  works.stains.push_back({sown, Stain::Coat::Field, kind.color.shaded(works.random.range(0.95f, 1.04f)).withAlpha(0.9f),
-                          1.5f, kind.rowSpacing});
+  works.stains.push_back({sown, Stain::Coat::Field,
+                          kind.color.shaded(works.random.range(0.95f, 1.04f)).withAlpha(isGrassy ? 0.55f : 0.9f), 1.5f,
+                          kind.rowSpacing});
   const Vec3 center = atHeight(field.center);
   const float radius = std::min(field.halfSize.x, field.halfSize.y);
   if (kind.use == Use::Farm && remoteness < kHedgedWithin) addFarm(works, field);

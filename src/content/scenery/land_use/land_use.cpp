@@ -9,11 +9,23 @@ namespace lumbreck {
 namespace {
 
 /// Trees keep their crowns this far from the track, and from the cameras that ride with the train.
-constexpr float kTreeClearance = 11;
+constexpr float kTreeClearance = 13.5f;
 
 bool isClearOfLine(const Works& works, Vec3 spot) {
   return works.site.relief.remoteness(onMap(spot)) > 70 ||
          works.layout.distanceToTrack(spot, kTreeClearance) >= kTreeClearance || works.layout.isInTunnel(spot);
+}
+
+/// Nothing is hung where the ground, or a track on its bank, comes near the wires.
+void hangPowerLines(Works& works, const Pose& from, const Pose& to) {
+  const Vec3 middle = (from.position + to.position) * 0.5f;
+  if (works.site.heightAt(middle) > middle.y + 2 || works.site.relief.lineHeightAt(onMap(middle)) > middle.y + 2)
+    return;
+  MeshBuilder& mesh = works.fabric.at(middle, Fabric::Kind::Flat);
+  for (const Vec3& tip : kPylonArms) {
+    for (const Vec3& side : {Vec3(1), Vec3(-1, 1, 1)})
+      addWire(mesh, from.at(tip * side), to.at(tip * side), 3.5f, 0.04f);
+  }
 }
 
 void addGarden(Works& works, const Pose& front, Vec3 size, const Frontage& frontage) {
@@ -66,6 +78,7 @@ void buildStationVillage(Works& works, const StationPlan& station, const Frontag
   }
   erectNear(works, landmark, track.beside(to + 40, side * 72), 25, headingOf(track.poseAt(to).right() * -side));
   for (const Course& street : streets) {
+    works.keepFieldsOff(stripsAlong(street.points(), 32));
     for (const float frontSide : {-1.f, 1.f}) lineStreet(works, street, frontSide, frontage);
   }
 }
@@ -132,6 +145,13 @@ void plantClump(Works& works, const Mix& plants, Vec3 center, float radius, int 
   }
 }
 
+void plantTunnelHills(Works& works, const Mix& plants) {
+  for (const Passage& tunnel : works.layout.tunnels) {
+    for (const Vec3& top : tunnel.course.sample(10, tunnel.course.length() - 10, 30))
+      plantClump(works, plants, top, 55, 20);
+  }
+}
+
 void plantVerges(Works& works, const Mix& small, const Mix& large, const Mix& riverside) {
   const bool isLush =
       !works.palette.isSnowy() && !works.palette.isUrban() && works.palette.landscape != Landscape::Desert;
@@ -145,6 +165,37 @@ void plantVerges(Works& works, const Mix& small, const Mix& large, const Mix& ri
     for (const float along : spacedAlong(0, river.course.length(), 14)) {
       const float lateral = works.random.sign() * (river.halfWidth + 13);
       plantClump(works, riverside, river.course.beside(along, lateral), 7, 2);
+    }
+  }
+}
+
+void launchBoats(Works& works) {
+  for (const River& river : works.layout.rivers) {
+    for (const float along : spacedAlong(0, river.course.length(), 95)) {
+      const Vec3 spot = river.course.beside(along, works.random.range(-0.5f, 0.5f) * river.halfWidth);
+      if (works.layout.distanceToTrack(spot, 25) < 25 || works.site.heightAt(spot) > spot.y - 0.5f) continue;
+      const float heading = headingOf(river.course.poseAt(along).forward()) + works.random.range(-35, 35);
+      works.props.add(Prop::Boat, works.anyVariant(Prop::Boat), spot, heading);
+    }
+  }
+}
+
+void addPowerLines(Works& works) {
+  constexpr float kSpan = 130;
+  constexpr int kSpansEachWay = 5;
+  const Course& spine = works.layout.spine;
+  for (const float along : spacedAlong(0, spine.length(), 1700)) {
+    const Pose crossing = spine.poseAt(along + works.random.range(-300, 300));
+    const Quat rotation = crossing.rotation * axisAngle(kUp, works.random.range(50, 130));
+    std::optional<Pose> last;
+    for (int index = -kSpansEachWay; index < kSpansEachWay; ++index) {
+      const Pose pylon{works.site.onGround(crossing.position + rotation * kForward * ((index + 0.5f) * kSpan)),
+                       rotation};
+      if (!works.isOpen(pylon.position, 9)) continue;
+      works.props.add(Prop::Pylon, 0, pylon.position, headingOf(pylon.forward()));
+      works.claims.add(Patch::disc(pylon.position, 4));
+      if (last) hangPowerLines(works, *last, pylon);
+      last = pylon;
     }
   }
 }

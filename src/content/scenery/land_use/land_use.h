@@ -20,8 +20,13 @@ void forEachVergeSpot(Works& works, float fromMargin, float toMargin, float spac
 /// Trees wherever a noise is below `cover` (0..1), thinner and larger with distance. Neighbours tend to be of a kind.
 void plantWoods(Works& works, const Mix& trees, float cover, float spacing);
 void plantClump(Works& works, const Mix& plants, Vec3 center, float radius, int count);
+void plantTunnelHills(Works& works, const Mix& plants);
 /// Tufts, flowers and bushes by the line, and trees along the rivers.
 void plantVerges(Works& works, const Mix& small, const Mix& large, const Mix& riverside);
+
+void launchBoats(Works& works);
+/// Lines of pylons that stride across the railway here and there.
+void addPowerLines(Works& works);
 
 struct Frontage {
   Mix buildings;

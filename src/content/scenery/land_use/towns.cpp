@@ -125,14 +125,18 @@ void dressCity(Works& works) {
   }
   for (const Road& road : works.layout.roads) streets.push_back(road.course);
   addParks(works, 620, trees);
-  const Frontage frontage{{Prop::Tenement}, kStreetHalfWidth + 0.6f, 0.3f};
+  launchBoats(works);
+  const Frontage frontage{{Prop::Tenement, Prop::Tenement, Prop::Tenement, Prop::Tenement, Prop::Tenement, Prop::Flats},
+                          kStreetHalfWidth + 0.6f,
+                          0.3f};
   for (const Course& street : streets) {
     for (const float side : {-1.f, 1.f}) lineStreet(works, street, side, frontage);
   }
+  plantTunnelHills(works, trees);
   // Towers gather in districts.
   forEachSpot(works, 45, 460, 54, [&](Vec3 spot) {
     const bool isDowntown = smoothNoise(onMap(spot) / 330.f, works.layout.plan.seed) > -0.1f;
-    erectNear(works, isDowntown ? Prop::Tower : Prop::Tenement, spot, 14, headingOfLineNear(works, spot));
+    erectNear(works, isDowntown ? Prop::Tower : Prop::Flats, spot, 14, headingOfLineNear(works, spot));
   });
   forEachSpot(works, 0, 130, 30, [&](Vec3 spot) { plantClump(works, trees, spot, 5, 1); });
   forEachVergeSpot(works, 7.6f, 8, 45, [&](Vec3 spot) { works.plant(Prop::Birch, spot, 0.6f); });
@@ -147,6 +151,7 @@ void dressSuburb(Works& works) {
   }
   for (const Road& road : works.layout.roads) streets.push_back(road.course);
   addParks(works, 480, trees);
+  launchBoats(works);
   for (const StationPlan& station : works.layout.plan.stations) {
     const Course& track = works.layout.tracks.at(station.stretch.track);
     const float side = signOf(station.side);
@@ -157,6 +162,7 @@ void dressSuburb(Works& works) {
     for (const float side : {-1.f, 1.f}) lineStreet(works, street, side, {{Prop::House}, 10, 5, trees});
   }
   layOutFields(works, 270, 900);
+  plantTunnelHills(works, trees);
   forEachSpot(works, 0, 260, 27, [&](Vec3 spot) { plantClump(works, trees, spot, 8, 1); });
   plantVerges(works, {Prop::Tuft, Prop::Tuft, Prop::Flowers}, {Prop::Bush}, trees);
 }
@@ -166,14 +172,16 @@ void dressPort(Works& works) {
   const Course& spine = works.layout.spine;
   for (const float along : spacedAlong(0, spine.length(), 210)) addQuay(works, along);
   addRoadstead(works);
+  launchBoats(works);
   pave(works, -seaSide, 12, 260, kConcrete.shaded(0.92f));
   works.stain(stripsAlong(pathBesideLine(works, seaSide, 26), 16), Stain::Coat::Field, kConcrete, 2);
-  const Mix industry = {Prop::Warehouse, Prop::Warehouse, Prop::Warehouse, Prop::Factory, Prop::Tank, Prop::Containers};
+  const Mix industry = {Prop::Warehouse, Prop::Warehouse, Prop::Warehouse,  Prop::Warehouse, Prop::Factory,
+                        Prop::Tank,      Prop::Tank,      Prop::Containers, Prop::Containers};
   const std::vector<Course> streets = layStreets(works, -seaSide, {44, 125}, 220);
   for (const Course& street : streets) {
     for (const float side : {-1.f, 1.f}) lineStreet(works, street, side, {industry, kStreetHalfWidth + 2, 6});
   }
-  forEachVergeSpot(works, 17, 38, 26, [&](Vec3 spot) {
+  forEachVergeSpot(works, 13, 38, 15, [&](Vec3 spot) {
     if (smoothNoise(onMap(spot) / 120.f, works.layout.plan.seed) > 0.25f) return;
     works.erect(works.random.chance(0.75f) ? Prop::Containers : Prop::Crates, spot, headingOfLineNear(works, spot));
   });
@@ -182,6 +190,7 @@ void dressPort(Works& works) {
   fillWith(works, industry, 150, 290, 60);
   fillWith(works, {Prop::Tenement, Prop::House, Prop::House}, 290, 480, 36);
   forEachSpot(works, 280, 750, 34, [&](Vec3 spot) { works.plant(Prop::Oak, spot, 1.3f); });
+  plantTunnelHills(works, {Prop::Pine, Prop::Oak, Prop::Bush});
   plantVerges(works, {Prop::Tuft}, {Prop::Bush}, {Prop::Bush, Prop::Poplar});
 }
 

@@ -61,6 +61,47 @@ void drawSheep(Sketch& sketch) {
   });
 }
 
+/// Its origin is on the waterline.
+void drawBoat(Sketch& sketch) {
+  static constexpr Color kTrims[] = {rgb(0xc0432f), rgb(0x2d67a0), rgb(0xe0a030)};
+  const Outline deck = symmetricOutline({{0, 3.8f}, {0.95f, 1.8f}, {1.2f, -0.6f}, {0.95f, -3}});
+  const Color trim = sketch.byVariant(kTrims);
+  sketch.paint(rgb(0xc9a674))
+      .loft(
+          {layerAt(deck, kUp * -0.2f, Vec2(0.75f)), layerAt(deck, kUp * 0.5f, Vec2(0.96f)), layerAt(deck, kUp * 0.75f)},
+          {.paintOf = [&](int strake, int) {
+            return Paint{strake == 0 ? kOffWhite : trim, kSatin};
+          }});
+  sketch.paint(kOffWhite).taperedBox({0, 0.75f, -0.2f}, {1.4f, 2.2f}, {1.2f, 1.7f}, sketch.variant == 2 ? 1.4f : 0.45f);
+  if (sketch.variant == 2) {
+    sketch.paint(kWindowGlass, kLitWindow).box({0, 1.7f, -0.2f}, {1.32f, 0.45f, 1.95f});
+    return;
+  }
+  sketch.paint(kGalvanised).rod({0, 0.7f, 0.8f}, {0, 8.6f, 0.8f}, 0.06f, 3);
+  sketch.paint(kOffWhite, {.glow = 40}).extrudeX({{0.7f, 1.6f}, {0.7f, 8.4f}, {-2.8f, 1.6f}}, -0.02f, 0.02f, 0);
+  sketch.paint(trim, {.glow = 40}).extrudeX({{1, 1.2f}, {3.6f, 1}, {1, 7.4f}}, -0.02f, 0.02f, 0);
+}
+
+void drawPylon(Sketch& sketch) {
+  constexpr float kHeight = 28;
+  const float thickness = sketch.isNear() ? 0.11f : 0.24f;
+  const auto leg = [](float y) {
+    return Vec3(1, 0, 1) * lerp(2.8f, 0.15f, std::sqrt(std::max(y, 0.f) / kHeight)) + kUp * y;
+  };
+  const std::vector<float> levels = stepsAlong(-2, kHeight, sketch.isNear() ? 4.3f : 15);
+  sketch.paint(kGalvanised);
+  for (int side = 0; side < 4; ++side) {
+    const auto turned = sketch.at({}, {0, 90.f * side, 0});
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+      sketch.rod(leg(levels[i - 1]), leg(levels[i]), thickness, 3);
+      if (sketch.isNear()) sketch.rod(leg(levels[i - 1]), leg(levels[i]) * Vec3(-1, 1, 1), 0.06f, 3);
+    }
+  }
+  for (const Vec3& tip : kPylonArms) {
+    sketch.extrudeZ({{-tip.x, tip.y}, {0, tip.y + 1}, {tip.x, tip.y}}, -0.15f, 0.15f, 0);
+  }
+}
+
 void drawLogPile(Sketch& sketch) {
   for (int layer = 0; layer < 3; ++layer) {
     for (int log = 0; log < 4 - layer; ++log) {

@@ -45,6 +45,7 @@ enum class Prop {
   StationHouse,
   // Town and port
   Tenement,
+  Flats,
   Tower,
   Warehouse,
   Factory,
@@ -56,6 +57,8 @@ enum class Prop {
   // Odds and ends
   HayBale,
   Sheep,
+  Boat,
+  Pylon,
   LogPile,
   Crates,
   ParkedCar,
@@ -66,6 +69,8 @@ enum class Prop {
 };
 
 inline constexpr float kRunLength = 8;
+/// The tips of a pylon's arms on its right; its wires run along z.
+inline constexpr Vec3 kPylonArms[] = {{5.5f, 19, 0}, {4.2f, 24, 0}};
 
 struct PropModel {
   std::shared_ptr<Mesh> mesh;

@@ -84,6 +84,7 @@ void drawStationHouse(Sketch& sketch);
 
 // town.cpp
 void drawTenement(Sketch& sketch);
+void drawFlats(Sketch& sketch);
 void drawTower(Sketch& sketch);
 void drawWarehouse(Sketch& sketch);
 void drawFactory(Sketch& sketch);
@@ -99,6 +100,8 @@ void drawPicketFence(Sketch& sketch);
 void drawWall(Sketch& sketch);
 void drawHayBale(Sketch& sketch);
 void drawSheep(Sketch& sketch);
+void drawBoat(Sketch& sketch);
+void drawPylon(Sketch& sketch);
 void drawLogPile(Sketch& sketch);
 void drawCrates(Sketch& sketch);
 void drawParkedCar(Sketch& sketch);

@@ -94,6 +94,25 @@ void drawTenement(Sketch& sketch) {
   });
 }
 
+void drawFlats(Sketch& sketch) {
+  const Vec2 plan(sketch.random.range(22, 30), 12);
+  const int storeys = 5 + sketch.variant;
+  const float height = storeys * kStorey + 0.8f;
+  const Color accent = lerp(kBoldColors[sketch.variant], kOffWhite, 0.2f);
+  sketch.walls({}, {plan.x, height, plan.y}, kOffWhite.shaded(0.96f));
+  sketch.walls({}, {4, height + 2.4f, plan.y + 1}, accent);
+  sketch.flatRoof(kUp * height, plan, kConcrete);
+  sketch.onEachWall({}, plan, [&](float width, int side) {
+    addGlazing(sketch, side % 2 == 0 ? width : width / 2, 0.3f, storeys, kWindowGlass.shaded(1.25f), 0.5f);
+    if (side % 2 == 1 || sketch.isFar()) return;
+    for (int storey = 1; storey < storeys; ++storey) {
+      sketch.paint(storey % 2 == 0 ? accent : kOffWhite).mirrored([&] {
+        sketch.box({width / 4 + 1, storey * kStorey + 0.65f, 0.55f}, {width / 2 - 5, 1, 1.1f});
+      });
+    }
+  });
+}
+
 void drawTower(Sketch& sketch) {
   static constexpr Color kGlazing[] = {rgb(0x4f86ad), rgb(0x3e6579), rgb(0x5c9c9f), rgb(0x42597c)};
   static constexpr Color kFrames[] = {rgb(0xe2e0d8), rgb(0x56606c), rgb(0xcdbb9c), rgb(0xa7b2ba), rgb(0xa8705a)};

@@ -118,9 +118,12 @@ std::vector<Earthwork> earthworksFor(const Layout& layout) {
   }
   for (const StationPlan& station : layout.plan.stations) {
     const auto& [track, from, to] = station.stretch;
-    const float half = kStationGroundsWidth / 2;
-    earthworks.push_back(
-        {{pathOf(layout.tracks.at(track), from, to, signOf(station.side) * half, -kGroundBelowRail)}, half, 0.2f});
+    // It reaches across the line as well, for the houses that face the station from there.
+    const float half = kStationGroundsWidth * 0.75f;
+    earthworks.push_back({{pathOf(layout.tracks.at(track), from, to,
+                                  signOf(station.side) * (kStationGroundsWidth - half), -kGroundBelowRail)},
+                          half,
+                          0.08f});
   }
   for (const Road& road : layout.roads) addRoadBanks(earthworks, road);
   for (const ClearArea& area : layout.plan.clearAreas) {

@@ -14,7 +14,7 @@ inline constexpr float kPortalDepth = 7;
 /// The level ground on either side of a track's centre line.
 inline constexpr float kFormationHalfWidth = 6;
 /// The level ground at a station, outward from the centre line.
-inline constexpr float kStationGroundsWidth = 40;
+inline constexpr float kStationGroundsWidth = 62;
 
 /// Level strips along some paths, from whose edges the ground slopes back to what it was.
 struct Earthwork {

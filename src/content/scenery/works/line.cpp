@@ -15,13 +15,8 @@ constexpr float kGantryHeight = 7.4f;
 constexpr float kPoleHeight = 7.2f;
 constexpr float kSpan = 45;
 
-void addWire(Works& works, Vec3 from, Vec3 to, float sag) {
-  Points path;
-  for (const float t : stepsAlong(0, 1, sag > 0 ? 0.25f : 1))
-    path.push_back(lerp(from, to, t) - kUp * (4 * sag * t * (1 - t)));
-  works.fabric.at(from, Fabric::Kind::Wire)
-      .paint(kGalvanised.shaded(0.7f))
-      .sweep(ellipseOutline(Vec2(0.013f), 3), path, {.creaseDegrees = 179, .capStart = false, .capEnd = false});
+void hangWire(Works& works, Vec3 from, Vec3 to, float sag) {
+  addWire(works.fabric.at(from, Fabric::Kind::Wire), from, to, sag, 0.013f);
 }
 
 bool hasTrackAt(const Works& works, Vec3 point) { return works.layout.distanceToTrack(point, 1) < 1; }
@@ -30,13 +25,23 @@ bool isInTheOpen(const Layout& layout, Vec3 point) {
   return !layout.isInTunnel(point, 6) && !layout.isOnBridge(point, 6);
 }
 
+/// Poles would stand in the way of the views that open and close a run.
+bool isAtStation(const Layout& layout, Vec3 point) {
+  constexpr float kApproach = 30;
+  return std::ranges::any_of(layout.plan.stations, [&](const StationPlan& station) {
+    const auto foot = layout.tracks[station.stretch.track].nearest(point, kApproach);
+    return foot && foot->along > station.stretch.from - kApproach && foot->along < station.stretch.to + kApproach;
+  });
+}
+
 void addTelegraphPoles(Works& works) {
   const Course& spine = works.layout.spine;
   const float side = works.random.sign();
   std::optional<Pose> last;
   for (const float along : spacedAlong(0, spine.length(), kSpan)) {
     Pose pose = spine.poseAt(along);
-    const bool isWanted = hasTrackAt(works, pose.position) && isInTheOpen(works.layout, pose.position);
+    const bool isWanted = hasTrackAt(works, pose.position) && isInTheOpen(works.layout, pose.position) &&
+                          !isAtStation(works.layout, pose.position);
     pose.position =
         works.site.onGround(pose.at({works.layout.corridorAt(spine, along).outside(side, kPoleMargin + 1.5f), 0, 0}));
     if (!isWanted || !works.claims.isFree(Patch::disc(pose.position, 0.8f))) {
@@ -54,7 +59,7 @@ void addTelegraphPoles(Works& works) {
       works.fabric.at(pose.position, Fabric::Kind::Small)
           .paint(kOffWhite)
           .taperedBox(pose.at(pin - kUp * 0.1f), Vec2(0.11f), Vec2(0.06f), 0.18f);
-      if (last) addWire(works, last->at(pin), pose.at(pin), 0.7f);
+      if (last) hangWire(works, last->at(pin), pose.at(pin), 0.7f);
     }
     last = pose;
   }
@@ -114,8 +119,8 @@ void addCatenary(Works& works) {
       const bool isUnder = foot && std::abs(foot->lateral) < corridor.halfWidth() + 1;
       const std::optional<Vec3> here = isUnder ? std::optional(track.pointAt(foot->along)) : std::nullopt;
       if (last && here) {
-        addWire(works, *last + kUp * kContactWire, *here + kUp * kContactWire, 0);
-        addWire(works, *last + kUp * kCarrierWire, *here + kUp * kCarrierWire, 0.9f);
+        hangWire(works, *last + kUp * kContactWire, *here + kUp * kContactWire, 0);
+        hangWire(works, *last + kUp * kCarrierWire, *here + kUp * kCarrierWire, 0.9f);
       }
       last = here;
     }
@@ -125,6 +130,7 @@ void addCatenary(Works& works) {
 std::optional<Prop> boundaryOf(Landscape landscape) {
   switch (landscape) {
     case Landscape::Farmland:
+    case Landscape::Snow:
     case Landscape::Suburb: return Prop::Fence;
     case Landscape::City: return Prop::Wall;
     default: return std::nullopt;
@@ -174,6 +180,9 @@ void buildClearAreas(Works& works) {
   for (const ClearArea& area : works.layout.plan.clearAreas) {
     const Patch patch = Patch::rectangle(area.pose, area.size);
     works.claims.add(patch);
+    Patch surroundings = patch;
+    surroundings.radius = 14;
+    works.keepFieldsOff({surroundings});
     if (area.ground != ClearArea::Ground::Paved) continue;
     works.stains.push_back({patch, Stain::Coat::Surface, kConcrete.shaded(0.92f), 3});
     addYard(works, area);

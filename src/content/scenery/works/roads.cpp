@@ -27,7 +27,7 @@ void addSurface(Works& works, const Points& path) {
   const Color verge = isPaved ? kPaving : palette.soil.shaded(1.1f);
   const Outline profile = {{-edge - 1.4f, -1}, {-edge, 0}, {-kHalfRoad, 0},
                            {kHalfRoad, 0},     {edge, 0},  {edge + 1.4f, -1}};
-  const Color bank = isPaved ? kConcrete : palette.ground[0];
+  const Color bank = isPaved ? kConcrete.shaded(0.85f) : lerp(palette.soil, palette.ground[0], 0.4f);
   const Color colors[] = {bank, verge, tarmacOf(palette), verge, bank};
   const Course course(path);
   const std::vector<float> ends = stepsAlong(0, course.length(), 80);
@@ -74,8 +74,7 @@ void addOverbridge(Works& works, const Road& road) {
   MeshBuilder& mesh = works.fabric.at(road.course.pointAt(road.meetsAt), Fabric::Kind::Large);
   const auto keepsPaint = mesh.scope();
   constexpr float kHalfDeck = kStreetHalfWidth + 1.5f;
-  mesh.paint(kConcrete).sweep({{-kHalfDeck, -0.08f}, {kHalfDeck, -0.08f}, {kHalfDeck, -1.1f}, {-kHalfDeck, -1.1f}},
-                              path);
+  mesh.paint(kConcrete).sweep({{-kHalfDeck, -0.2f}, {kHalfDeck, -0.2f}, {kHalfDeck, -1.1f}, {-kHalfDeck, -1.1f}}, path);
   for (const float side : {-1.f, 1.f}) {
     mesh.paint(works.palette.railway, kSatin).sweep(rectOutline({0.3f, 1.7f}, {side * kHalfDeck, 0.2f}), path);
     mesh.paint(kOffWhite).sweep(rectOutline({0.46f, 0.14f}, {side * kHalfDeck, 1.1f}), path);
@@ -129,7 +128,7 @@ void buildRoads(Works& works) {
 
 std::vector<Course> layStreet(Works& works, const Points& path) {
   constexpr std::size_t kFewestSteps = 6;
-  constexpr float kSteepest = 0.2f;
+  constexpr float kSteepest = 0.24f;
   const Course course(path);
   std::vector<Points> runs(1);
   for (const float along : stepsAlong(0, course.length(), kStep)) {

@@ -13,6 +13,7 @@ constexpr float kFloor = -1.2f;
 constexpr int kArchSteps = 10;
 /// Daylight reaches this far in.
 constexpr float kTwilight = 28;
+constexpr Color kLamplight = rgb(0xffd58a);
 
 /// From the foot of the right wall over to the foot of the left.
 Outline boreOutline(float half, float grown = 0) {
@@ -35,7 +36,8 @@ void addPortal(MeshBuilder& mesh, float half, const Palette& palette) {
   mesh.paint(stone).extrudeZ(wall, 0, kPortalDepth, 30);
   mesh.edit(
       [&](Vertex& vertex) {
-        if (vertex.normal.y > 0.7f) vertex.color = pack(palette.ground[0]);
+        if (vertex.normal.y > 0.7f)
+          vertex.color = pack(palette.isSnowy() ? kSnow : lerp(palette.ground[0], stone, 0.5f).shaded(0.85f));
       },
       first);
   const Outline inner = boreOutline(half, -0.05f);
@@ -67,17 +69,19 @@ void addLining(Works& works, const Passage& tunnel, float half) {
   const std::vector<float> rings = stepsAlong(0.1f, course.length() - 0.1f, 6);
   for (std::size_t i = 1; i < rings.size(); ++i) {
     const float daylight = smoothStep(kTwilight, 0, std::min(rings[i - 1], course.length() - rings[i]));
-    const Color wall = works.palette.masonry.shaded(lerp(0.36f, 0.8f, daylight) * (i % 2 == 0 ? 1 : 0.88f));
+    const Color wall = lerp(works.palette.masonry * kLamplight, works.palette.masonry, daylight).shaded(0.7f);
+    // Every other ring has lamps, whose light on the walls is painted in.
+    const Finish lamplit{.glow = static_cast<std::uint8_t>((i % 2 == 0 ? 36 : 18) * (1 - daylight))};
     const Points path = course.sample(rings[i - 1] - 0.1f, rings[i] + 0.1f, kInfinity);
     MeshBuilder& mesh = works.fabric.at(path[0], Fabric::Kind::Large);
     mesh.sweep(sleeve, path, {.capStart = false, .capEnd = false, .paintOf = [&](int, int side) {
-                                return Paint{static_cast<std::size_t>(side) < boreSides ? wall : kIron};
+                                return static_cast<std::size_t>(side) < boreSides ? Paint{wall, lamplit} : Paint{kIron};
                               }});
     mesh.paint(wall.shaded(0.7f))
         .sweep({{-half, -kGroundBelowRail + 0.03f}, {half, -kGroundBelowRail + 0.03f}}, path, {.closed = false});
     if (i % 2 == 1) continue;
-    const auto placed = mesh.at(course.poseAt(rings[i - 1]));
-    mesh.paint(rgb(0xffd58a), kGlowing).mirrored([&] { mesh.box({half - 0.1f, 3.9f, 0}, {0.2f, 0.18f, 1.1f}); });
+    const auto placed = mesh.at(course.poseAt((rings[i - 1] + rings[i]) / 2));
+    mesh.paint(kLamplight, kGlowing).mirrored([&] { mesh.box({half - 0.1f, 3.9f, 0}, {0.2f, 0.18f, 1.1f}); });
   }
 }
 
@@ -87,6 +91,7 @@ void buildTunnels(Works& works) {
   for (const Passage& tunnel : works.layout.tunnels) {
     const float half = tunnel.halfWidth + kWallMargin;
     addLining(works, tunnel, half);
+    works.keepFieldsOff(stripsAlong(tunnel.course.points(), 55));
     for (const float along : {0.f, tunnel.course.length()}) {
       Pose mouth = tunnel.course.poseAt(along);
       if (along > 0) mouth.rotation = mouth.rotation * axisAngle(kUp, 180);

@@ -36,6 +36,14 @@ void Fabric::attachTo(SceneObject& parent) {
   }
 }
 
+void addWire(MeshBuilder& mesh, Vec3 from, Vec3 to, float sag, float radius) {
+  Points path;
+  for (const float t : stepsAlong(0, 1, sag > 0 ? 0.2f : 1))
+    path.push_back(lerp(from, to, t) - kUp * (4 * sag * t * (1 - t)));
+  mesh.paint(kGalvanised.shaded(0.7f));
+  mesh.sweep(ellipseOutline(Vec2(radius), 3), path, {.creaseDegrees = 179, .capStart = false, .capEnd = false});
+}
+
 Works::Works(const Site& site, SceneObject& root)
     : site(site), layout(site.layout), palette(layout.palette), root(root), random(layout.plan.seed), props(palette) {}
 
@@ -94,6 +102,11 @@ void Works::enclose(Prop prop, const std::vector<Vec3>& path, int variant, float
     props.addBetween(prop, variant, from, to);
     if (prop == Prop::Hedge || prop == Prop::Wall) stains.push_back({strip, Stain::Coat::Shade, kContactShade, 2.5f});
   }
+}
+
+void Works::keepFieldsOff(const std::vector<Patch>& patches) {
+  unfarmed.add(patches);
+  stain(patches, Stain::Coat::Wild, kWhite, 3);
 }
 
 void Works::stain(const std::vector<Patch>& patches, Stain::Coat coat, Color color, float feather) {

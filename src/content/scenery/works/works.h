@@ -37,6 +37,8 @@ struct Works {
   Fabric fabric;
   PropBatch props;
   Claims claims;
+  /// Where no field goes.
+  Claims unfarmed;
   std::vector<Stain> stains;
 
   /// Whether something of that radius can stand there: unclaimed, dry and not on a cliff.
@@ -48,13 +50,16 @@ struct Works {
   /// Lays a hedge, fence or wall along a path, with gaps where the ground is not open.
   void enclose(Prop prop, const std::vector<Vec3>& path, int variant = 0, float pieceLength = kRunLength);
   void stain(const std::vector<Patch>& patches, Stain::Coat coat, Color color, float feather);
+  void keepFieldsOff(const std::vector<Patch>& patches);
   Bounds boundsOf(Prop prop, int variant) const;
   int anyVariant(Prop prop) { return random.rangeInt(0, variantCount(prop)); }
 
   static constexpr int kAnyVariant = -1;
 };
 
-/// Signals, boards, poles and fences keep to these distances outside the outermost track.
+void addWire(MeshBuilder& mesh, Vec3 from, Vec3 to, float sag, float radius);
+
+/// Masts and fences keep to these distances outside the outermost track.
 inline constexpr float kPoleMargin = 4.3f;
 inline constexpr float kFenceMargin = 9.5f;
 
