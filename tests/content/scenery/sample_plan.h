@@ -19,10 +19,13 @@ inline SceneryPlan samplePlan(Landscape landscape, std::uint32_t seed, float len
   TrackPlan siding;
   for (const float along : stepsAlong(20, 460, kStep))
     siding.points.push_back(course.beside(along, -5 * smoothStep(460, 400, along)));
+  TrackPlan branch;
+  for (const float along : stepsAlong(1960, 2260, kStep))
+    branch.points.push_back(course.beside(along, square(along - 1960) / 900));
   return {
       .landscape = landscape,
       .seed = seed,
-      .tracks = {line, siding},
+      .tracks = {line, siding, branch},
       .stations = {{"Millbrook", {0, 90, 210}, TrackSide::Right}, {"Harrow Cross", {0, 2150, 2270}, TrackSide::Left}},
       .crossings = {{0, 560}},
       .overbridges = {{0, 1200}},

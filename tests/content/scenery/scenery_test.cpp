@@ -26,7 +26,8 @@ void forEachPlacement(SceneObject& root, const Placements& visit) {
 /// The space that a train sweeps, short of the buffer stops.
 bool isInGauge(const Course& track, Vec3 point) {
   const auto foot = track.nearest(point, 1.6f);
-  return foot && foot->along > 1 && point.y > foot->height + 0.1f && point.y < foot->height + 4.6f;
+  return foot && foot->along > 1 && foot->along < track.length() - 1 && point.y > foot->height + 0.1f &&
+         point.y < foot->height + 4.6f;
 }
 
 /// A point on an edge of the mesh that a train would hit.

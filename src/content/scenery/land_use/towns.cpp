@@ -16,6 +16,10 @@ std::vector<Course> layStreets(Works& works, float side, const std::vector<float
   for (const float margin : margins) lay(pathBesideLine(works, side, margin));
   const Course& spine = works.layout.spine;
   for (const float along : spacedAlong(0, spine.length(), blockLength)) {
+    const auto isNear = [&](const Road& road) {
+      return road.course.nearest(spine.pointAt(along), blockLength / 3).has_value();
+    };
+    if (std::ranges::any_of(works.layout.roads, isNear)) continue;
     const Corridor corridor = works.layout.corridorAt(spine, along);
     lay({spine.beside(along, corridor.outside(side, margins.front())),
          spine.beside(along, corridor.outside(side, margins.back()))});
@@ -181,7 +185,7 @@ void dressPort(Works& works) {
   for (const Course& street : streets) {
     for (const float side : {-1.f, 1.f}) lineStreet(works, street, side, {industry, kStreetHalfWidth + 2, 6});
   }
-  forEachVergeSpot(works, 13, 38, 15, [&](Vec3 spot) {
+  forEachVergeSpot(works, 17, 40, 15, [&](Vec3 spot) {
     if (smoothNoise(onMap(spot) / 120.f, works.layout.plan.seed) > 0.25f) return;
     works.erect(works.random.chance(0.75f) ? Prop::Containers : Prop::Crates, spot, headingOfLineNear(works, spot));
   });
@@ -189,7 +193,7 @@ void dressPort(Works& works) {
                    [&](Vec3 spot) { works.erect(Prop::StreetLamp, spot, headingOfLineNear(works, spot), 1); });
   fillWith(works, industry, 150, 290, 60);
   fillWith(works, {Prop::Tenement, Prop::House, Prop::House}, 290, 480, 36);
-  forEachSpot(works, 280, 750, 34, [&](Vec3 spot) { works.plant(Prop::Oak, spot, 1.3f); });
+  forEachSpot(works, 280, 750, 75, [&](Vec3 spot) { plantClump(works, {Prop::Oak, Prop::Pine}, spot, 22, 6); });
   plantTunnelHills(works, {Prop::Pine, Prop::Oak, Prop::Bush});
   plantVerges(works, {Prop::Tuft}, {Prop::Bush}, {Prop::Bush, Prop::Poplar});
 }

@@ -156,8 +156,8 @@ void Layout::addRoad(const RoadPlan& road, bool passesOver) {
   const Corridor corridor = corridorAt(track, road.at);
   const Pose meeting = track.poseAt(road.at);
   const Vec3 middle = meeting.at({corridor.middle(), 0, 0});
-  const float reach = plan.landscape == Landscape::Port ? kLevelRoadLength + 10 : 520;
-  std::vector<Vec3> points = wanderAcross(meeting, kLevelRoadLength, reach, 40);
+  constexpr float kReach = 520;
+  std::vector<Vec3> points = wanderAcross(meeting, kLevelRoadLength, kReach, 40);
   for (Vec3& point : points) {
     const float out = distance(onMap(point), onMap(middle)) - corridor.halfWidth();
     if (passesOver) point.y += kOverbridgeHeight * smoothStep(kLevelRoadLength + 10, 12, out);
@@ -169,7 +169,7 @@ void Layout::addRoad(const RoadPlan& road, bool passesOver) {
 void Layout::addRiver(const Passage& bridge) {
   Pose middle = bridge.course.poseAt(bridge.course.length() / 2);
   // A creek lies just under the sea that it opens into, so that the two surfaces never fight.
-  middle.position.y = seaLevel ? *seaLevel - 0.1f : middle.position.y - kRiverBelowRail;
+  middle.position.y = seaLevel ? *seaLevel - 0.25f : middle.position.y - kRiverBelowRail;
   const float halfWidth = std::max(bridge.course.length() / 2 - 20, 9.f);
   rivers.push_back({Course(wanderAcross(middle, 20, 620, 50)), halfWidth});
 }

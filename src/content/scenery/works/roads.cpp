@@ -93,6 +93,7 @@ Points surfaceOf(const Site& site, const Road& road) {
   for (const float along : stepsAlong(0, road.course.length(), kStep / 2)) {
     const Pose pose = road.course.poseAt(along);
     const bool isPlanned = std::abs(along - road.meetsAt) <= kLevelRoadLength + 8;
+    if (!isPlanned && site.relief.seaward(onMap(pose.position)) > -kStep) continue;
     // Just under the rail top, so that the rails show through.
     path.push_back(atHeight(onMap(pose.position), isPlanned ? pose.position.y - 0.045f : surfaceHeight(site, pose)));
   }
@@ -122,16 +123,17 @@ void buildRoads(Works& works) {
     paintAndClaim(works, path);
     road.passesOver ? addOverbridge(works, road) : addCrossingDeck(works, road);
     // Room for the barriers, and a clear view of them from the cab.
-    works.claims.add(Patch::rectangle(road.course.poseAt(road.meetsAt), {kRoadWidth + 9, 2 * road.halfSpan + 26}));
+    works.claims.add(Patch::rectangle(road.course.poseAt(road.meetsAt), {kRoadWidth + 9, 2 * road.halfSpan + 22}));
   }
 }
 
 std::vector<Course> layStreet(Works& works, const Points& path) {
-  constexpr std::size_t kFewestSteps = 6;
+  constexpr float kProbeStep = 1.5f;
+  constexpr std::size_t kFewestSteps = 24;
   constexpr float kSteepest = 0.24f;
   const Course course(path);
   std::vector<Points> runs(1);
-  for (const float along : stepsAlong(0, course.length(), kStep)) {
+  for (const float along : stepsAlong(0, course.length(), kProbeStep)) {
     const Pose pose = course.poseAt(along);
     const bool isOpen = works.claims.isFree(Patch::rectangle(pose, {2 * kStreetHalfWidth, 0.5f})) &&
                         works.isOpen(pose.position, 0.1f) && works.site.slopeAt(pose.position) < kSteepest;
@@ -144,9 +146,10 @@ std::vector<Course> layStreet(Works& works, const Points& path) {
   std::vector<Course> streets;
   for (const Points& run : runs) {
     if (run.size() < kFewestSteps) continue;
-    addSurface(works, run);
-    paintAndClaim(works, run);
-    const Course& street = streets.emplace_back(run);
+    const Course probed(run);
+    const Course& street = streets.emplace_back(probed.sample(0, probed.length(), kStep));
+    addSurface(works, street.points());
+    paintAndClaim(works, street.points());
     // Paint closes the gap to whatever stopped the street, which is mostly another street.
     works.stain(stripsAlong(street.sample(-4, street.length() + 4, kStep), kHalfRoad), Stain::Coat::Surface,
                 tarmacOf(works.palette), 1);
