@@ -21,6 +21,11 @@ class Text;
 
 class Animator;
 class CameraControllerScript;
+class CareerLevelTimer;
+class CareerMissionCompleteUI;
+class CareerMissionTracker;
+class CareerOverlayCardUI;
+class PassengerComfortManager;
 class SmoothFollowScript;
 class SplineController;
 class TrainCollisionScript;
@@ -39,6 +44,10 @@ class GameMaster : public Component {
   /// The first outcome of a run stands.
   Outcome outcome() const { return outcome_; }
   Ref<TrainCollisionScript> GetActiveTrainCollisionScript() const;
+  /// Time runs and the driving controls are shown.
+  bool isPlayerDriving() const;
+  /// The engine's speed at this moment, in km/h.
+  float speedKph() const;
   void checkrepeat();
 
   // Start
@@ -186,6 +195,15 @@ class GameMaster : public Component {
   /// Played on this object's audio source.
   AudioClipPtr btn_click;
 
+  // Scoring. They are found or added at the start, and stay empty in levels that do not use them.
+
+  Ref<PassengerComfortManager> passengerComfortManager;
+  Ref<CareerLevelTimer> careerLevelTimer;
+  Ref<CareerMissionTracker> careerMissionTracker;
+  Ref<CareerMissionCompleteUI> careerMissionCompleteUI;
+  Ref<CareerOverlayCardUI> careerPauseCardUI;
+  Ref<CareerOverlayCardUI> careerFailedCardUI;
+
   // Cameras
 
   /// Carries a camera and a `SmoothFollowScript`.
@@ -233,6 +251,9 @@ class GameMaster : public Component {
   void showSelectedTrain();
   void hidePanels();
   void setUpControls();
+  void SetupPassengerComfort();
+  void setUpScoring();
+  void attachCareerCards();
   void warnOfStationAhead();
   void moveCrossingCamera();
 
@@ -245,6 +266,7 @@ class GameMaster : public Component {
   bool failureIsRaised() const;
   void failMission();
   void payForCompletion();
+  void recordComfort(bool paysBonus);
   void offerRatingOrBanner();
 
   void playClick() const;
