@@ -30,7 +30,7 @@ void main() {
   vec3 normal = placedNormal();
   vColor = aColor * aTint * _Color;
   vUv = placedUv() + _MainTexOffset;
-  vEmission = toLight(_EmissionColor.rgb) + kLamplight * (aFinish.w * smoothstep(0.3, 0.75, NIGHT));
+  vEmission = toLight(_EmissionColor.rgb) + kLamplight * (aFinish.w * smoothstep(0.08, 0.55, NIGHT));
 #ifdef VERTEX_LIT
   lightVertex(position, normal);
   // Without the sun's highlight, which would sparkle from vertex to vertex and show in the shade.

@@ -17,7 +17,7 @@ void main() {
   vec3 position = placedPosition();
   vColor = aColor * aTint * _Color;
 #ifdef TAKES_SCENE_LIGHT
-  vColor.rgb *= toDisplay(uAmbientSky.rgb * 0.8 + uAmbientEquator.rgb + uSunLight.rgb * 0.7 + vec3(0.24, 0.22, 0.16));
+  vColor.rgb *= toDisplay(uAmbientSky.rgb * 0.8 + uAmbientEquator.rgb + uSunLight.rgb * 0.7 + vec3(0.22, 0.22, 0.2));
 #endif
   vFog = vec4(haze(normalize(position)), clearness(length(position), position.y));
 #ifdef NO_FOG

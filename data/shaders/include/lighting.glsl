@@ -29,7 +29,7 @@ vec3 lampLight(vec3 position, vec3 normal) {
     float cone = saturate(dot(uLights[index].cone, vec4(toLamp, 1.0)));
     // Wrapped, so that a beam that grazes the ground still shows on it.
     float facing = saturate(dot(normal, toLamp) * 0.7 + 0.3);
-    sum += uLights[index].color.rgb * (falloff * falloff * cone * facing);
+    sum += uLights[index].color.rgb * (falloff * falloff * cone * cone * facing);
   }
 #endif
   return sum;

@@ -61,7 +61,7 @@ void main() {
   // Under a closed sky everything takes the colour of the fog. The weather dims the exposure, which this offsets.
   vec3 grey = uFogColor.rgb * (1.0 + 0.55 * _SkyOvercast);
   grey *= mix(vec3(1.0), vec3(0.84, 0.97, 1.1), golden * smoothstep(0.0, 0.3, direction.y) * (1.0 + 0.5 * _SkyMorning));
-  vec3 flash = vec3(0.2, 0.22, 0.3) * _SkyFlash;
+  vec3 flash = vec3(0.08, 0.09, 0.14) * _SkyFlash;
   vSky = vec4(mix(sky, grey, overcast() * 0.92) * _Exposure + flash, mix(base.a, 0.85, overcast()));
   vCloudLit = mix(lit, grey * 1.14, overcast() * 0.94) * _Exposure + flash * 1.5;
   vCloudShade = mix(shade, grey * 0.7, overcast() * 0.94) * _Exposure + flash * 0.4;
@@ -84,9 +84,9 @@ vec3 moonAndStars(vec3 direction) {
   // The moon stands opposite the sun but lower, where a driver can see it.
   vec3 toMoon = direction + normalize(uSkySun.xyz * vec3(1.0, 0.15, 1.0));
   float offCenter = dot(toMoon, toMoon);
-  float disc = saturate((0.0008 - offCenter) * 12000.0);
+  float disc = saturate((0.00055 - offCenter) * 16000.0);
   float seas = texture(uNoise, toMoon.xy * 5.0 + toMoon.z * 3.0).g;
-  vec3 moon = vec3(0.9, 0.93, 1.0) * (disc * (0.3 + seas) + 0.0011 / (offCenter + 0.005));
+  vec3 moon = vec3(0.9, 0.93, 1.0) * (disc * (seas * 1.3 - 0.05) + 0.001 / (offCenter + 0.005));
 
   vec3 place = direction * 70.0;
   vec3 hash = fract(floor(place) * vec3(0.1031, 0.103, 0.0973));

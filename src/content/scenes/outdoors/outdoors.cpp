@@ -61,8 +61,8 @@ void tune(DayNightCycle& cycle) {
   cycle.dayAmbientSky = {0.58f, 0.66f, 0.8f};
   cycle.dayAmbientEquator = {0.6f, 0.61f, 0.65f};
   cycle.dayAmbientGround = {0.43f, 0.4f, 0.35f};
-  cycle.nightAmbientSky = {0.25f, 0.3f, 0.48f};
-  cycle.nightAmbientEquator = {0.22f, 0.25f, 0.39f};
+  cycle.nightAmbientSky = {0.28f, 0.33f, 0.53f};
+  cycle.nightAmbientEquator = {0.25f, 0.28f, 0.43f};
   cycle.nightAmbientGround = {0.13f, 0.14f, 0.22f};
   cycle.sunsetAmbientEquator = {0.78f, 0.52f, 0.44f};
   cycle.nightFogTint = {0.17f, 0.21f, 0.33f};
@@ -77,12 +77,12 @@ void tune(WeatherSystem& weather) {
   weather.startWeather = WeatherType::Clear;
   weather.rainFogColor = {0.56f, 0.61f, 0.67f};
   weather.rainFogDensity = 0.0042f;
-  weather.snowFogDensity = 0.007f;
+  weather.snowFogDensity = 0.0055f;
   weather.rainSunMultiplier = 0.55f;
   weather.snowSunMultiplier = 0.62f;
   weather.stormSunMultiplier = 0.42f;
-  weather.flashIntensity = 0.7f;
-  weather.flashColor = {0.7f, 0.74f, 0.92f};
+  weather.flashIntensity = 0.45f;
+  weather.flashColor = {0.5f, 0.54f, 0.74f};
   weather.lightRainPrefab = buildLightRain;
   weather.heavyRainPrefab = buildHeavyRain;
   weather.lightSnowPrefab = buildLightSnow;

@@ -77,7 +77,7 @@ SceneObject& buildHeavyRain() { return buildEffect("HeavyRain", rain(14, 0.75f, 
 
 SceneObject& buildLightSnow() { return buildEffect("LightSnow", snow(9, 0.17f, 0.1f)); }
 
-SceneObject& buildHeavySnow() { return buildEffect("HeavySnow", snow(26, 0.22f, 0.45f)); }
+SceneObject& buildHeavySnow() { return buildEffect("HeavySnow", snow(21, 0.19f, 0.45f)); }
 
 LineRenderer& addLightningBolt(SceneObject& parent) {
   constexpr int kBoltPoints = 15;

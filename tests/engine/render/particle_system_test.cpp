@@ -1,0 +1,45 @@
+#include "engine/render/renderers/particle_system.h"
+
+#include "engine/core/game_time.h"
+#include "support/engine_test.h"
+
+namespace lumbreck {
+namespace {
+
+using ParticleSystemTest = EngineTest;
+
+TEST_F(ParticleSystemTest, EmitsAtItsRateWithinItsLimitAndLetsParticlesLiveOut) {
+  auto& system = SceneObject::create("Smoke").add<ParticleSystem>(ParticleSettings{.rate = 20, .lifetime = {2}});
+  runSeconds(1);
+  EXPECT_NEAR(system.liveCount(), 20, 1);
+  system.maxParticles = 25;
+  runSeconds(0.9f);
+  EXPECT_EQ(system.liveCount(), 25);
+
+  system.stop();
+  Time::setScale(0);
+  runSeconds(3);
+  EXPECT_EQ(system.liveCount(), 25);
+  Time::setScale(1);
+  runSeconds(2.1f);
+  EXPECT_EQ(system.liveCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, OnlyLocalParticlesMoveWithTheirObject) {
+  for (const bool worldSpace : {true, false}) {
+    SceneObject& object = SceneObject::create("Sparks");
+    auto& system = object.add<ParticleSystem>(ParticleSettings{.rate = 0,
+                                                               .burst = 1,
+                                                               .worldSpace = worldSpace,
+                                                               .spreadDegrees = 0,
+                                                               .speed = {4},
+                                                               .lifetime = {9},
+                                                               .acceleration = {0, -2, 0}});
+    object.setPosition({50, 0, 0});
+    runSeconds(1);
+    EXPECT_LT(distance(system.bounds().center(), Vec3(worldSpace ? 0 : 50, 3, 0)), 0.1f);
+  }
+}
+
+}  // namespace
+}  // namespace lumbreck

@@ -1,0 +1,284 @@
+// What ends up in the pixels of a real frame.
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/primitives.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderers/line_renderer.h"
+#include "engine/render/renderers/particle_system.h"
+#include "engine/render/renderers/scatter_renderer.h"
+#include "engine/render/renderers/skinned_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
+#include "engine/render/view/shader_source.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
+#include "support/render_test.h"
+
+namespace lumbreck {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr Color kGrey{0.5f, 0.5f, 0.5f};
+
+testing::AssertionResult looksLike(Color seen, Color expected) {
+  const Color off = seen - expected;
+  if (std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) < 0.03f) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "saw " << seen.r << ' ' << seen.g << ' ' << seen.b;
+}
+
+class PictureTest : public RenderTest {
+ protected:
+  PictureTest() {
+    Screen::display() = {.width = 256, .height = 144};
+    RenderSettings::current().fog = false;
+    camera.background = Background::Color;
+  }
+
+  static MeshRenderer& addBox(Vec3 position, Vec3 size, std::shared_ptr<Material> material) {
+    SceneObject& object = SceneObject::create("Box");
+    object.setPosition(position);
+    object.setLocalScale(size);
+    return object.add<MeshRenderer>(cubeMesh(), std::move(material));
+  }
+  static MeshRenderer& addFlatBox(Vec3 position, Color color) {
+    return addBox(position, Vec3(2), Material::unlit(color, color.a < 1 ? Blend::Alpha : Blend::Opaque));
+  }
+  /// A grey floor at height 0, seen from above.
+  MeshRenderer& addFloor() {
+    camera.object().setPosition({0, 14, -14});
+    camera.object().lookAt({});
+    return addBox({0, -0.5f, 0}, {60, 1, 60}, Material::lit(kGrey));
+  }
+  Color colorAt(Vec3 world) {
+    const glm::ivec2 pixel(camera.worldToScreen(world));
+    return unpack(draw().at(pixel.x, pixel.y));
+  }
+  float brightnessAt(Vec3 world) { return colorAt(world).luminance(); }
+
+  Camera& camera = addCamera({0, 0, -10}, {});
+};
+
+TEST_F(PictureTest, AThingOutOfSightStillShadesTheGround) {
+  MeshRenderer& floor = addFloor();
+  addSun(45, 90);
+  MeshRenderer& caster = addBox({-30, 30, 0}, Vec3(4), Material::lit(kGrey));
+  const float sunlit = brightnessAt({0, 0, 8});
+  for (const int level : {2, 3, 4}) {
+    Quality::setLevel(level);
+    EXPECT_LT(brightnessAt({}), sunlit * 0.75f) << level;
+    EXPECT_NEAR(brightnessAt({8, 0, 0}), sunlit, 0.01f) << level;
+  }
+
+  floor.receivesShadows = false;
+  EXPECT_NEAR(brightnessAt({}), sunlit, 0.01f);
+  floor.receivesShadows = true;
+  caster.castsShadows = false;
+  EXPECT_NEAR(brightnessAt({}), sunlit, 0.01f);
+}
+
+TEST_F(PictureTest, LampsLightWhatIsInTheirRangeAndCone) {
+  addFloor();
+  const float unlit = brightnessAt({});
+  SceneObject& object = SceneObject::create("Lamp");
+  object.setPose({{0, 4, 0}, euler(90, 0, 0)});
+  auto& lamp = object.add<Light>(LightType::Point, kWhite, 2.f);
+  EXPECT_GT(brightnessAt({4, 0, 0}), unlit + 0.1f);
+  EXPECT_NEAR(brightnessAt({10, 0, 0}), unlit, 0.01f);
+
+  lamp.kind = LightType::Spot;
+  EXPECT_GT(brightnessAt({}), unlit + 0.1f);
+  EXPECT_NEAR(brightnessAt({4, 0, 0}), unlit, 0.01f);
+}
+
+TEST_F(PictureTest, FarThingsAndTheHorizonMeetInTheFogColour) {
+  RenderSettings& settings = RenderSettings::current();
+  settings.fog = true;
+  settings.fogColor = {0.8f, 0.6f, 0.2f};
+  settings.fogDensity = 0.02f;
+  camera.background = Background::Sky;
+  addBox({0, 0, 350}, {100, 100, 100}, Material::lit(kBlue));
+  addBox({1, 0, -8}, Vec3(0.5f), Material::lit(kBlue));
+  for (const FogMode mode : {FogMode::Linear, FogMode::Exponential, FogMode::ExponentialSquared}) {
+    settings.fogMode = mode;
+    EXPECT_TRUE(looksLike(colorAt({0, 0, 300}), settings.fogColor));
+    EXPECT_TRUE(looksLike(colorAt({-200, 0, 300}), settings.fogColor));
+    EXPECT_LT(colorAt({1, 0, -8}).r, 0.08f);
+  }
+}
+
+TEST_F(PictureTest, BlendedThingsAreDrawnByOrderThenFromFarToNear) {
+  addFlatBox({0, 0, 0}, kRed.withAlpha(0.5f));
+  MeshRenderer& far = addFlatBox({0, 0, 5}, kBlue.withAlpha(0.5f));
+  EXPECT_TRUE(looksLike(colorAt({}), {0.5f, 0, 0.25f}));
+  far.sortingOrder = 1;
+  EXPECT_TRUE(looksLike(colorAt({}), {0.25f, 0, 0.5f}));
+  addFlatBox({0, 0, -4}, kGreen);
+  EXPECT_TRUE(looksLike(colorAt({}), kGreen));
+}
+
+TEST_F(PictureTest, ARenderersOwnValuesHoldOverASharedMaterialAlsoWhenMirrored) {
+  const auto shared = Material::unlit(kRed, Blend::Opaque);
+  addBox({-4, 0, 0}, Vec3(2), shared);
+  addBox({0, 0, 0}, Vec3(2), shared).properties.setColor("_Color", kGreen);
+  addBox({4, 0, 0}, {-2, 2, 2}, shared).ownMaterial().setColor("_Color", kBlue);
+  addBox({4, 0, 0}, Vec3(1), shared);
+  EXPECT_TRUE(looksLike(colorAt({-4, 0, 0}), kRed));
+  EXPECT_TRUE(looksLike(colorAt({0, 0, 0}), kGreen));
+  EXPECT_TRUE(looksLike(colorAt({4, 0, 0}), kBlue));
+}
+
+TEST_F(PictureTest, CamerasStackByDepthAndDrawTheirLayersWithinReach) {
+  addFlatBox({}, kRed);
+  SceneObject& behind = addFlatBox({0, 0, 10}, kGreen).object();
+  behind.setLayer(3);
+  Camera& second = addCamera({0, 0, -10}, {});
+  second.settings() = {.depth = 1, .cullingMask = layerBit(3), .background = Background::Keep};
+  EXPECT_TRUE(looksLike(colorAt({}), kGreen));
+  second.layerCullDistances[3] = 15;
+  EXPECT_TRUE(looksLike(colorAt({}), kRed));
+
+  second.settings() = {.farClip = 5, .depth = 1, .background = Background::Color, .backgroundColor = kBlue};
+  EXPECT_TRUE(looksLike(colorAt({}), kBlue));
+  behind.setLayer(Camera::kLandscapeLayer);
+  EXPECT_TRUE(looksLike(colorAt({}), kGreen));
+  second.viewport = {{0, 0}, {0.25f, 1}};
+  EXPECT_TRUE(looksLike(colorAt({}), kRed));
+  EXPECT_TRUE(looksLike(colorAt({-9, 4, 0}), kBlue));
+}
+
+TEST_F(PictureTest, TheOverlayShowsACamerasTextureUprightAndClipped) {
+  addFlatBox({0, 3, 0}, kRed);
+  camera.target = std::make_shared<Texture>(Bitmap(64, 64));
+  camera.backgroundColor = kBlue;
+  camera.drawsOnce = true;
+  const Color32 white = pack(kWhite);
+  const Overlay overlay{.vertices = {{{0, 0}, {0, 0}, white},
+                                     {{0, 100}, {0, 1}, white},
+                                     {{100, 100}, {1, 1}, white},
+                                     {{100, 0}, {1, 0}, white}},
+                        .indices = {0, 1, 2, 0, 2, 3},
+                        .batches = {{.texture = camera.target, .clip = {{0, 0}, {80, 100}}, .indexCount = 6}}};
+  draw();
+  EXPECT_FALSE(camera.isEnabled());
+  const Bitmap picture = draw(overlay);
+  EXPECT_TRUE(looksLike(unpack(picture.at(50, 76)), kRed));
+  EXPECT_TRUE(looksLike(unpack(picture.at(50, 24)), kBlue));
+  EXPECT_TRUE(looksLike(unpack(picture.at(90, 24)), kBlack));
+}
+
+TEST_F(PictureTest, ScatteredInstancesAreCulledAndSimplifiedEachByItself) {
+  auto& scatter =
+      SceneObject::create("Forest").add<ScatterRenderer>(cubeMesh(), Material::unlit(kWhite, Blend::Opaque));
+  scatter.lods = {{25, quadMesh()}, {45, nullptr}};
+  scatter.setInstances({{composeMatrix({-3, 0, 0}), kRed},
+                        {composeMatrix({3, 0, 5}), kGreen},
+                        {composeMatrix({0, 0, 25})},
+                        {composeMatrix({0, 5, 45})},
+                        {composeMatrix({0, 0, -20})}});
+  EXPECT_TRUE(looksLike(colorAt({3, 0, 5}), kGreen));
+  EXPECT_EQ(stats().triangles, 12 + 12 + 2);
+  EXPECT_EQ(stats().drawCalls, 2);
+  Quality::setLevel(1);
+  draw();
+  EXPECT_EQ(stats().triangles, 12 + 2);
+}
+
+TEST_F(PictureTest, ASkinnedMeshFollowsItsBonesAndBlendShapes) {
+  MeshData data = quadMesh()->data();
+  data.skin.resize(4);
+  data.bindPoses = {Mat4()};
+  data.blendShapes = {{"Tall", {{1, kUp * 2.f}, {2, kUp * 2.f}}}};
+  auto& skinned = SceneObject::create("Body").add<SkinnedRenderer>(std::make_shared<Mesh>(data), Material::unlit(kRed));
+  SceneObject& bone = SceneObject::create("Bone");
+  bone.setPosition({5, 0, 0});
+  EXPECT_TRUE(looksLike(colorAt({}), kRed));
+
+  skinned.bones = {bone};
+  skinned.setBlendShapeWeight(skinned.blendShapeIndex("Tall"), 50);
+  EXPECT_TRUE(looksLike(colorAt({}), kBlack));
+  EXPECT_TRUE(looksLike(colorAt({5, 1.2f, 0}), kRed));
+  EXPECT_TRUE(looksLike(colorAt({5, 1.8f, 0}), kBlack));
+}
+
+TEST_F(PictureTest, SpritesAndLinesShowAndFollowChanges) {
+  Bitmap halves(2, 1, kRed);
+  halves.at(1, 0) = pack(kGreen);
+  const auto texture = std::make_shared<Texture>(halves, Sampling{.smooth = false});
+  auto& sprite = SceneObject::create("Sprite").add<SpriteRenderer>(
+      std::make_shared<Sprite>(Sprite{.texture = texture, .pixelsPerUnit = 0.5f}));
+  EXPECT_TRUE(looksLike(colorAt({-1, 0, 0}), kRed));
+  sprite.flipX = true;
+  EXPECT_TRUE(looksLike(colorAt({-1, 0, 0}), kGreen));
+  texture->edit().at(1, 0) = pack(kBlue);
+  EXPECT_TRUE(looksLike(colorAt({-1, 0, 0}), kBlue));
+
+  auto& line = SceneObject::create("Line").add<LineRenderer>();
+  line.material = Material::unlit(kWhite);
+  line.startWidth = line.endWidth = 0.6f;
+  for (const float height : {3.f, -3.f}) {
+    line.points = {{-5, height, 0}, {5, height, 0}};
+    EXPECT_TRUE(looksLike(colorAt({2, height, 0}), kWhite));
+    EXPECT_TRUE(looksLike(colorAt({2, -height, 0}), kBlack));
+  }
+}
+
+TEST_F(PictureTest, ARoofStopsParticlesThatCollide) {
+  SceneObject::create("Roof").add<BoxCollider>(Vec3(4, 0.2f, 4), Vec3(0, 2, 0));
+  SceneObject& cloud = SceneObject::create("Cloud");
+  cloud.setPosition({0, 4, 0});
+  auto& drop = cloud.add<ParticleSystem>(ParticleSettings{
+      .rate = 0, .burst = 1, .direction = -kUp, .spreadDegrees = 0, .speed = {4}, .lifetime = {3}, .glows = true});
+  runSeconds(1);
+  EXPECT_GT(brightnessAt({}), 0.5f);
+  drop.collision.enabled = true;
+  EXPECT_EQ(brightnessAt({}), 0);
+}
+
+TEST_F(PictureTest, EveryWorldShaderCompilesInEveryLight) {
+  addFloor();
+  addSun();
+  SceneObject::create("Lamp").add<Light>(LightType::Point);
+  for (const std::string& file : listFiles(contentPath("shaders"), ".glsl")) {
+    const ShaderSource source = ShaderSource::read(file);
+    if (source.text.find("placedPosition") == std::string::npos || source.name.starts_with("Hidden/")) continue;
+    for (const Blend blend : {Blend::Cutout, Blend::Alpha}) {
+      const auto material = Material::make(source.name, blend);
+      material->twoSided = blend == Blend::Alpha;
+      material->setTexture("_MainTex", softDotTexture());
+      addBox({}, Vec3(1), material);
+    }
+  }
+  draw();
+  EXPECT_EQ(logLines, std::vector<std::string>());
+}
+
+TEST_F(PictureTest, ABrokenShaderIsOneErrorAndTheRestIsDrawn) {
+  const auto broken = Material::lit(kRed);
+  broken->setKeyword("vColor=!", true);
+  addBox({-4, 0, 0}, Vec3(2), broken);
+  addBox({4, 0, 0}, Vec3(2), Material::make("No Such Shader"));
+  addFlatBox({}, kGreen);
+  draw();
+  EXPECT_TRUE(looksLike(colorAt({}), kGreen));
+  EXPECT_EQ(logLines.size(), 2);
+  EXPECT_TRUE(logged("lit.glsl does not compile"));
+  EXPECT_TRUE(logged("No Such Shader"));
+}
+
+TEST_F(PictureTest, ANewSceneStartsFromTheDefaultSettings) {
+  RenderSettings::current().globals.setFloat("_SkyNight", 1);
+  Scenes::add({"Next.scene", [] { RenderSettings::current().fogDensity = 0.5f; }});
+  Scenes::load("Next");
+  runFrames(3);
+  EXPECT_FALSE(RenderSettings::current().globals.has("_SkyNight"));
+  EXPECT_EQ(RenderSettings::current().fogDensity, 0.5f);
+}
+
+}  // namespace
+}  // namespace lumbreck

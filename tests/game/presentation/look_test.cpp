@@ -1,0 +1,75 @@
+#include "game/presentation/look/look.h"
+
+#include "engine/core/resources.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "game/presentation/look/cinematic_filter.h"
+#include "support/render_test.h"
+
+namespace lumbreck {
+namespace {
+
+using Filter = DovuraDozuzCinematic::DovuraDozuzCinematicFilter;
+
+class LookTest : public RenderTest {
+ protected:
+  LookTest() {
+    Screen::display() = {.width = 256, .height = 144};
+    camera.background = Background::Color;
+    camera.backgroundColor = rgb(0x606060);
+  }
+
+  Camera& camera = addCamera({0, 0, -10}, {});
+};
+
+TEST_F(LookTest, GradesTheGameCamerasUntilItIsDisabled) {
+  const auto settings = std::make_shared<DovuraDozuzLookSettings>(DovuraDozuzLookSettings{.exposure = 1});
+  Resources::add<DovuraDozuzLookSettings>(DovuraDozuzLookSettings::kResourcePath, [=] { return settings; });
+  Camera& minimap = addCamera({}, kForward);
+  minimap.target = std::make_shared<Texture>(Bitmap(8, 8));
+  Camera& interface = addCamera({}, kForward);
+  interface.settings() = {.depth = 1, .cullingMask = layerBit(5), .background = Background::Keep};
+  DovuraDozuzLook::Install(camera);
+  DovuraDozuzLook::Install(camera);
+
+  for (const auto quality : {DovuraDozuzLookQuality::Economy, DovuraDozuzLookQuality::Sharp}) {
+    settings->quality = quality;
+    EXPECT_NEAR(draw().at(9, 9).g, 0x60 * std::sqrt(2.f), 6);
+  }
+  EXPECT_EQ(camera.object().getAll<DovuraDozuzColorGrade>().size(), 1);
+  EXPECT_FALSE(minimap.object().get<DovuraDozuzColorGrade>());
+  EXPECT_FALSE(interface.object().get<DovuraDozuzColorGrade>());
+  settings->quality = DovuraDozuzLookQuality::Off;
+  EXPECT_EQ(draw().at(9, 9).g, 0x60);
+
+  camera.object().get<DovuraDozuzLook>()->setEnabled(false);
+  runFrames();
+  draw();
+  EXPECT_FALSE(camera.object().get<DovuraDozuzColorGrade>());
+  EXPECT_EQ(logLines, std::vector<std::string>());
+}
+
+TEST_F(LookTest, TheFilterDarkensCornersAndBloomsOnlyAtItsHighPreset) {
+  SceneObject& lamp = SceneObject::create("Lamp");
+  lamp.setLocalScale(2);
+  lamp.add<MeshRenderer>(quadMesh(), Material::unlit(kWhite));
+  auto& filter = camera.object().add<Filter>(Filter::QualityPreset::Balanced);
+  const Bitmap plain = draw();
+  EXPECT_LT(plain.at(1, 1).g, plain.at(128, 100).g - 10);
+
+  filter.preset = Filter::QualityPreset::High;
+  filter.applySelectedPreset();
+  const Bitmap bloomed = draw();
+  EXPECT_GT(bloomed.at(144, 72).g, plain.at(144, 72).g + 8);
+  EXPECT_GT(bloomed.at(128, 88).g, plain.at(128, 88).g + 8);
+  EXPECT_EQ(bloomed.at(200, 72), plain.at(200, 72));
+
+  filter.effectShader = "Missing";
+  EXPECT_EQ(draw().at(1, 1).g, 0x60);
+  EXPECT_EQ(logLines, std::vector<std::string>());
+}
+
+}  // namespace
+}  // namespace lumbreck
