@@ -10,8 +10,8 @@
 namespace lumbreck {
 namespace {
 
-/// How far under a thing the ground that takes its shadow may lie.
-constexpr float kShadowDrop = 10;
+/// How far under a thing, or under the camera, the ground that takes its shadow may lie.
+constexpr float kShadowDrop = 16;
 constexpr float kLowestSunSine = 0.1f;
 /// Larger things are drawn even deep in fog, where they still cut a shape out of the sky.
 constexpr float kLargestLostInFog = 60;
@@ -32,7 +32,8 @@ DrawInstance instanceOf(const Mat4& matrix, Color tint) {
 }
 
 bool shadesView(const View& view, const Bounds& box) {
-  const Vec3 shadow = -view.towardSun * (box.size().y + kShadowDrop) / std::max(view.towardSun.y, kLowestSunSine);
+  const float ground = std::min(box.min.y, view.eye.position.y) - kShadowDrop;
+  const Vec3 shadow = -view.towardSun * (box.max.y - ground) / std::max(view.towardSun.y, kLowestSunSine);
   return view.shadow->frustum.touches(box) && view.frustum.touches(box, shadow);
 }
 
