@@ -9,6 +9,9 @@
 #include "game/customizer/character/character_customization.h"
 #include "game/customizer/controls/panel.h"
 #include "game/levels/sceneloader.h"
+#include "game/services/ads_caller_manager.h"
+#include "game/services/gadsme_script.h"
+#include "game/services/github_config_loader.h"
 #include "kits/tween/tween.h"
 
 namespace lumbreck {
@@ -36,6 +39,7 @@ ui::Button& buttonOf(const Ref<SceneObject>& icon) { return *icon->get<ui::Butto
 
 void characterCustomizationManager::onWake() {
   instance = this;
+  AdsCallerManager::rewardInCharacterScene->subscribe(this, &characterCustomizationManager::purchaseitem);
   if (Prefs::getInt(kVisitedKey) != 1) {
     const int number = Random::shared().rangeInt(kLowestUserNumber, kHighestUserNumber + 1);
     Prefs::setString(kUserNameKey, fmt::format("User_{}", number));
@@ -71,7 +75,7 @@ void characterCustomizationManager::setUpFirstVisit() {
 void characterCustomizationManager::onStart() {
   Prefs::setInt(kVisitedKey, 1);
   maincam = Camera->findInTree<lumbreck::Camera>();
-  //@BOARDS maincam
+  GadsmeScript::announceCamera(maincam);
   BacktoMainMenu->setActive(!firstTime);
   if (firstTime) {
     SelectGender(true);
@@ -93,7 +97,9 @@ void characterCustomizationManager::showSavedCharacter() {
 }
 
 void characterCustomizationManager::offerInterstitial() {
-  //@INTERSTITIAL
+  if (adshowonce || !GitHubConfigLoader::CanShowExtraInterstitial(GitHubConfigLoader::kFirstCharacterScene)) return;
+  withAds(&AdsCallerManager::ShowInterstitial);
+  adshowonce = true;
 }
 
 void characterCustomizationManager::FirstTimePresetSelected(int value) {

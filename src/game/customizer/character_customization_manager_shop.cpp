@@ -7,6 +7,7 @@
 #include "game/customizer/character_customization_manager.h"
 #include "game/customizer/controls/panel.h"
 #include "game/customizer/shop/new_manager.h"
+#include "game/services/ads_caller_manager.h"
 
 namespace lumbreck {
 namespace {
@@ -72,9 +73,7 @@ void characterCustomizationManager::unlockcharacter_coins() {
   purchaseitem();
 }
 
-void characterCustomizationManager::unlockcharacter_Rward() {
-  //@REWARD
-}
+void characterCustomizationManager::unlockcharacter_Rward() { withAds(&AdsCallerManager::ShowRewardedAd, 0); }
 
 void characterCustomizationManager::purchaseitem() {
   if (!hasOffer()) return;

@@ -7,6 +7,8 @@
 #include "game/customizer/scene_companions.h"
 #include "game/customizer/walk/player_camera.h"
 #include "game/customizer/walk/third_person.h"
+#include "game/services/ads_caller_manager.h"
+#include "game/services/gadsme_script.h"
 
 namespace lumbreck {
 namespace {
@@ -33,11 +35,11 @@ void characterCustomizationManager::Continue() {
   character.setLocalRotation(euler(0, kAwayFromCameraDegrees, 0));
   chractercamera->setActive(true);
   chrtrcam = chractercamera->get<lumbreck::Camera>();
-  //@BOARDS chrtrcam
+  GadsmeScript::announceCamera(chrtrcam);
   joystick->setActive(true);
   invokeRepeating(kCheckSeconds, kCheckSeconds, &characterCustomizationManager::checkrepeat);
   invokeAfter(kIdleSecondsBeforeAutoWalk, &characterCustomizationManager::autositdriver);
-  //@HIDEBANNER
+  withAds(&AdsCallerManager::HideSmallBanner);
 }
 
 void characterCustomizationManager::checkrepeat() {

@@ -1,13 +1,13 @@
 #include "game/customizer/scene_companions.h"
 
-#include <algorithm>
-
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/screen.h"
 #include "engine/storage/prefs.h"
 #include "game/customizer/character_customization_manager.h"
+#include "game/services/ads_caller_manager.h"
+#include "game/train/selected_train.h"
 
 namespace lumbreck {
 namespace {
@@ -41,15 +41,15 @@ Sequence charactermanager::nextmode() {
 }
 
 void selecttrainincharactercustomization::onStart() {
-  const int selected = std::clamp<int>(Prefs::getInt("SelectTrain"), 0, TrainModels.size() - 1);
+  const int selected = selectedTrain();
   for (int train = 0; train < std::ssize(TrainModels); ++train) TrainModels[train]->setActive(train == selected);
-  //@ADAPTIVE
+  withAds(&AdsCallerManager::ShowAdaptiveBanner);
   invokeAfter(kSmallBannerDelaySeconds, &selecttrainincharactercustomization::showrectbanner);
 }
 
 void selecttrainincharactercustomization::showrectbanner() {
   if (Screen::width() < kSmallestScreenForBanner.x || Screen::height() < kSmallestScreenForBanner.y) return;
-  //@SMALL
+  withAds(&AdsCallerManager::ShowSmallBanner);
 }
 
 void SelectCharacter::onEnable() {

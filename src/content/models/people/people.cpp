@@ -87,10 +87,10 @@ void addTrunk(MeshBuilder& mesh, const Look& look) {
   addSlices(mesh, {{0.92f, 0.186f, 0.128f},
                    {1.08f, male ? 0.162f : 0.132f, male ? 0.115f : 0.098f},
                    {1.26f, shoulders, chestDepth, 0.008f},
-                   {1.39f, shoulders + 0.012f, 0.088f, -0.008f},
+                   {1.39f, shoulders + 0.026f, 0.088f, -0.008f},
                    {1.455f, 0.06f, 0.055f, -0.012f}});
   mesh.paint(look.bottom);
-  if (!look.skirt) addSlices(mesh, {{0.8f, 0.15f, 0.08f}, {0.94f, 0.174f, 0.118f}});
+  if (!look.skirt) addSlices(mesh, {{0.79f, 0.06f, 0.045f}, {0.85f, 0.174f, 0.1f}, {0.94f, 0.176f, 0.112f}});
   if (look.shirt) {
     const Vec3 chest(0, 1.26f, chestDepth + 0.014f);
     mesh.paint(*look.shirt).mirrored([&] {
@@ -106,10 +106,10 @@ void addArm(MeshBuilder& mesh, const Look& look) {
   const auto down = [](float metres) { return kUp * -metres; };
   mesh.paint(look.top);
   if (look.longSleeves) {
-    mesh.tube({down(-0.04f), down(0.03f), down(kUpperArmLength), down(kArmLength - 0.02f)},
-              {0.03f, 0.06f, 0.048f, 0.037f}, kLimbSides);
+    mesh.tube({down(-0.025f), down(0.04f), down(kUpperArmLength), down(kArmLength - 0.02f)},
+              {0.036f, 0.056f, 0.048f, 0.037f}, kLimbSides);
   } else {
-    mesh.tube({down(-0.04f), down(0.03f), down(0.17f)}, {0.03f, 0.06f, 0.054f}, kLimbSides);
+    mesh.tube({down(-0.025f), down(0.04f), down(0.17f)}, {0.036f, 0.056f, 0.054f}, kLimbSides);
     mesh.paint(look.skin).tube({down(0.16f), down(kUpperArmLength), down(kArmLength)}, {0.044f, 0.04f, 0.029f}, 5);
   }
   mesh.paint(look.skin).ellipsoid(down(kArmLength + 0.055f), {0.027f, 0.085f, 0.045f}, kLimbSides);
@@ -142,7 +142,8 @@ void addFace(MeshBuilder& mesh, const Look& look) {
              {0.11f, 0.055f, 0.06f}},
             12);
   mesh.cone({0, -0.028f, 0.095f}, {0, -0.036f, 0.126f}, 0.018f, 0, 4);
-  mesh.paint(look.skin * Color{0.75f, 0.45f, 0.45f}).panel({0, -0.07f, 0.1035f}, {0.04f, 0.008f}, kForward);
+  mesh.paint(look.skin * Color{0.75f, 0.45f, 0.45f});
+  mesh.triangle({-0.022f, -0.064f, 0.104f}, {0, -0.076f, 0.104f}, {0.022f, -0.064f, 0.104f});
   mesh.mirrored([&] {
     const Vec3 facing = normalize(Vec3(0.27f, 0, 1));
     mesh.paint(kFeatures).disc({0.037f, 0.002f, 0.0995f}, 0.0115f, facing, kLimbSides);

@@ -1,5 +1,6 @@
 #include "game/customizer/character/body_shapers.h"
 
+#include "engine/render/render_settings.h"
 #include "engine/render/renderers/skinned_renderer.h"
 #include "game/customizer/records/wardrobe_tables.h"
 
@@ -63,7 +64,8 @@ void TransformBone::SetOffset(const FootOffset& footOffset) {
 }
 
 void MipBiasAdjust::onStart() {
-  for (std::size_t i = 0; i < Textures.size(); ++i) Textures[i]->mipBias = MipBias.at(i);
+  ShaderProperties& globals = RenderSettings::current().globals;
+  for (std::size_t i = 0; i < Textures.size(); ++i) globals.setFloat(Textures[i]->name + "Bias", MipBias.at(i));
 }
 
 Ref<SceneObject> FindChildByName(std::string_view name, SceneObject& parentObj) {

@@ -74,7 +74,8 @@ class TransformBone final : public Component {
   void SetOffset(const FootOffset& footOffset);
 };
 
-/// Sharpens or softens textures on the first frame.
+/// Sharpens or softens textures from the first frame on. OpenGL ES has a mipmap bias only in shaders, so each is
+/// offered to them as a float named after the texture, with "Bias" added.
 class MipBiasAdjust final : public Component {
  public:
   std::vector<std::shared_ptr<Texture>> Textures;

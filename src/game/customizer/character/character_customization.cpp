@@ -49,7 +49,7 @@ void dye(const SceneObject& garment, const Apparel& item, int materialSelection)
 
 CharacterCustomization::CharacterCustomization() : SavePath(CC_SaveData::path()) {}
 
-void CharacterCustomization::onWake() { makeSlots(); }
+void CharacterCustomization::onWake() { prepare(); }
 
 void CharacterCustomization::onEnable() {
   if (characterCustomizationManager::instance) characterCustomizationManager::instance->customizer = this;
@@ -60,13 +60,13 @@ void CharacterCustomization::onStart() {
 }
 
 void CharacterCustomization::Initialize() {
-  for (const Ref<SkinnedRenderer>& renderer : partsOf<SkinnedRenderer>(object())) manageBlendshapes(*renderer);
-  makeSlots();
+  prepare();
   LoadFromJSON();
   if (UI) UI->get<CC_UI_Util>()->InitilaizeAgain();
 }
 
-void CharacterCustomization::makeSlots() {
+void CharacterCustomization::prepare() {
+  for (const Ref<SkinnedRenderer>& renderer : partsOf<SkinnedRenderer>(object())) manageBlendshapes(*renderer);
   HairObjects.resize(HairTables.size());
   ApparelObjects.resize(ApparelTables.size());
   StoredCharacterData.pad(HairTables.size(), ApparelTables.size());
@@ -75,7 +75,7 @@ void CharacterCustomization::makeSlots() {
 void CharacterCustomization::ApplyCharacterVars(CC_CharacterData characterData, bool replaceData) {
   characterData.pad(HairTables.size(), ApparelTables.size());
   if (replaceData) StoredCharacterData = characterData;
-  makeSlots();
+  prepare();
   for (const CC_Property& shape : characterData.Blendshapes) {
     setBlendshapeByName(shape.propertyName, shape.floatValue, false);
   }

@@ -84,7 +84,8 @@ class CharacterCustomization final : public Component {
   void takeOffLockedItems(std::string_view gender);
 
  private:
-  void makeSlots();
+  /// Makes the slots and the blend-shape managers, unless they are there.
+  void prepare();
   /// Puts a new object from `mesh`, if there is one, in the place of `worn`.
   void wear(Ref<SceneObject>& worn, const Template& mesh, bool copiesPose);
   void bindToSkeleton(SkinnedRenderer& renderer) const;
