@@ -2,6 +2,7 @@
 
 #include "content/art/house_cards.h"
 #include "content/art/hud_signal_art.h"
+#include "content/models/characters/character.h"
 #include "content/scenes/driving/driving_levels.h"
 #include "content/scenes/outdoors/outdoors.h"
 #include "content/scenes/splash/splash_scene.h"
@@ -14,6 +15,7 @@ namespace lumbreck {
 void installContent() {
   theme::installTexts();
   sounds::registerAll();
+  registerCharacterResources();
   registerHouseCards();
   registerSplash();
   registerDrivingLevels();

@@ -74,8 +74,8 @@ float toTrunk(Vec3 point, Build build, const Fit& fit) {
   // Cloth bridges the two sides of the chest.
   const Vec3 onChest = fit.ease > 0 ? Vec3(std::max(point.x, body.chestCenter.x), point.y, point.z) : point;
   trunk = joined(trunk, toEllipsoid(onChest, body.chestCenter, body.chest), fit.drapes ? 0.04f : 0.025f);
-  const Vec3 shoulder(body.ribs.x + 0.01f, 1.372f, -0.014f);
-  trunk = joined(trunk, toLimb(point, {0, 1.408f, -0.022f}, shoulder, 0.044f, body.shoulder - 0.012f), 0.03f);
+  const Vec3 shoulder(body.ribs.x + 0.006f, 1.362f, -0.014f);
+  trunk = joined(trunk, toLimb(point, {0, 1.412f, -0.02f}, shoulder, 0.044f, body.shoulder - 0.012f), 0.03f);
   return joined(trunk, toNeck(point, body), 0.02f);
 }
 
@@ -86,7 +86,7 @@ float toArm(Vec3 point, Build build, const Fit& fit) {
   const Vec3 elbow = kUp * kUpperArmLength;
   const Vec3 swell = kUp * (kUpperArmLength + 0.06f);
   return std::min(
-      {toLimb(local, kUp * 0.012f, elbow, body.shoulder, radius(body.elbow)),
+      {toLimb(local, {-0.004f, 0.03f, 0}, elbow, body.shoulder, radius(body.elbow)),
        toLimb(local, elbow, swell, radius(body.elbow), radius(body.forearm)),
        toLimb(local, swell, kUp * kArmLength, radius(body.forearm), std::max(body.wrist, radius(0) - 0.012f))});
 }

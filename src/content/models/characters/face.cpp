@@ -6,8 +6,9 @@
 namespace lumbreck {
 namespace {
 
-constexpr float kBodyCell = 0.014f;
-constexpr float kFineCell = 0.0048f;
+constexpr float kBodyCell = 0.017f;
+constexpr float kHeadCell = 0.0055f;
+constexpr float kHandCell = 0.0065f;
 /// The finely meshed head and hands take over from the body here, with a little overlap.
 constexpr float kNeckSeam = 1.452f;
 constexpr float kWristSeam = kArmLength - 0.035f;
@@ -144,8 +145,8 @@ MeshData rigged(MeshData mesh, const MeshData& shut, Build build) {
 }  // namespace
 
 MeshData meshOf(const FaceStrip& strip, Build build) {
-  constexpr std::uint32_t kColumns = 21;
-  constexpr std::uint32_t kRows = 7;
+  constexpr std::uint32_t kColumns = 17;
+  constexpr std::uint32_t kRows = 5;
   const Field head = [build](Vec3 point) { return toHead(point, build); };
   MeshData mesh;
   for (std::uint32_t index = 0; index < kColumns * kRows; ++index) {
@@ -172,7 +173,7 @@ MeshData bodyMesh(Build build) {
                           {belowJaw, [&](Vec3 p) { return p.y < 0.8f ? -1 : pastWrist(p); }});
   shadeCreases(skin, body, 0.02f);
   const Vec3 palm = restingArm(build).at(kUp * -(kArmLength + 0.06f));
-  MeshData right = trimmed(surfaceOf(hand, {palm - 0.12f, palm + 0.12f}, kFineCell),
+  MeshData right = trimmed(surfaceOf(hand, {palm - 0.12f, palm + 0.12f}, kHandCell),
                            {[&](Vec3 p) { return -pastWrist(p) - kSeamOverlap; }});
   shadeCreases(right, hand, 0.008f);
 
@@ -187,7 +188,7 @@ MeshData bodyMesh(Build build) {
 
 MeshData headSurface(Build build) {
   const Field head = [build](Vec3 point) { return toHead(point, build); };
-  MeshData skin = trimmed(surfaceOf(head, {{-0.125f, -0.2f, -0.13f}, {0.125f, 0.145f, 0.135f}}, kFineCell),
+  MeshData skin = trimmed(surfaceOf(head, {{-0.125f, -0.2f, -0.13f}, {0.125f, 0.145f, 0.135f}}, kHeadCell),
                           {[](Vec3 p) { return -belowJaw(p + kHeadCenter) - kSeamOverlap; }});
   shadeCreases(skin, head, 0.012f);
   return skin;

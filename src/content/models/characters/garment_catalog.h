@@ -33,7 +33,8 @@ struct GarmentRack {
   const char* label;
   const char* maskProperty;
   std::vector<GarmentDesign> designs;
-  bool standsOnGround = false;
+  /// Shoes keep bones of their own, and tell the feet how to stand.
+  bool isFootwear = false;
 };
 
 std::vector<GarmentRack> garmentRacks();

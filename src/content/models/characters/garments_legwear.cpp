@@ -27,7 +27,7 @@ void addBelt(Tailor& tailor) {
 
 Tailor hose(Build build, float height) {
   const Field cloth = [build](Vec3 p) { return toBody(p, build) - 0.0028f; };
-  Tailor tailor(build, cloth, {below(height)}, {{-0.21f, -0.02f, -0.09f}, {0.21f, height + 0.03f, 0.19f}}, 0.011f);
+  Tailor tailor(build, cloth, {below(height)}, {{-0.21f, -0.02f, -0.09f}, {0.21f, height + 0.03f, 0.19f}}, 0.014f);
   tailor.patch({inFront(0.12f)}, Dye::Trim, 0.0006f).patch({behind(-0.018f), below(0.05f)}, Dye::Trim, 0.0006f);
   return tailor;
 }
@@ -42,7 +42,7 @@ Tailor shoe(Build build, float height, float toeHeight) {
     return carved(joined(joined(vamp, instep, 0.02f), shaft, 0.015f), p.y, 0.005f);
   };
   return Tailor(build, last, {[height](Vec3 p) { return p.y - height - 0.2f * std::clamp(p.z, -0.02f, 0.05f); }},
-                kAroundFeet, 0.0085f);
+                kAroundFeet, 0.0105f);
 }
 
 Field nearLaces(float halfWidth) {

@@ -75,7 +75,7 @@ void addShirtFront(Tailor& tailor, const Field& neck, const Field& opening) {
 }  // namespace
 
 Garment tShirt(Build build) {
-  const Field neck = neckline(1.457f, build == Build::Female ? 0.026f : 0.008f);
+  const Field neck = neckline(1.45f, build == Build::Female ? 0.02f : 0.004f);
   Tailor tailor = top(build, kShirtFit, neck, sleeve(build, kShortSleeve));
   // Raglan sleeves, whose seam runs from the armpit to the neck.
   const float armpit = restingArm(build).position.x - 0.016f;
@@ -88,7 +88,7 @@ Garment tShirt(Build build) {
 }
 
 Garment sleeveless(Build build) {
-  const Field neck = neckline(1.452f, 0.055f);
+  const Field neck = neckline(1.446f, 0.05f);
   Tailor tailor = top(build, kShirtFit, neck, armhole(build));
   tailor.print({0, 1.26f}, 0.09f)
       .patch({above(1.15f), below(1.175f)}, Dye::Trim)

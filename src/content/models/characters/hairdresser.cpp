@@ -109,13 +109,13 @@ void Hairdresser::addLock(const Comb& comb, const Comb::Path& path) {
     const float t = static_cast<float>(step) / steps;
     const float girth =
         lerp(0.45f, 1.f, smoothStep(0, 0.3f, t)) * lerp(1.f, comb.bluntness, square(fractionBetween(0.55f, 1, t)));
+    const Vec2 radii(comb.halfWidth * girth, thickness * girth * lerp(0.25f, 1.f, smoothStep(0, 0.2f, t)));
     const Vec3 ahead = spine[std::min(step + 1, steps)] - spine[std::max(step - 1, 0)];
     Vec3 outward = spine[step] - kSkullCenter;
     if (comb.hangs) outward.y = std::max(outward.y, 0.f);
     const Pose frame{spine[step], lookRotation(ahead, outward)};
     Points& section = sections.emplace_back();
-    for (const Vec2& corner : ellipseOutline(Vec2(comb.halfWidth, thickness) * girth, 6))
-      section.push_back(frame.at({corner, 0}));
+    for (const Vec2& corner : ellipseOutline(radii, 6)) section.push_back(frame.at({corner, 0}));
   }
   const float shade = random_.range(0.78f, 0.9f);
   const std::uint32_t first = mesh_.vertexCount();

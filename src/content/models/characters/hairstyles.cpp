@@ -1,4 +1,6 @@
 // The hairstyles. Rows of locks are given as {root, half-way, tip} of the first and of the last.
+#include <algorithm>
+
 #include "content/models/characters/hair.h"
 #include "content/models/characters/hairdresser.h"
 #include "content/models/characters/skin_maps.h"
@@ -42,17 +44,17 @@ void quiff(Hairdresser& hair) {
 
 void spikes(Hairdresser& hair) {
   shortBackAndSides(hair);
-  hair.comb({7, {{{-48, 54}, {-48, 50}, {-46, 46}}}, {{{48, 54}, {48, 50}, {46, 46}}}, 0.022f, 0.046f, 0.017f});
-  hair.comb({13, {{{0, 26}, {0, 33}, {0, 36}}}, {{{332, 30}, {332, 38}, {332, 42}}}, 0.024f, 0.05f, 0.018f});
-  hair.comb({6, {{{0, 4}, {0, 11}, {0, 16}}}, {{{300, 4}, {300, 11}, {300, 16}}}, 0.026f, 0.054f, 0.018f});
+  hair.comb({7, {{{-46, 58}, {-46, 49}, {-46, 40}}}, {{{46, 58}, {46, 49}, {46, 40}}}, 0.022f, 0.04f, 0.021f});
+  hair.comb({13, {{{0, 44}, {0, 34}, {0, 26}}}, {{{332, 46}, {332, 36}, {332, 28}}}, 0.022f, 0.04f, 0.023f});
+  hair.comb({6, {{{0, 24}, {0, 15}, {0, 9}}}, {{{300, 24}, {300, 15}, {300, 9}}}, 0.024f, 0.044f, 0.023f});
 }
 
 /// Drawn tight from all round the hairline to one place at the back.
 void pulledBack(Hairdresser& hair, float polar) {
   hair.cap(0.005f);
   hair.combBothSides({5,
-                      {{{5, 57}, {22, std::abs(57 - polar) / 2 + 4}, {175, polar}}},
-                      {{{64, 80}, {112, 46 + polar / 3}, {172, polar}}},
+                      {{{5, 54}, {22, std::abs(57 - polar) / 2 + 4}, {175, polar}}},
+                      {{{68, 80}, {112, 46 + polar / 3}, {172, polar}}},
                       0.011f,
                       0.008f,
                       0.021f,

@@ -44,9 +44,9 @@ Color freckled(Vec2 point) {
   const glm::ivec2 cell(glm::floor(point / kSpacing));
   const Vec2 center =
       (Vec2(cell) + 0.28f + 0.44f * Vec2(hashUnit(cell.x, cell.y, 1), hashUnit(cell.x, cell.y, 2))) * kSpacing;
-  const bool isThere = hashUnit(cell.x, cell.y) < 1.3f * spot(center, {0.03f, -0.026f}, {0.058f, 0.02f});
+  const bool isThere = hashUnit(cell.x, cell.y) < 1.05f * spot(center, {0.03f, -0.026f}, {0.058f, 0.02f});
   return blushed(point, 0.55f) *
-         lerp(kWhite, Color{0.72f, 0.6f, 0.5f}, isThere ? spot(point, center, Vec2(0.0019f)) : 0);
+         lerp(kWhite, Color{0.86f, 0.77f, 0.68f}, isThere ? spot(point, center, Vec2(0.0019f)) : 0);
 }
 
 Color weathered(Vec2 point) {
@@ -80,11 +80,12 @@ Color scalp(Vec2 point) {
 }
 
 Color stubble(Vec2 point) {
-  const float cheekLine = lerp(-0.047f, -0.022f, smoothStep(0.05f, 0.125f, point.x));
+  const float cheekLine =
+      lerp(-0.042f - 0.012f * smoothStep(0.02f, 0.055f, point.x), -0.02f, smoothStep(0.07f, 0.13f, point.x));
   const float neckLine = lerp(-0.135f, -0.095f, smoothStep(0.06f, 0.15f, point.x));
-  const float covered = smoothStep(0.006f, -0.008f, point.y - cheekLine) * smoothStep(0.148f, 0.125f, point.x) *
+  const float covered = smoothStep(0.008f, -0.016f, point.y - cheekLine) * smoothStep(0.148f, 0.125f, point.x) *
                         smoothStep(-0.008f, 0.008f, point.y - neckLine);
-  return kWhite.shaded(1 - covered * (0.27f + 0.05f * smoothNoise(point * 700.f)));
+  return kWhite.shaded(1 - covered * (0.24f + 0.05f * smoothNoise(point * 700.f)));
 }
 
 Color skinTone(Vec2 uv) {

@@ -7,7 +7,7 @@
 namespace lumbreck {
 namespace {
 
-constexpr float kClothCell = 0.0135f;
+constexpr float kClothCell = 0.0155f;
 constexpr float kCreaseReach = 0.03f;
 constexpr float kWidestRim = 0.03f;
 /// Skin stays visible this far in from a hem, so that no gap opens when a limb bends.
@@ -103,7 +103,7 @@ Tailor& Tailor::gloss(std::uint8_t amount) {
 Garment Tailor::finish(float legBlend) {
   addRim(base_, [this](Vertex& vertex, bool inner) {
     if (inner) vertex.position -= vertex.normal * std::clamp(toBody(vertex.position, build_) + 0.002f, 0.f, kWidestRim);
-    vertex.color = dyed(Dye::Main, inner ? 0.35f : 0.7f);
+    vertex.color = dyed(Dye::Main, inner ? 0.55f : 0.85f);
   });
   MeshData mesh = std::move(details_.append(base_).data());
   rigCharacterMesh(mesh, build_, legBlend);

@@ -24,6 +24,8 @@ Template wornObject(std::string name, Build build, std::shared_ptr<Mesh> mesh, s
   return [=]() -> SceneObject& {
     SceneObject& worn = SceneObject::createInactive(name);
     SkinnedRenderer& renderer = worn.add<SkinnedRenderer>(mesh, material);
+    // The body under it casts nearly the same shadow.
+    renderer.castsShadows = !material->hasKeyword("CLOTH");
     renderer.bones = addCharacterBones(worn, build);
     renderer.rootBone = worn.findChild(kBodyScaleBone);
     return worn;
@@ -75,13 +77,16 @@ class WardrobeMaker {
     for (const GarmentDesign& design : rack.designs) {
       if (design.onlyFor && design.onlyFor != build_) continue;
       table.Items.push_back(itemOf(design));
-      if (rack.standsOnGround) table.Items.back().FootOffset.HeightOffset = 0;
+      if (!rack.isFootwear) continue;
+      table.Items.back().FootOffset.HeightOffset = 0;
+      table.Items.back().AddCopyPoseScript = true;
     }
   }
 
   Apparel itemOf(const GarmentDesign& design) {
     Apparel item{
         .Name = design.name, .DisplayName = design.displayName, .Cost = design.cost, .isUniform = design.isUniform};
+
     item.Mask = std::make_shared<Texture>(Bitmap());
     const auto mesh = later([build = build_, cut = design.cut, mask = item.Mask] {
       Garment garment = cut(build);

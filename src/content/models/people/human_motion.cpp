@@ -26,7 +26,7 @@ struct Carriage {
   float footAhead;
 };
 
-constexpr Carriage kWalk{{kPersonWalkSpeed, 0.94f, 0.58f, 0.055f}, 3, 0.03f, 0.021f, 20, 18, -0.04f};
+constexpr Carriage kWalk{{kPersonWalkSpeed, 0.94f, 0.58f, 0.055f}, 3, 0.025f, 0.021f, 20, 18, -0.04f};
 constexpr Carriage kRun{{2.8f, 0.66f, 0.36f, 0.2f}, 10, 0.045f, -0.024f, 38, 82, -0.08f};
 constexpr Carriage kPush{{1, 1, 0.64f, 0.06f}, 26, 0.11f, 0.012f, 0, 0, -0.2f};
 
@@ -74,7 +74,7 @@ Posture standing(float phase) {
   posture.turn(kHead, euler(-0.6f * breath, 2.5f * wave(phase + 0.4f), 0.8f * sway));
   for (const float side : kSides) {
     placeFoot(posture, side, {0.108f, 0, 0}, 0, 8);
-    hangArm(posture, side, -3 + breath, 11, 17 + 1.5f * breath);
+    hangArm(posture, side, -3 + breath, 9, 17 + 1.5f * breath);
   }
   return posture;
 }
