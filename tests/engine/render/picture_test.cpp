@@ -228,7 +228,7 @@ TEST_F(PictureTest, SpritesAndLinesShowAndFollowChanges) {
   }
 }
 
-TEST_F(PictureTest, ARoofStopsParticlesThatCollide) {
+TEST_F(PictureTest, ARoofOrAShelterKeepsOutParticlesThatCollide) {
   SceneObject::create("Roof").add<BoxCollider>(Vec3(4, 0.2f, 4), Vec3(0, 2, 0));
   SceneObject& cloud = SceneObject::create("Cloud");
   cloud.setPosition({0, 4, 0});
@@ -237,6 +237,13 @@ TEST_F(PictureTest, ARoofStopsParticlesThatCollide) {
   runSeconds(1);
   EXPECT_GT(brightnessAt({}), 0.5f);
   drop.collision.enabled = true;
+  EXPECT_EQ(brightnessAt({}), 0);
+
+  drop.collision.layers = 0;
+  drop.emit(1);
+  runSeconds(1);
+  EXPECT_GT(brightnessAt({}), 0.5f);
+  SceneObject::create("Room").add<ParticleShelter>(Bounds{Vec3(-1), Vec3(1)});
   EXPECT_EQ(brightnessAt({}), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "content/models/people/people.h"
 #include "engine/core/random.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scene_object.h"
 
 namespace lumbreck {
@@ -120,7 +121,9 @@ SceneObject& addCoachInterior(SceneObject& parent, TrainKind kind) {
     const auto placed = mesh.at(seat);
     addSeat(mesh, trim);
   }
-  return show(parent, "CoachInterior", mesh.shadeGround(0.8f, 0.35f, kFloor));
+  SceneObject& saloon = show(parent, "CoachInterior", mesh.shadeGround(0.8f, 0.35f, kFloor));
+  saloon.add<ParticleShelter>(Bounds{{-kWallX, 0, -kEnd}, {kWallX, kCeiling + 1, kEnd}});
+  return saloon;
 }
 
 SceneObject& addSeatedPassengers(SceneObject& parent, std::uint32_t seed) {

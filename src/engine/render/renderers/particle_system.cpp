@@ -10,6 +10,7 @@
 #include "engine/render/primitives.h"
 #include "engine/render/renderers/sprite_renderer.h"
 #include "engine/render/view/draw_list.h"
+#include "engine/scene/scenes.h"
 
 namespace lumbreck {
 namespace {
@@ -139,6 +140,20 @@ void ParticleSystem::lookAhead() {
   }
 }
 
+void ParticleSystem::findShelters() {
+  shelters_.clear();
+  if (!collision.enabled) return;
+  for (const Ref<ParticleShelter>& shelter : Scenes::findAll<ParticleShelter>()) {
+    shelters_.push_back({inverted(shelter->object().worldMatrix()), shelter->room});
+  }
+}
+
+bool ParticleSystem::isSheltered(Vec3 point) const {
+  return std::ranges::any_of(shelters_, [point](const Shelter& shelter) {
+    return shelter.room.contains(transformPoint(shelter.worldToRoom, point));
+  });
+}
+
 void ParticleSystem::appendSplash(MeshData& mesh, const Particle& particle, const DrawList& list) const {
   const float share = (static_cast<float>(clock_ - particle.birth) - *particle.impactAge) / kSplashSeconds;
   if (!collision.splashes || share >= 1) return;
@@ -177,7 +192,7 @@ void ParticleSystem::appendParticle(MeshData& mesh, const Particle& particle, co
     const float nearness = nearFade > 0 ? smoothStep(nearFade / 2, nearFade, away) : 1;
     const Vec3 halfUp = (streakSeconds > 0 ? streak : up * shown) * 0.5f;
     const Vec3 extent = abs(halfUp) + shown;
-    if (nearness <= 0 || !view.frustum.touches({center - extent, center + extent})) continue;
+    if (nearness <= 0 || !view.frustum.touches({center - extent, center + extent}) || isSheltered(center)) continue;
     appendRectangle(mesh, center, right * shown * 0.5f, halfUp,
                     pack(color.withAlpha(color.a * nearness * width / shown)));
   }
@@ -187,6 +202,7 @@ void ParticleSystem::addTo(DrawList& list) {
   const Sight sight = list.sightOf(*this, bounds());
   if (!sight.seen) return;
   if (collision.enabled) lookAhead();
+  findShelters();
   MeshData data;
   for (const Particle& particle : particles_) {
     if (clock_ - particle.birth < particle.impactAge.value_or(kInfinity)) {

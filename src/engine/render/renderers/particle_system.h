@@ -28,6 +28,15 @@ struct ParticleCollision {
   bool splashes = false;
 };
 
+/// A room that colliding particles stay out of, however it moves: the inside of a coach in the rain.
+class ParticleShelter : public Component {
+ public:
+  explicit ParticleShelter(Bounds room) : room(room) {}
+
+  /// In the object's space.
+  Bounds room;
+};
+
 struct ParticleSettings {
   /// Particles a second while playing.
   float rate = 10;
@@ -121,16 +130,24 @@ class ParticleSystem : public Renderer, public ParticleSettings {
     std::optional<float> impactAge;
   };
 
+  struct Shelter {
+    Mat4 worldToRoom;
+    Bounds room;
+  };
+
   void spawn(double birth);
   void dropDead();
   Vec3 positionAt(const Particle& particle, float age) const;
   Color colorAt(const Particle& particle, float age) const;
   Vec3 offsetOfCopy(const Particle& particle, int copy, float age) const;
   void lookAhead();
+  void findShelters();
+  bool isSheltered(Vec3 point) const;
   void appendParticle(MeshData& mesh, const Particle& particle, const DrawList& list) const;
   void appendSplash(MeshData& mesh, const Particle& particle, const DrawList& list) const;
 
   std::vector<Particle> particles_;
+  std::vector<Shelter> shelters_;
   Random random_;
   double clock_ = 0;
   double startedAt_ = 0;
