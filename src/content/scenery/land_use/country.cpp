@@ -42,13 +42,19 @@ void scatterRocks(Works& works, float spacing) {
   });
 }
 
+/// Young trees soften the edge of the woods without getting in the way of the view.
+void plantSaplings(Works& works) {
+  forEachVergeSpot(works, 8, 17, 16,
+                   [&](Vec3 spot) { works.plant(Prop::Spruce, spot, works.random.range(0.16f, 0.34f)); });
+}
+
 void addButtes(Works& works) {
-  nowAndThen(works, 190, 130, 480, [&](Vec3 spot, float) {
-    const float size = works.random.range(0.6f, 1.5f);
+  nowAndThen(works, 130, 110, 420, [&](Vec3 spot, float) {
+    const float size = works.random.range(0.5f, 0.9f) + works.site.relief.remoteness(onMap(spot)) / 400;
     const Patch foot = Patch::disc(spot, 60 * size);
     if (!works.claims.isFree(foot)) return;
-    works.props.add(Prop::Butte, works.anyVariant(Prop::Butte), works.site.onGround(spot), works.random.range(0, 360),
-                    size);
+    works.props.add(Prop::Butte, works.anyVariant(Prop::Butte), works.site.onGround(spot) - kUp * 3.f,
+                    works.random.range(0, 360), size);
     works.claims.add(Patch::disc(spot, 42 * size));
   });
 }
@@ -73,6 +79,8 @@ void dressForest(Works& works) {
   addHamlets(works, {Prop::Chalet, Prop::Barn, Prop::LogPile, Prop::LogPile, Prop::LogPile}, 650);
   scatterRocks(works, 55);
   plantWoods(works, {Prop::Birch, Prop::Oak, Prop::Spruce, Prop::Spruce, Prop::Spruce, Prop::Pine}, 0.72f, 8);
+  launchBoats(works);
+  plantSaplings(works);
   plantVerges(works, {Prop::Tuft, Prop::Tuft, Prop::Tuft, Prop::Flowers}, {Prop::Bush, Prop::Bush, Prop::Boulder},
               {Prop::Birch, Prop::Boulder});
 }
@@ -100,6 +108,7 @@ void dressSnow(Works& works) {
   addHamlets(works, {Prop::Chalet, Prop::Chalet, Prop::Barn, Prop::LogPile}, 520);
   scatterRocks(works, 70);
   plantWoods(works, {Prop::Spruce}, 0.5f, 9);
+  plantSaplings(works);
   forEachVergeSpot(works, 13, 50, 70, [&](Vec3 spot) {
     plantClump(works, {Prop::BareTree, Prop::Spruce}, spot, 8, 2);
   });

@@ -10,6 +10,8 @@ namespace {
 
 /// Trees keep their crowns this far from the track, and from the cameras that ride with the train.
 constexpr float kTreeClearance = 13.5f;
+/// The share of a wood's trees that also grow in its clearings.
+constexpr float kStrayTrees = 0.09f;
 
 bool isClearOfLine(const Works& works, Vec3 spot) {
   return works.site.relief.remoteness(onMap(spot)) > 70 ||
@@ -131,9 +133,11 @@ void plantWoods(Works& works, const Mix& trees, float cover, float spacing) {
   for (const Belt& belt : kBelts) {
     forEachSpot(works, belt.from, belt.to, spacing * belt.thinning, [&](Vec3 spot) {
       const float openness = 0.5f + 0.75f * fractalNoise(onMap(spot) / 170.f, 2, seed + 21);
-      if (openness > cover || !isClearOfLine(works, spot)) return;
+      const bool isStray = openness > cover;
+      if ((isStray && !works.random.chance(kStrayTrees)) || !isClearOfLine(works, spot)) return;
       const float kind = 0.5f + 0.6f * smoothNoise(onMap(spot) / 70.f, seed + 22) + works.random.range(-0.25f, 0.25f);
-      works.plant(trees[static_cast<std::size_t>(clamp01(kind) * (trees.size() - 0.01f))], spot, belt.size);
+      works.plant(trees[static_cast<std::size_t>(clamp01(kind) * (trees.size() - 0.01f))], spot,
+                  isStray ? works.random.range(0.35f, 1) : belt.size);
     });
   }
 }

@@ -290,8 +290,8 @@ void drawCactus(Sketch& sketch) {
 }
 
 void drawBush(Sketch& sketch) {
-  sketch.paint(lerp(sketch.palette.leaves[sketch.variant == 2 ? 2 : 0], sketch.palette.ground[0].shaded(0.7f),
-                    0.25f * sketch.variant));
+  sketch.paint(lerp(sketch.palette.leaves[0], sketch.palette.needles,
+                    sketch.variant == 0 ? 0.15f : 0.3f + 0.2f * sketch.variant));
   addLump(sketch, {0, 0.55f, 0}, {1.25f, 1.05f, 1.25f}, sketch.byDetail(32, 20, 8), 0.6f);
   if (sketch.isNear()) {
     addLump(sketch, {1, 0.3f, 0.3f}, Vec3(0.8f), 20, 0.6f);

@@ -96,10 +96,17 @@ std::shared_ptr<Mesh> drawn(const PropKind& kind, const Palette& palette, int va
   return sketch.build();
 }
 
+/// The middle detail, where there is one. A tree's is slimmed, or its coarser crown would shade the finer one in
+/// blotches.
+std::shared_ptr<Mesh> shadowOf(const PropModel& model, bool isTree) {
+  const std::shared_ptr<Mesh>& mesh = model.lods.empty() ? model.mesh : model.lods.front().mesh;
+  return isTree ? MeshBuilder().scale({0.86f, 0.95f, 0.86f}).append(mesh->data()).build() : mesh;
+}
+
 PropModel modelOf(const PropKind& kind, const Palette& palette, int variant) {
   PropModel model{drawn(kind, palette, variant, Detail::Near)};
   if (kind.middleFrom > 0) model.lods.push_back({kind.middleFrom, drawn(kind, palette, variant, Detail::Middle)});
-  if (kind.castsShadow) model.shadowMesh = model.lods.empty() ? model.mesh : model.lods.back().mesh;
+  if (kind.castsShadow) model.shadowMesh = shadowOf(model, kind.prop < Prop::Palm);
   if (kind.farFrom > 0) {
     model.lods.push_back({kind.farFrom, drawn(kind, palette, variant, Detail::Far)});
     if (2 * kind.farFrom < kind.hiddenFrom)

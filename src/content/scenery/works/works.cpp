@@ -6,7 +6,8 @@ namespace lumbreck {
 namespace {
 
 constexpr float kSquareSize = 96;
-constexpr float kSteepestPlanting = 0.9f;
+constexpr float kSteepestPlanting = 0.8f;
+constexpr float kFarSinking = 2.6f;
 /// The most that the ground may fall across a building's plot; its foundations hide that much.
 constexpr float kSteepestPlot = 2.2f;
 
@@ -62,7 +63,10 @@ bool Works::plant(Prop prop, Vec3 where, float size, int variant) {
   if (!isOpen(where, radius * 0.8f)) return false;
   const Vec3 scale(size, size * random.range(0.9f, 1.12f), size);
   const Color tint = Color{random.range(0.9f, 1.1f), 1, random.range(0.92f, 1.05f)}.shaded(random.range(0.9f, 1.08f));
-  props.add(prop, variant, composeMatrix(site.onGround(where), axisAngle(kUp, random.range(0, 360)), scale),
+  // Far from the line the ground is drawn roughly, and it is better to stand in it than over it.
+  const float sunk = kFarSinking * smoothStep(150, 650, site.relief.remoteness(onMap(where)));
+  props.add(prop, variant,
+            composeMatrix(site.onGround(where) - kUp * sunk, axisAngle(kUp, random.range(0, 360)), scale),
             palette.isSnowy() ? kWhite : tint);
   if (radius > 1)
     stains.push_back({Patch::disc(where, radius * 0.85f), Stain::Coat::Shade, kContactShade.withAlpha(0.7f), radius});
