@@ -12,10 +12,7 @@
 #include "engine/render/renderers/scatter_renderer.h"
 #include "engine/render/renderers/skinned_renderer.h"
 #include "engine/render/renderers/sprite_renderer.h"
-#include "engine/render/view/shader_source.h"
 #include "engine/scene/scenes.h"
-#include "engine/storage/files.h"
-#include "engine/storage/folders.h"
 #include "support/render_test.h"
 
 namespace lumbreck {
@@ -251,11 +248,23 @@ TEST_F(PictureTest, EveryWorldShaderCompilesInEveryLight) {
   addFloor();
   addSun();
   SceneObject::create("Lamp").add<Light>(LightType::Point);
-  for (const std::string& file : listFiles(contentPath("shaders"), ".glsl")) {
-    const ShaderSource source = ShaderSource::read(file);
-    if (source.text.find("placedPosition") == std::string::npos || source.name.starts_with("Hidden/")) continue;
+  const std::pair<const char*, const char*> shadersAndKeywords[] = {{"Lit", ""},
+                                                                    {"Unlit", "TAKES_SCENE_LIGHT"},
+                                                                    {"Unlit", "NO_FOG"},
+                                                                    {"Ground", ""},
+                                                                    {"Water", ""},
+                                                                    {"Outline", ""},
+                                                                    {"RouteIndicator", ""},
+                                                                    {"PrecisionParking/TrackPad", ""},
+                                                                    {"Character", "BODY"},
+                                                                    {"Character", "FACE"},
+                                                                    {"Character", "EYES"},
+                                                                    {"Character", "HAIR"},
+                                                                    {"Character", "CLOTH"}};
+  for (const auto& [shader, keyword] : shadersAndKeywords) {
     for (const Blend blend : {Blend::Cutout, Blend::Alpha}) {
-      const auto material = Material::make(source.name, blend);
+      const auto material = Material::make(shader, blend);
+      material->keywords = {keyword};
       material->twoSided = blend == Blend::Alpha;
       material->setTexture("_MainTex", softDotTexture());
       addBox({}, Vec3(1), material);
