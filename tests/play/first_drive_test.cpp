@@ -1,14 +1,12 @@
 #include <algorithm>
 
 #include "content/scenes/catalog.h"
-#include "content/scenes/driving/level/level_builder.h"
 #include "engine/core/game_time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls/slider.h"
 #include "game/levels/level_identity.h"
-#include "game/levels/prefab_level_scene_loader.h"
 #include "game/levels/sceneloader.h"
 #include "game/missions/game_master.h"
 #include "game/presentation/cameras/camera_controller_script.h"
@@ -17,6 +15,7 @@
 #include "kits/spline/spline_controller.h"
 #include "play/play_test.h"
 #include "playtest/bots/cab.h"
+#include "play/level_from_text.h"
 
 namespace lumbreck {
 namespace {
@@ -51,17 +50,6 @@ class FirstDriveTest : public PlayTest {
   static Ref<SceneObject> view() {
     const std::vector<Ref<Camera>> running = Camera::all();
     return running.empty() || running.back()->target ? nullptr : Ref<SceneObject>(running.back()->object());
-  }
-
-  /// Has the next levels built from this text instead of their files.
-  void playFrom(std::string_view text) {
-    Scenes::sceneLoaded().subscribe(Sceneloader::Instance(), [text](Ref<Scene>, LoadMode) {
-      if (const Ref<PrefabLevelSceneReference> level = Scenes::find<PrefabLevelSceneReference>()) {
-        level->prefab = [text]() -> SceneObject& {
-          return buildDrivingLevel(LevelFile::read(Json::parse(text, "Test.json")));
-        };
-      }
-    });
   }
 
   void depart(int level) {
@@ -143,7 +131,7 @@ TEST_F(FirstDriveTest, PauseHoldsTheTrainResumeFreesItAndRestartBeginsAfresh) {
 }
 
 TEST_F(FirstDriveTest, TheButtonCyclesThroughFourViewsAndADragSteersThree) {
-  playFrom(kEveryFeature);
+  playDrivingLevelFrom(kEveryFeature);
   depart(kPlainLevel);
   EXPECT_EQ(view(), cameras().StaticCameraObj);
   for (const Ref<SceneObject>& next : {cameras().MainCameraObj, cameras().CabinCameraObj, cameras().CarCameraObj}) {
@@ -164,7 +152,7 @@ TEST_F(FirstDriveTest, TheButtonCyclesThroughFourViewsAndADragSteersThree) {
 }
 
 TEST_F(FirstDriveTest, TheOpeningShowsNewPaintworkThenTheIntroAndDepartsByItself) {
-  playFrom(kEveryFeature);
+  playDrivingLevelFrom(kEveryFeature);
   Prefs::setInt("customizeCam", 1);
   game().load(kPlainLevel);
   player().tap("StartBtn");
@@ -187,7 +175,7 @@ TEST_F(FirstDriveTest, EveryTrainWinsALevelWithATunnelAStopOnTheWayAndTwoJunctio
   for (int train = 0; train < kSelectableTrains; ++train) {
     options.train = train;
     restart();
-    playFrom(kEveryFeature);
+    playDrivingLevelFrom(kEveryFeature);
     game().load(kPlainLevel);
     game().afterFrame = [] { ASSERT_TRUE(view()); };
     EXPECT_NO_THROW(solveCurrentLevel(player())) << train;
@@ -195,7 +183,7 @@ TEST_F(FirstDriveTest, EveryTrainWinsALevelWithATunnelAStopOnTheWayAndTwoJunctio
 }
 
 TEST_F(FirstDriveTest, MissingAJunctionEndsInACrashThatIsSeen) {
-  playFrom(R"({"id": 9, "name": "Challenge08", "landscape": "desert", "route": [{"straight": 900}],
+  playDrivingLevelFrom(R"({"id": 9, "name": "Challenge08", "landscape": "desert", "route": [{"straight": 900}],
                "along": [{"at": 120, "station": "A"}, {"at": 320, "junction": "right"},
                          {"at": 750, "station": "B", "final": true}]})");
   depart(kPlainLevel);
@@ -207,7 +195,7 @@ TEST_F(FirstDriveTest, MissingAJunctionEndsInACrashThatIsSeen) {
 }
 
 TEST_F(FirstDriveTest, ABrokenLevelFileIsNamedOnceAndLeavesAWayBackToTheMenu) {
-  playFrom(R"({"id": 10, "name": "Career01", "landscape": "farmland", "route": [{"straight": -4}]})");
+  playDrivingLevelFrom(R"({"id": 10, "name": "Career01", "landscape": "farmland", "route": [{"straight": -4}]})");
   Sceneloader::LoadScene(kFirstLevel);
   game().finishLoading();
   EXPECT_EQ(linesWith("Test.json: route[0].straight"), 1);

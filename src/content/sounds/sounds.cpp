@@ -45,4 +45,10 @@ SceneObject& addSoundObject(SceneObject& parent, std::string_view name, Path pat
   return object;
 }
 
+void addPlacedLoop(SceneObject& parent, Path path, float volume) {
+  SceneObject& object = addSoundObject(parent, "Sound", path, volume);
+  object.get<AudioSource>()->spatialBlend = 1;
+  object.setActive(true);
+}
+
 }  // namespace lumbreck::sounds

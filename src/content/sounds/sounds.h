@@ -24,6 +24,8 @@ AudioClipPtr clip(Path path);
 AudioSource& addSource(SceneObject& object, Path path, float volume = 1);
 /// Adds a child whose source starts whenever the child is shown. The child starts inactive.
 SceneObject& addSoundObject(SceneObject& parent, std::string_view name, Path path, float volume = 1);
+/// Adds a child that plays that loop from its place in the world for as long as `parent` is active.
+void addPlacedLoop(SceneObject& parent, Path path, float volume = 1);
 
 /// A train's engine under way (made for pitches of 0.7 to 1.45) and standing. Both sit well at `kEngineVolume`.
 struct EngineLoops {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/models/trains/train_kind.h"
+#include "content/scenes/driving/features/hazards/stop_signal.h"
 #include "content/scenes/driving/level/level_route.h"
 #include "engine/core/game_time.h"
 #include "engine/scene/scenes.h"
@@ -24,6 +25,7 @@ constexpr float kKphASpeedUnit = 9;
 /// A limit is kept from a little before the nose reaches its board until its notice has gone.
 constexpr float kLimitKeptBefore = kCarLength;
 constexpr float kLimitKeptAfter = 50;
+constexpr float kSignalStopBefore = kCarLength;
 constexpr float kJunctionChosenBefore = 50;
 /// The lever alone will not do for a train that is this much too fast.
 constexpr float kBrakingExcess = 0.8f;
@@ -88,6 +90,10 @@ std::vector<DrivingBot::Restriction> DrivingBot::restrictions() const {
   for (const Ref<SpeedLimitPost>& post : Scenes::findAll<SpeedLimitPost>()) {
     const float place = placeOf(post->object());
     found.push_back({place - kLimitKeptBefore, place + kLimitKeptAfter, post->limitKph() / kKphASpeedUnit});
+  }
+  for (const Ref<StopSignal>& signal : Scenes::findAll<StopSignal>()) {
+    const float place = placeOf(signal->object());
+    if (!signal->green->isActive()) found.push_back({place - kSignalStopBefore, place, 0});
   }
   for (const std::string_view tag : kStopTags) {
     for (const Ref<SceneObject>& zone : Scenes::findAllWithTag(tag)) {

@@ -1,4 +1,5 @@
-// A careful driver: keeps the limits, sets the junctions, slows on the lever alone where it can, and stops on the mark.
+// A careful driver: keeps the limits, waits at signals, sets the junctions, slows on the lever alone where it can, and
+// stops on the mark.
 #pragma once
 
 #include <vector>

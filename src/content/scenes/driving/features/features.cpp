@@ -14,14 +14,31 @@ struct FeatureKind {
 // clang-format off
 constexpr FeatureKind kFeatureKinds[] = {
     {"adBoard", readAdBoard},
+    {"animalCrossing", readAnimalCrossing},
+    {"balloon", readBalloon},
     {"bridge", readBridge},
+    {"chase", readChase},
+    {"crossingTrain", readCrossingTrain},
+    {"deer", readDeer},
+    {"hint", readHint},
     {"junction", readJunction},
+    {"lesson", readLesson},
+    {"obstacle", readObstacle},
+    {"oncomingTrain", readOncomingTrain},
+    {"onlookers", readOnlookers},
     {"overbridge", readOverbridge},
+    {"passingTrain", readPassingTrain},
+    {"preview", readPreview},
+    {"roadCrossing", readRoadCrossing},
     {"secondTrack", readSecondTrack},
     {"speedLimit", readSpeedLimit},
     {"start", readStart},
     {"station", readStation},
+    {"strollers", readStrollers},
+    {"tour", readTour},
     {"tunnel", readTunnel},
+    {"wall", readWall},
+    {"waterfall", readWaterfall},
 };
 // clang-format on
 

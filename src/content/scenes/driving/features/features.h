@@ -15,13 +15,30 @@ FeaturePtr readFeature(const Json& entry);
 // One for each row of the table in features.cpp.
 
 FeaturePtr readAdBoard(const Json& entry);
+FeaturePtr readAnimalCrossing(const Json& entry);
+FeaturePtr readBalloon(const Json& entry);
 FeaturePtr readBridge(const Json& entry);
+FeaturePtr readChase(const Json& entry);
+FeaturePtr readCrossingTrain(const Json& entry);
+FeaturePtr readDeer(const Json& entry);
+FeaturePtr readHint(const Json& entry);
 FeaturePtr readJunction(const Json& entry);
+FeaturePtr readLesson(const Json& entry);
+FeaturePtr readObstacle(const Json& entry);
+FeaturePtr readOncomingTrain(const Json& entry);
+FeaturePtr readOnlookers(const Json& entry);
 FeaturePtr readOverbridge(const Json& entry);
+FeaturePtr readPassingTrain(const Json& entry);
+FeaturePtr readPreview(const Json& entry);
+FeaturePtr readRoadCrossing(const Json& entry);
 FeaturePtr readSecondTrack(const Json& entry);
 FeaturePtr readSpeedLimit(const Json& entry);
 FeaturePtr readStart(const Json& entry);
 FeaturePtr readStation(const Json& entry);
+FeaturePtr readStrollers(const Json& entry);
+FeaturePtr readTour(const Json& entry);
 FeaturePtr readTunnel(const Json& entry);
+FeaturePtr readWall(const Json& entry);
+FeaturePtr readWaterfall(const Json& entry);
 
 }  // namespace lumbreck

@@ -7,6 +7,7 @@
 #include "content/scenes/driving/level/level_context.h"
 #include "game/missions/game_master.h"
 #include "kits/spline/spline.h"
+#include "content/scenes/driving/features/guidance/junction_aid.h"
 
 namespace lumbreck {
 namespace {
@@ -23,7 +24,7 @@ constexpr std::array kParkedWagons{WagonKind::Box, WagonKind::Timber};
 class Junction final : public LevelFeature {
  public:
   explicit Junction(const Json& json) : LevelFeature(json), side_(readSide(json["junction"])) {
-    json.allowOnly({"at", "junction", "otherTrack", "length"});
+    json.allowOnly({"at", "junction", "otherTrack", "length", "aid"});
     if (json.has("otherTrack")) other_ = json["otherTrack"].asOneOf<OtherTrack>({"deadEnd", "rejoins", "runsOn"});
     if (json.has("length")) length_ = json["length"].asFloatIn(kShortestLength, kLongestLength);
   }
@@ -49,7 +50,9 @@ class Junction final : public LevelFeature {
 
   void build(LevelContext& level) override {
     const bool right = side_ == TrackSide::Right;
-    level.addTrigger("JunctionTrigger", right ? "TrackChangeRight" : "TrackChangeLeft", at - kTriggerDistance);
+    SceneObject& trigger =
+        level.addTrigger("JunctionTrigger", right ? "TrackChangeRight" : "TrackChangeLeft", at - kTriggerDistance);
+    if (entry.has("aid")) addJunctionAid(level, entry["aid"], trigger, *level.tracks.switchAt(approach_, at), at);
     level.master.TrackChangeObject.emplace_back(level.tracks.switchAt(approach_, at)->object());
     addNoticeBoard(level.props, level.linesidePose(at - kBoardDistance), right ? "KEEP RIGHT" : "KEEP LEFT",
                    rgb(0xf2c230), rgb(0x22252b));

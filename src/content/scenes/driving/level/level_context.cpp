@@ -5,6 +5,7 @@
 #include "content/scenery/lineside.h"
 #include "engine/physics/collider.h"
 #include "game/missions/game_master.h"
+#include "game/world/player_trigger.h"
 #include "kits/spline/spline.h"
 
 namespace lumbreck {
@@ -44,6 +45,11 @@ SceneObject& LevelContext::addGate(std::string name, std::string tag, float at) 
   BoxCollider& box = *gate.get<BoxCollider>();
   box.setSize({kGateWidth, box.size().y, box.size().z});
   return gate;
+}
+
+void LevelContext::whenTrainReaches(float at, std::function<void()> action) const {
+  auto& detector = addGate("Detector", "", at).add<TrainDetector>();
+  detector.onArrive.subscribe(detector, std::move(action));
 }
 
 TrainStart LevelContext::trainStart(TrackId track, float frontAt, Direction facing) const {

@@ -1,6 +1,7 @@
 // A driving level under construction: everything that a feature can place things by and wire things to.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "content/railway/rail_network.h"
@@ -29,6 +30,8 @@ struct LevelContext {
   SceneObject& addTriggerOn(TrackId track, std::string name, std::string tag, float at, float length = 2) const;
   /// A trigger across every track, for what must not be missed by taking a wrong one.
   SceneObject& addGate(std::string name, std::string tag, float at) const;
+  /// Calls `action` when the engine's nose comes to `at`, on whichever track. It must capture `Ref`s only.
+  void whenTrainReaches(float at, std::function<void()> action) const;
   TrainStart trainStart(TrackId track, float frontAt, Direction facing = Direction::Forward) const;
   /// Makes `marker` the next place that the distance readout counts down to. Call it in order of place.
   void addDestination(SceneObject& marker) const;

@@ -14,12 +14,17 @@
 #include "game/train/rules/train_collision_script2.h"
 #include "game/train/train_move.h"
 #include "game/world/events/scene_switches.h"
+#include "game/world/guidance/hint_triggers.h"
+#include "game/missions/game_master.h"
 
 namespace lumbreck {
 namespace {
 
 void connectScreen(LevelContext& level) {
   addCameraSteering(level.cameras);
+  auto& departureHint = level.master.fingeruP->add<Level3_TutHandler>();
+  departureHint.UiScrolBar = level.train.move.ScrollbarSize;
+  departureHint.FingrDown_Img = level.master.fingeruP;
   for (TrainRulesBase* rules : std::initializer_list<TrainRulesBase*>{&level.train.rules, &level.train.secondRules}) {
     rules->SpeedLimitUI = level.screen.SpeedLimitUI;
     rules->SpeedCrossUI = level.screen.SpeedCrossUI;
