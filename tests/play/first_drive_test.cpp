@@ -13,9 +13,9 @@
 #include "game/train/selected_train.h"
 #include "game/train/train_move.h"
 #include "kits/spline/spline_controller.h"
+#include "play/level_from_text.h"
 #include "play/play_test.h"
 #include "playtest/bots/cab.h"
-#include "play/level_from_text.h"
 
 namespace lumbreck {
 namespace {

@@ -14,7 +14,9 @@ namespace lumbreck {
 inline void playDrivingLevelFrom(std::string_view levelText) {
   Scenes::sceneLoaded().subscribe(Sceneloader::Instance(), [text = std::string(levelText)](Ref<Scene>, LoadMode) {
     if (const Ref<PrefabLevelSceneReference> level = Scenes::find<PrefabLevelSceneReference>()) {
-      level->prefab = [text]() -> SceneObject& { return buildDrivingLevel(LevelFile::read(Json::parse(text, "Test.json"))); };
+      level->prefab = [text]() -> SceneObject& {
+        return buildDrivingLevel(LevelFile::read(Json::parse(text, "Test.json")));
+      };
     }
   });
 }

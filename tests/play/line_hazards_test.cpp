@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                            kHitTrain},
                     Hazard{"CrossingTrain", R"({"at": 600, "crossingTrain": "freight"})", kHitTrain},
                     Hazard{"SecondRoadCrossing",
-                           R"({"at": 330, "roadCrossing": {"closed": true}}, {"at": 700, "roadCrossing": {}})", kHitCar},
+                           R"({"at": 330, "roadCrossing": {"closed": true}}, {"at": 700, "roadCrossing": {}})",
+                           kHitCar},
                     Hazard{"Jeep", R"({"at": 600, "obstacle": "jeep"})", kHitObstacle},
                     Hazard{"Logs", R"({"at": 600, "obstacle": "logs"})", kHitObstacle}),
     [](const auto& test) { return test.param.name; });
@@ -85,7 +86,8 @@ TEST_F(LineFeatures, HerdStopsTheTrainAndGivesTheControlsBackOnceAcross) {
   load(R"({"at": 600, "animalCrossing": "sheep"})");
   race([] { return master().farwardcam; });
   EXPECT_FALSE(master().RaceBtnPanel->isActive());
-  player().waitFor("the prompt", [] { return master().continue_panel->isActive(); }, 30);
+  player().waitFor(
+      "the prompt", [] { return master().continue_panel->isActive(); }, 30);
   EXPECT_LT(master().TrainObj->position().z, 580);
   for (const Ref<DeerRun>& animal : Scenes::findAll<DeerRun>()) EXPECT_GT(animal->object().position().x, 3);
   player().tapWhenShown("ContinueBtn");
@@ -111,7 +113,8 @@ TEST_F(LineFeatures, SightsComeToLifeAndHinderNobody) {
           {"at": 640, "deer": "right"}, {"at": 720, "waterfall": "right"}, {"at": 760, "balloon": "left"},
           {"at": 800, "strollers": "left"}, {"at": 400, "hint": "Sound the horn"}, {"at": 450, "lesson": "slowDown"})");
   EXPECT_NO_THROW(solveCurrentLevel(player()));
-  for (const Ref<WaypointVehicle>& vehicle : Scenes::findAll<WaypointVehicle>()) EXPECT_GT(vehicle->object().position().z, 500);
+  for (const Ref<WaypointVehicle>& vehicle : Scenes::findAll<WaypointVehicle>())
+    EXPECT_GT(vehicle->object().position().z, 500);
   for (const Ref<DeerRun>& deer : Scenes::findAll<DeerRun>()) EXPECT_EQ(deer->counter, DeerRun::kArrived);
 }
 

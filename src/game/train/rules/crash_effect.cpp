@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/platform/device.h"
 #include "engine/storage/prefs.h"
+#include "kits/spline/spline_controller.h"
 
 namespace lumbreck {
 namespace {
@@ -29,7 +30,10 @@ void replaceWithWreck(Ref<SceneObject> vehicle, Ref<SceneObject> wreck) {
     wreck->setParent(nullptr);
     wreck->setActive(true);
   }
-  setActiveIfSet(vehicle, false);
+  if (!vehicle) return;
+  // The readouts go on showing the speed of a hidden train.
+  for (const Ref<SplineController>& car : vehicle->findAllInTree<SplineController>()) car->setSpeed(0);
+  vehicle->setActive(false);
 }
 
 void vibrateIfWanted() {

@@ -4,10 +4,10 @@
 // `length` at parked wagons ("deadEnd"), comes back to the player's ("rejoins"), or stays as it is ("runsOn").
 #include "content/scenery/lineside.h"
 #include "content/scenes/driving/features/features.h"
+#include "content/scenes/driving/features/guidance/junction_aid.h"
 #include "content/scenes/driving/level/level_context.h"
 #include "game/missions/game_master.h"
 #include "kits/spline/spline.h"
-#include "content/scenes/driving/features/guidance/junction_aid.h"
 
 namespace lumbreck {
 namespace {

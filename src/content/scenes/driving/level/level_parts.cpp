@@ -9,13 +9,13 @@
 #include "engine/audio/audio_source.h"
 #include "game/levels/prefab_level_environment.h"
 #include "game/levels/prefab_level_shared_content.h"
+#include "game/missions/game_master.h"
 #include "game/presentation/sound/steam_engine.h"
 #include "game/train/rules/train_collision_script.h"
 #include "game/train/rules/train_collision_script2.h"
 #include "game/train/train_move.h"
 #include "game/world/events/scene_switches.h"
 #include "game/world/guidance/hint_triggers.h"
-#include "game/missions/game_master.h"
 
 namespace lumbreck {
 namespace {

@@ -43,7 +43,8 @@ void addArrows(const LevelContext& level, float at) {
 
 }  // namespace
 
-void addJunctionAid(const LevelContext& level, const Json& kind, SceneObject& trigger, JunctionSwitch& points, float at) {
+void addJunctionAid(const LevelContext& level, const Json& kind, SceneObject& trigger, JunctionSwitch& points,
+                    float at) {
   switch (kind.asOneOf<Aid>({"arrows", "chooses", "silent"})) {
     case Aid::Arrows: addArrows(level, at); break;
     case Aid::Chooses: trigger.add<AutoChangeTrack>(); break;

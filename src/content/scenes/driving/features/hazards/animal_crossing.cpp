@@ -10,6 +10,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/missions/game_master.h"
 #include "game/presentation/cameras/camera_behaviours.h"
+#include "game/presentation/cameras/camera_controller_script.h"
 #include "game/train/rules/train_collision_script2.h"
 #include "game/world/events/crossing_props.h"
 #include "game/world/guidance/hint_triggers.h"

@@ -12,7 +12,7 @@ struct LevelContext;
 
 /// From a hazard back to its signal, and to where the signal turns red and the hazard begins to move. A train at full
 /// speed covers the second in 11 seconds.
-inline constexpr float kSignalDistance = 22;
+inline constexpr float kSignalDistance = 15;
 inline constexpr float kHazardWarningDistance = 220;
 /// Where a level's rules are pointed at the next hazard's train or cars: just ahead of the trigger that starts them.
 inline constexpr float kHandoverDistance = kHazardWarningDistance + 6;

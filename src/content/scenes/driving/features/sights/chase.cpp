@@ -7,6 +7,7 @@
 #include "content/sounds/sounds.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/levels/prefab_level_environment.h"
@@ -21,6 +22,7 @@ constexpr float kRoadOffset = 17;
 constexpr float kRoadLift = 0.06f;
 constexpr float kStartleDistance = 25;
 constexpr float kGetawaySpeed = 17;
+constexpr float kGetawayGrip = 60;
 /// The helicopter keeps to one altitude, so the road must lie a fair way under it.
 constexpr float kLeastHeadroom = 7;
 constexpr float kMostHeadroom = 25;
@@ -45,11 +47,13 @@ class Chase final : public Sight {
     environment.navMesh = NavSurface::bake(addRoad(level)->data());
 
     const RoadVehicleModel car = addVehicle(level, VehicleKind::Saloon, "PBuggy1", 40);
-    car.root.add<FollowNav>().PathGroup = addWaypoints(level, {{1.5f, 0, 90}, {-1.5f, 0, 150}, {0, 0, kLength - 25}});
+    car.root.add<FollowNav>().PathGroup = addWaypoints(level, {{1.5f, 0, 90}, {-1.5f, 0, 150}, {0, 0, kLength - 5}});
+    // Past its last waypoint it heads back for the first as it slows, so it must stop short.
+    car.root.get<NavAgent>()->acceleration = kGetawayGrip;
     const RoadVehicleModel pickup = addVehicle(level, VehicleKind::Pickup, "", 20);
     auto& pursuer = pickup.root.add<PassangerBuggy1Move>();
     pursuer.wheels = pickup.wheels;
-    pursuer.target = {level.addMarker("PursuitEnd", {road_.at(kForward * (kLength - 22))})};
+    pursuer.target = {level.addMarker("PursuitEnd", {road_.at(kForward * (kLength - 24))})};
     level.whenTrainReaches(at - kStartleDistance, [agent = car.root.get<NavAgent>(), pursuer = Ref(&pursuer)] {
       agent->speed = kGetawaySpeed;
       pursuer->CarSpeed();
