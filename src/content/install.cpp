@@ -4,6 +4,7 @@
 #include "content/art/hud_signal_art.h"
 #include "content/models/characters/character.h"
 #include "content/scenes/driving/driving_levels.h"
+#include "content/scenes/menu/menu_scene.h"
 #include "content/scenes/outdoors/outdoors.h"
 #include "content/scenes/splash/splash_scene.h"
 #include "content/scenes/tiles/tile_scenes.h"
@@ -18,6 +19,7 @@ void installContent() {
   registerCharacterResources();
   registerHouseCards();
   registerSplash();
+  registerMenus();
   registerDrivingLevels();
   registerHudSignalArt();
   registerOutdoors();

@@ -1,5 +1,6 @@
 #include "game/services/service_settings.h"
 
+#include <cctype>
 #include <optional>
 
 #include "engine/core/log.h"
@@ -35,19 +36,22 @@ AdUnitIds readUnits(const Json& mediation, const Json& mobileAds) {
 ServiceSettings ServiceSettings::read(const Json& json) {
   json.allowOnly({"addresses", "promotedGames", "mediation", "mobileAds"});
   const Json addresses = json["addresses"];
-  addresses.allowOnly({"config", "geolocationHost", "storeHost", "storeLink", "makerHost"});
+  addresses.allowOnly(
+      {"config", "geolocationHost", "storeHost", "storeLink", "makerHost", "developerPage", "sharePages"});
   json["promotedGames"].allowOnly({"first", "second", "third"});
   ServiceSettings result{.configUrl = addresses["config"].asString(""),
                          .geolocationHost = addresses["geolocationHost"].asString(""),
                          .storeHost = addresses["storeHost"].asString(""),
                          .storeLink = addresses["storeLink"].asString(""),
                          .makerHost = addresses["makerHost"].asString(""),
+                         .developerPage = addresses["developerPage"].asString(""),
                          .firstPromotedGame = json["promotedGames"]["first"].asString(""),
                          .secondPromotedGame = json["promotedGames"]["second"].asString(""),
                          .thirdPromotedGame = json["promotedGames"]["third"].asString(""),
                          .mediationKey = json["mediation"]["key"].asString(""),
                          .adUnits = readUnits(json["mediation"], json["mobileAds"])};
   for (const Json& device : json["mediation"]["testDevices"].items()) result.testDevices.push_back(device.asString());
+  for (const Json& page : addresses["sharePages"].items()) result.sharePages.push_back(page.asString());
   return result;
 }
 
@@ -65,6 +69,16 @@ ServiceSettings& ServiceSettings::current() {
 
 std::string ServiceSettings::storePageOf(const std::string& package) const {
   return package.empty() ? "" : addressOn(storeHost, "/store/apps/details?id=" + package);
+}
+
+std::string ServiceSettings::shareLinkOn(std::size_t network) const {
+  if (storeLink.empty() || network >= sharePages.size() || sharePages[network].empty()) return "";
+  std::string link = sharePages[network];
+  for (const unsigned char letter : storeLink) {
+    const bool isPlain = std::isalnum(letter) || letter == '.' || letter == '-' || letter == '_';
+    link += isPlain ? std::string(1, static_cast<char>(letter)) : fmt::format("%{:02X}", letter);
+  }
+  return link;
 }
 
 std::string addressOn(const std::string& host, const std::string& path) {

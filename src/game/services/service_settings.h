@@ -35,6 +35,10 @@ struct ServiceSettings {
   /// This game's page in the store.
   std::string storeLink;
   std::string makerHost;
+  /// The maker's page in the store.
+  std::string developerPage;
+  /// For each of three social networks, the start of an address that shares the link put after it.
+  std::vector<std::string> sharePages;
   /// The package names of the games that this one promotes.
   std::string firstPromotedGame;
   std::string secondPromotedGame;
@@ -51,6 +55,8 @@ struct ServiceSettings {
 
   /// The address of a game's page in the store; empty while either part is.
   std::string storePageOf(const std::string& package) const;
+  /// The address that shares this game's page on one of the networks; empty while either part is.
+  std::string shareLinkOn(std::size_t network) const;
 };
 
 /// `path` on `host`; empty for an empty host.

@@ -62,7 +62,7 @@ int AlpineTrainSelectionTransition::activeTrain() const {
   return shown == trains.end() ? kNone : static_cast<int>(shown - trains.begin());
 }
 
-void AlpineTrainSelectionTransition::play(int index, const std::shared_ptr<const AudioClip>& sound) {
+void AlpineTrainSelectionTransition::play(int index, const std::shared_ptr<AudioClip>& sound) {
   if (trains[index].trainAudio && sound) trains[index].trainAudio->playOneShot(sound);
 }
 

@@ -54,8 +54,8 @@ class AlpineTrainSelectionTransition final : public Component {
   float departureSeconds = 2.4f;
   float arrivalSeconds = 3.2f;
   float clearanceDistance = 130;
-  std::shared_ptr<const AudioClip> departureSound;
-  std::shared_ptr<const AudioClip> arrivalSound;
+  std::shared_ptr<AudioClip> departureSound;
+  std::shared_ptr<AudioClip> arrivalSound;
 
  private:
   static constexpr int kNone = -1;
@@ -67,7 +67,7 @@ class AlpineTrainSelectionTransition final : public Component {
   void Begin(bool backward);
   void changeTrains();
   int activeTrain() const;
-  void play(int index, const std::shared_ptr<const AudioClip>& sound);
+  void play(int index, const std::shared_ptr<AudioClip>& sound);
   void buildPath();
   float distanceAtPercent(float percent) const;
   /// Faces the way the trains run. Beyond its ends the path runs straight on.

@@ -18,6 +18,7 @@
 #include "game/frontend/menu/player_settings.h"
 #include "game/frontend/menu/progress.h"
 #include "game/frontend/start_up/off_loading_panel.h"
+#include "game/modes/tiles/sound_manager.h"
 #include "game/services/gadsme_script.h"
 #include "game/services/service_keys.h"
 #include "game/train/selected_train.h"
@@ -88,7 +89,6 @@ void MenuLumbreckTrain::writeFirstRunDefaults() {
 void MenuLumbreckTrain::dismissTilePuzzleSound() {
   if (!std::exchange(*Level2dLoadBool, false)) return;
   // TILESOUND
-  if (SoundManagerObjj) SoundManagerObjj->destroy();
 }
 
 void MenuLumbreckTrain::onFrame() {

@@ -147,7 +147,7 @@ class MenuLumbreckTrain final : public Component {
   Ref<SceneObject> BackgroundMusic_;
   Ref<SceneObject> VibrationOffBtn;
   Ref<SceneObject> VibrationONBtn;
-  std::shared_ptr<const AudioClip> btn_click;
+  std::shared_ptr<AudioClip> btn_click;
 
   Ref<SceneObject> mainmenuCanvas;
   Ref<SceneObject> driverselectcanvas;
@@ -194,7 +194,7 @@ class MenuLumbreckTrain final : public Component {
   void onFrame() override;
   void checkrepeat();
   static void writeFirstRunDefaults();
-  void dismissTilePuzzleSound();
+  static void dismissTilePuzzleSound();
 
   void showPanel(Ref<SceneObject> shown);
   void openList(Ref<SceneObject> panel, std::string caption);
@@ -225,7 +225,6 @@ class MenuLumbreckTrain final : public Component {
 
   Ref<Camera> menucam;
   Ref<LevelUnlock> LvlunlckScript;
-  Ref<SceneObject> SoundManagerObjj;
   bool oncemenupanleshow = false;
   int loadlevelnum = 0;
   Reward trafficrewarmode = Reward::Coins;

@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/text.h"
+#include "game/frontend/menu/menu_lumbreck_train.h"
 #include "game/levels/sceneloader.h"
 #include "game/modes/tiles/dialogs.h"
 #include "game/modes/tiles/sound_manager.h"
@@ -153,6 +154,7 @@ void GameManager::LoadSelectLevelScene() {
 void GameManager::LoadSelectPackScene() { Sceneloader::LoadScene(kPackListScene); }
 
 void GameManager::LoadHomeScene() {
+  MenuLumbreckTrain::Level2dLoadBool = true;
   paceInterstitial(isAdSwitchOn(service_keys::kMainMenuAdInPause));
   Screen::setOrientation(Orientation::LandscapeLeft);
   Sceneloader::LoadScene(kMenuId);

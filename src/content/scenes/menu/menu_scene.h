@@ -1,0 +1,8 @@
+// The scenes of the front end.
+#pragma once
+
+namespace lumbreck {
+
+void registerMenus();
+
+}  // namespace lumbreck
