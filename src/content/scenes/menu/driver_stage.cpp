@@ -80,7 +80,7 @@ driverselection& addStage(Menu& menu) {
   menu.driverselectstuff = stage;
   SceneObject& eye = stage.addChild("Driver Camera");
   eye.add<Camera>(CameraSettings{.fieldOfView = 42, .cullingMask = kWorldLayers});
-  eye.add<DovuraDozuzCinematicFilter>(DovuraDozuzCinematicFilter::QualityPreset::Low);
+  eye.add<DovuraDozuzCinematic::DovuraDozuzCinematicFilter>();
   auto& screen = eye.add<driverselection>();
   screen.step = 0.06f;
   screen.TrainModels = menu.Trains;

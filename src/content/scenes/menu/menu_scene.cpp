@@ -21,7 +21,7 @@ Menu& addController() {
   SceneObject& eye = SceneObject::create("Menu Camera");
   eye.setTag(Camera::kMainTag);
   eye.add<Camera>().cullingMask = kWorldLayers;
-  eye.add<DovuraDozuzCinematicFilter>(DovuraDozuzCinematicFilter::QualityPreset::Low);
+  eye.add<DovuraDozuzCinematic::DovuraDozuzCinematicFilter>();
   eye.add<AudioListener>();
   eye.add<AudioSource>();
   Menu& menu = eye.add<Menu>();

@@ -95,7 +95,7 @@ void stageForklift(PictureSet& set) {
   set.clear({-8, -20}, {24, 30});
   MeshBuilder mesh;
   for (const float z : {-0.5f, 1.3f, 3.1f, 4.9f}) addCrate(mesh, {0, kGroundBelowRail + kWagonDeckHeight, z});
-  for (const Vec3 base : {Vec3(5.6f, 0, 2), Vec3(5.6f, 1.24f, 2), Vec3(7.1f, 0, 2.3f)}) addCrate(mesh, base);
+  for (const Vec3& base : {Vec3(5.6f, 0, 2), Vec3(5.6f, 1.24f, 2), Vec3(7.1f, 0, 2.3f)}) addCrate(mesh, base);
   {
     const auto placed = mesh.at({4.4f, 0, -3}, {0, -90, 0});
     addForklift(mesh);
