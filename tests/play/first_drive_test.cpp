@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "content/scenes/catalog.h"
 #include "engine/core/game_time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -37,10 +36,6 @@ constexpr std::string_view kEveryFeature = R"({
 
 class FirstDriveTest : public PlayTest {
  protected:
-  FirstDriveTest() {
-    if (!PrefabLevelCatalog::Instance()->Find(kMenuId)) catalog::addScene(kMenuId, kMenuSceneName, [] {});
-  }
-
   static GameMaster& master() { return *GameMaster::_instance; }
   static CameraControllerScript& cameras() { return *master().camctrlr_script; }
   static float speed() { return master().TrainEngineController->speed(); }
