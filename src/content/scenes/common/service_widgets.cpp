@@ -15,6 +15,7 @@ namespace {
 
 using ui::Shape;
 
+constexpr Vec2 kPromotionSize{150, 150};
 constexpr const char* kPrivacyNote =
     "Your progress and a short log of game events are kept on this device. Advertisements are shown only if you have "
     "accepted them.";
@@ -34,6 +35,25 @@ ui::SpritePtr vehicleIcon(Color color, const Shape& body, const Shape& windows) 
   const Shape wheels = Shape::circle({30, 32}, 9) | Shape::circle({70, 32}, 9);
   painter.fill(painter.frame(20), ui::Paint::vertical(color, color.shaded(0.65f)));
   return painter.fill((body - windows - wheels.grown(3)) | wheels, theme::kText).sprite();
+}
+
+ui::SpritePtr carIcon() {
+  const Shape cabin = Shape::polygon({{26, 50}, {36, 68}, {60, 68}, {74, 50}});
+  const Shape windows = Shape::polygon({{34, 53}, {39, 63}, {58, 63}, {65, 53}});
+  return vehicleIcon(theme::kAccent, Shape::box({12, 32}, {88, 52}, 7) | cabin, windows);
+}
+
+ui::SpritePtr busIcon() {
+  return vehicleIcon(rgb(0x2F7FD1), Shape::box({12, 32}, {88, 74}, 7), Shape::box({18, 53}, {82, 68}, 3));
+}
+
+bool hasGamesToPromote() {
+  const ServiceSettings& settings = ServiceSettings::current();
+  return !settings.storePageOf(settings.firstPromotedGame).empty() && !settings.secondPromotedGame.empty();
+}
+
+void markAsAdvertisement(ui::Node button) {
+  theme::label(button, "Mark", "Ad", theme::kSmallSize).at(ui::kTopRight, {-8, -4}, {56, 34});
 }
 
 }  // namespace
@@ -64,21 +84,29 @@ ui::Node addPrivacyDialog(ui::Node canvas) {
 }
 
 std::optional<ui::Node> addPromotionButton(ui::Node parent) {
-  const ServiceSettings& settings = ServiceSettings::current();
-  if (settings.storePageOf(settings.firstPromotedGame).empty() || settings.secondPromotedGame.empty()) return {};
-
-  const ui::Node button = parent.button("CrossPromoBtn", nullptr).size({150, 150}).hidden();
+  if (!hasGamesToPromote()) return {};
+  const ui::Node button = parent.button("CrossPromoBtn", nullptr).size(kPromotionSize).hidden();
   button.with<Animator>(
       playing(AnimationClip("Enter").scale("", {{0, Vec3(0.4f)}, {0.2f, Vec3(1.1f)}, {0.3f, Vec3(1)}})));
-  theme::label(button, "Mark", "Ad", theme::kSmallSize).at(ui::kTopRight, {-8, -4}, {56, 34});
+  markAsAdvertisement(button);
   auto& promotion = button.object().add<CrossPromoAnimScripttt>();
-  promotion.RcCarImage = vehicleIcon(
-      theme::kAccent, Shape::box({12, 32}, {88, 52}, 7) | Shape::polygon({{26, 50}, {36, 68}, {60, 68}, {74, 50}}),
-      Shape::polygon({{34, 53}, {39, 63}, {58, 63}, {65, 53}}));
-  promotion.BusStuntsImage =
-      vehicleIcon(rgb(0x2F7FD1), Shape::box({12, 32}, {88, 74}, 7), Shape::box({18, 53}, {82, 68}, 3));
+  promotion.RcCarImage = carIcon();
+  promotion.BusStuntsImage = busIcon();
   button.with<CrossAdbtns>().object().setActive(true);
   return button;
+}
+
+void addPromotionRow(ui::Node panel) {
+  if (!hasGamesToPromote()) return;
+  const ui::Node row = panel.row("Promotions", 24).edge(ui::kBottom, kPromotionSize.y, 120);
+  auto& promotion = row.object().add<CrossPromotion>();
+  promotion.pname1 = ServiceSettings::current().firstPromotedGame;
+  promotion.pname2 = ServiceSettings::current().secondPromotedGame;
+  markAsAdvertisement(
+      row.button("FirstGameBtn", carIcon()).size(kPromotionSize).onClick(promotion, &CrossPromotion::OpenMenuUTMLink));
+  markAsAdvertisement(
+      row.button("SecondGameBtn", busIcon()).size(kPromotionSize).onClick(promotion, &CrossPromotion::OpenPName2));
+  row.with<CrossAdbtns>();
 }
 
 }  // namespace lumbreck

@@ -16,5 +16,7 @@ ui::Node addPrivacyDialog(ui::Node canvas);
 
 /// A button that promotes the two other games in turn; none while the settings name no store or no games.
 std::optional<ui::Node> addPromotionButton(ui::Node parent);
+/// Both of them side by side, at the bottom of a full-screen panel; on the same condition.
+void addPromotionRow(ui::Node panel);
 
 }  // namespace lumbreck

@@ -137,6 +137,7 @@ void addSettings(const Parts& parts) {
 void addQuitDialog(const Parts& parts) {
   const theme::Dialog quit = theme::dialog(parts.dialogs, "PanelQuit", "Quit the game?", {800, 420});
   parts.menu.PanelQuit = quit.root;
+  addPromotionRow(quit.root);
   theme::label(quit.body, "Note", "Your progress is saved.").edge(ui::kTop, 110);
   const ui::Node row = quit.body.row("Buttons", 24).edge(ui::kBottom, theme::kButtonSize.y);
   theme::button(row, "StayBtn", "Stay").onClick(parts.menu, &Menu::Quit_No);
