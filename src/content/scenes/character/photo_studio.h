@@ -1,0 +1,45 @@
+// Takes the shop's pictures from the real models. Each is set up out of sight and drawn once, with the first frame.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "content/models/people/human_rig.h"
+#include "engine/ui/image.h"
+#include "game/customizer/records/wardrobe_tables.h"
+
+namespace lumbreck {
+
+class CharacterCustomization;
+
+class PhotoStudio {
+ public:
+  /// No other camera should see it.
+  static constexpr int kLayer = 13;
+
+  PhotoStudio();
+
+  /// Gives the character tables in which every hairstyle and garment has a picture.
+  void photographWardrobe(CharacterCustomization& customizer, Build build);
+  /// In the order of `kPresetNames`.
+  std::vector<ui::SpritePtr> photographPresets();
+
+ private:
+  /// The part of the body to show, at rest, and the angles to show it from.
+  struct Framing {
+    Vec3 center;
+    float height;
+    float yaw = 0;
+    float pitch = 0;
+    int pixels = 160;
+  };
+
+  SceneObject& newStand();
+  ui::SpritePtr photograph(SceneObject& stand, const Framing& framing);
+  ui::SpritePtr photographHair(const Hairstyle& style, int slot, Build build);
+  ui::SpritePtr photographGarment(const Apparel& item, int variant, int slot);
+
+  SceneObject& root_;
+};
+
+}  // namespace lumbreck
