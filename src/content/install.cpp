@@ -2,7 +2,7 @@
 
 #include "content/art/house_cards.h"
 #include "content/art/hud_signal_art.h"
-#include "content/models/characters/character.h"
+#include "content/scenes/character/character_scene.h"
 #include "content/scenes/driving/driving_levels.h"
 #include "content/scenes/menu/menu_scene.h"
 #include "content/scenes/outdoors/outdoors.h"
@@ -16,9 +16,10 @@ namespace lumbreck {
 void installContent() {
   theme::installTexts();
   sounds::registerAll();
-  registerCharacterResources();
+
   registerHouseCards();
   registerSplash();
+  registerCharacterScene();
   registerMenus();
   registerDrivingLevels();
   registerHudSignalArt();

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "playtest/bot.h"
+#include "playtest/bots/character_bot.h"
 #include "playtest/bots/driving_bot.h"
 #include "playtest/bots/tile_bot.h"
 
@@ -11,6 +12,7 @@ std::span<const Mode> modes() {
   static const std::vector<Mode> table{
       {"career", {10, 10}, makeBot<DrivingBot>},
       {"tiles", TileBot::kLevels, makeBot<TileBot>, TileBot::enter, false},
+      {"character", {kCharacterSceneId, kCharacterSceneId}, makeBot<CharacterBot>},
   };
   return table;
 }

@@ -77,6 +77,8 @@ class characterCustomizationManager final : public Component {
   /// For the walk.
   Ref<SceneObject> chractercamera;
   Ref<SceneObject> joystick;
+  /// Shows where to go; may be empty.
+  Ref<SceneObject> targetMarker;
   Ref<SceneObject> fade;
   Ref<lumbreck::Camera> maincam;
   Ref<lumbreck::Camera> chrtrcam;

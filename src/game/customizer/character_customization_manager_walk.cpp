@@ -37,6 +37,7 @@ void characterCustomizationManager::Continue() {
   chrtrcam = chractercamera->get<lumbreck::Camera>();
   GadsmeScript::announceCamera(chrtrcam);
   joystick->setActive(true);
+  setActiveIfSet(targetMarker, true);
   invokeRepeating(kCheckSeconds, kCheckSeconds, &characterCustomizationManager::checkrepeat);
   invokeAfter(kIdleSecondsBeforeAutoWalk, &characterCustomizationManager::autositdriver);
   withAds(&AdsCallerManager::HideSmallBanner);

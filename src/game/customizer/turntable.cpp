@@ -29,7 +29,7 @@ void CameraController::onWake() {
 
 void CameraController::onStart() {
   _camera = Camera::main()->object();
-  if (cursorTexture) hotSpot = {cursorTexture->width() / 2, cursorTexture->height() / 2};
+
   setDefaultCursor();
   cameraOffsetDefault = cameraOffset = _camera->localPosition();
   cameraRotationDefault = cameraRotationTarget = eulerOf(object().localRotation());
@@ -75,8 +75,8 @@ void CameraController::followDrags() {
 }
 
 void CameraController::setCursor(std::shared_ptr<const Bitmap> texture) const {
+  if (texture) Screen::cursor().hotSpot = {texture->width() / 2, texture->height() / 2};
   Screen::cursor().picture = std::move(texture);
-  Screen::cursor().hotSpot = hotSpot;
 }
 
 void SetCursor::onPointerEnter() {

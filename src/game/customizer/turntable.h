@@ -43,7 +43,6 @@ class CameraController final : public Component {
   Vec3 cameraOffsetDefault;
   bool dragging = false;
   bool panning = false;
-  Vec2 hotSpot;
 };
 
 /// Changes the pointer while it is over this control.

@@ -36,12 +36,7 @@ void dye(const SceneObject& garment, const Apparel& item, int materialSelection)
   if (!variant || variant->MaterialDefinitions.empty() || item.Materials.front().MaterialDefinitions.empty()) return;
   const CC_Apparel_Material_Definition& colours = variant->MaterialDefinitions.front();
   for (const Ref<SkinnedRenderer>& renderer : partsOf<SkinnedRenderer>(garment)) {
-    Material& material = renderer->ownMaterial();
-    material.setColor("_Tint", colours.MainTint);
-    material.setColor("_Tint_R", colours.TintR);
-    material.setColor("_Tint_G", colours.TintG);
-    material.setColor("_Tint_B", colours.TintB);
-    material.setTexture("_Print", colours.Print ? colours.Print : Resources::load<Texture>("T_Transparent"));
+    colours.applyTo(renderer->ownMaterial());
   }
 }
 

@@ -13,6 +13,8 @@
 
 namespace lumbreck {
 
+struct Material;
+
 struct Hairstyle {
   /// None is no hair.
   Template Mesh;
@@ -37,7 +39,10 @@ struct CC_Apparel_Material_Definition {
   Color TintR = kWhite;
   Color TintG = kWhite;
   Color TintB = kWhite;
+  /// None is a clear texture.
   std::shared_ptr<Texture> Print;
+
+  void applyTo(Material& material) const;
 };
 
 /// One colour variant of a garment.
