@@ -15,6 +15,7 @@ inline constexpr int kConsentOrder = 32767;
 
 inline constexpr Color kDim = rgb(0x080706, 0.3f);
 inline constexpr Color kCard = rgb(0x25211d);
+inline constexpr Color kRim = rgb(0x7a7565);
 inline constexpr Color kQuiet = rgb(0x48433b);
 inline constexpr Color kAccent = rgb(0xe8561f);
 inline constexpr Color kInk = rgb(0xf3f1ec);

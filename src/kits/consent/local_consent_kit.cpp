@@ -18,7 +18,7 @@ SceneObject& showForm(const ConsentKit::Done& closed) {
   const ui::Node canvas = look::lastingCanvas("ConsentForm", look::kConsentOrder);
   canvas.panel("Dim", look::kDim).touchable();
   const ui::Node card = canvas.panel("Card", look::kCard, look::kCardRadius).at(ui::kBottom, {0, 44}, {980, 430});
-  card.shadow({0, -10}, kBlack.withAlpha(0.3f));
+  card.outline(3, look::kRim);
   card.text("Title", "Before you set off", 54, look::kInk).bold().edge(ui::kTop, 70, 36, 60);
   card.text("Explanation", kExplanation, 33, look::kSoftInk).shrinkToFit(22).edge(ui::kTop, 140, 116, 56);
 
