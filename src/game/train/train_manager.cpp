@@ -168,7 +168,8 @@ void TrainManager::onAfterFrame() {
     navigator->pause();
   }
   advanceNavigator(Time::delta());
-  ApplyConsist();
+  // Solving the poses is most of a train's cost, and a level may have several that only wait.
+  if (Speed > 0) ApplyConsist();
   path.TrimBefore(path.End() - historyLength);
 }
 

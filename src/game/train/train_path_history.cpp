@@ -104,35 +104,59 @@ Vec3 TrainPathHistory::slopeAt(int index, int segmentStart) const {
   return (after.Position - before.Position) * share;
 }
 
+/// The cubic between two recorded points, and a place `t` on it.
+struct TrainPathHistory::Segment {
+  const TrainPathPoint& from;
+  const TrainPathPoint& to;
+  Vec3 leaving;
+  Vec3 arriving;
+  float t;
+
+  Vec3 position() const {
+    const float t2 = t * t;
+    const float t3 = t2 * t;
+    return from.Position +
+           ((to.Position - from.Position) * (3 * t2 - 2 * t3) + leaving * (t3 - 2 * t2 + t) + arriving * (t3 - t2));
+  }
+  Vec3 tangent() const {
+    const float t2 = t * t;
+    return directionOf((to.Position - from.Position) * (6 * t - 6 * t2) + leaving * (3 * t2 - 4 * t + 1) +
+                       arriving * (3 * t2 - 2 * t));
+  }
+};
+
+TrainPathHistory::Segment TrainPathHistory::segmentAt(double distance) const {
+  const auto next = std::ranges::upper_bound(points, distance, {}, &TrainPathPoint::Distance);
+  const int start = static_cast<int>(next - points.begin()) - 1;
+  const TrainPathPoint& from = points[start];
+  return {from, *next, slopeAt(start, start), slopeAt(start + 1, start),
+          static_cast<float>((distance - from.Distance) / (next->Distance - from.Distance))};
+}
+
 TrainPathPoint TrainPathHistory::Sample(double distance) const {
   if (points.empty()) return {};
   if (distance <= points.front().Distance) return Endpoint(0);
   if (End() <= distance) return Endpoint(Count() - 1);
 
-  const auto next = std::ranges::upper_bound(points, distance, {}, &TrainPathPoint::Distance);
-  const int start = static_cast<int>(next - points.begin()) - 1;
-  const TrainPathPoint& from = points[start];
-  const TrainPathPoint& to = *next;
-  const double apart = to.Distance - from.Distance;
-  const auto t = static_cast<float>((distance - from.Distance) / apart);
-  const float t2 = t * t;
-  const float t3 = t2 * t;
-  const Vec3 chord = to.Position - from.Position;
-  const Vec3 leaving = slopeAt(start, start);
-  const Vec3 arriving = slopeAt(start + 1, start);
-
-  TrainPathPoint point = trackBetween(from, to, t, static_cast<float>(apart));
-  point.Position = from.Position + (chord * (3 * t2 - 2 * t3) + leaving * (t3 - 2 * t2 + t) + arriving * (t3 - t2));
-  point.Tangent = directionOf(chord * (6 * t - 6 * t2) + leaving * (3 * t2 - 4 * t + 1) + arriving * (3 * t2 - 2 * t));
+  const Segment segment = segmentAt(distance);
+  const auto apart = static_cast<float>(segment.to.Distance - segment.from.Distance);
+  TrainPathPoint point = trackBetween(segment.from, segment.to, segment.t, apart);
+  point.Position = segment.position();
+  point.Tangent = segment.tangent();
   point.Distance = distance;
   return point;
+}
+
+Vec3 TrainPathHistory::positionAt(double distance) const {
+  const bool isInside = !points.empty() && distance > points.front().Distance && distance < End();
+  return isInside ? segmentAt(distance).position() : Sample(distance).Position;
 }
 
 TrainCarPose TrainPathHistory::GetPose(double frontDistance, float axisDistance) const {
   const float wheelbase = std::max(axisDistance, kShortestAxisDistance);
   const TrainPathPoint front = Sample(frontDistance);
   const auto isTooNear = [&](double behind) {
-    return distance(front.Position, Sample(frontDistance - behind).Position) < wheelbase;
+    return distance(front.Position, positionAt(frontDistance - behind)) < wheelbase;
   };
 
   double near = 0;

@@ -64,6 +64,12 @@ class TrainPathHistory {
 
  private:
   TrainPathPoint Endpoint(int index) const;
+  struct Segment;
+
+  /// For a distance strictly inside the history.
+  Segment segmentAt(double distance) const;
+  /// All of `Sample` that the search for a rear axle needs, which asks thousands of times a frame.
+  Vec3 positionAt(double distance) const;
   Vec3 slopeAt(int index, int segmentStart) const;
 
   std::vector<TrainPathPoint> points;

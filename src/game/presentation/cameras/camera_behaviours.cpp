@@ -35,6 +35,8 @@ void SpeedFovCamera::onEnable() {
 }
 
 void SpeedFovCamera::onAfterFrame() {
+  // The mission manager zooms the camera itself at an animal crossing.
+  if (GameMaster::_instance && GameMaster::_instance->cameramove) return;
   if (cam) cam->fieldOfView = lerp(cam->fieldOfView, TargetFov(), 1 - std::exp(-smoothing * Time::delta()));
 }
 
