@@ -1,4 +1,5 @@
 // The driver selection: three drivers on the platform beside the chosen train, and its buttons.
+#include "content/models/characters/character.h"
 #include "content/models/people/people.h"
 #include "content/scenery/scenery_plan.h"
 #include "content/scenes/menu/menu_parts.h"
@@ -7,7 +8,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "game/customizer/scene_companions.h"
 #include "game/frontend/drivers/driver_selection.h"
+#include "game/frontend/effects/timed_effects.h"
 #include "game/presentation/look/cinematic_filter.h"
 
 namespace lumbreck::menu_scene {
@@ -20,13 +23,12 @@ using theme::Style;
 struct Driver {
   const char* name;
   const char* note;
-  std::uint32_t seed;
   float x;
 };
 
-constexpr Driver kDrivers[] = {{"Arthur", "Thirty years on the footplate", 1, -4.9f},
-                               {"Maya", "Never a minute late", 2, -3.8f},
-                               {"Theo", "The smoothest brakes on the line", 3, -2.7f}};
+constexpr Driver kDrivers[] = {{"Arthur", "Thirty years on the footplate", -5.1f},
+                               {"Maya", "Never a minute late", -3.85f},
+                               {"Theo", "The smoothest brakes on the line", -2.6f}};
 
 constexpr float kRowZ = kFirstDoorZ - 2.6f;
 constexpr float kReach = 0.12f;
@@ -39,26 +41,27 @@ SceneObject& addViewpoint(SceneObject& stage, Vec3 eye, Vec3 target) {
 
 SceneObject& addWaypoint(SceneObject& stage, Vec3 position) {
   SceneObject& waypoint = stage.addChild("Waypoint", position);
-  waypoint.setTag("drivertarget");
+  waypoint.setTag(std::string(kDriverTargetTag));
   waypoint.add<SphereCollider>(kReach, Vec3(), Solidity::Trigger);
   return waypoint;
 }
 
-void addDriver(SceneObject& stage, driverselection& screen, const Driver& driver) {
-  constexpr float kChest = 1.05f;
+/// The figure itself comes later: see `StageDoor`.
+void addDriverPlace(SceneObject& stage, driverselection& screen, const Driver& driver) {
+  constexpr float kChest = 1.25f;
   const Vec3 home = onPlatform(driver.x, kRowZ);
-  SceneObject& person = addPerson(stage, driver.seed, Attire::Railway);
+  SceneObject& person = stage.addChild(driver.name);
   person.add<RigidBody>(Motion::Kinematic);
   person.add<SphereCollider>(kReach);
   auto& walker = person.add<driverwalkanim>();
   walker.setEnabled(false);
   walker.strideSpeed = kPersonWalkSpeed;
-  walker.driveranimatr = person.get<Animator>();
+
   walker.driverslctnscreen = screen;
   walker.characterpos = stage.addChild("Home", home, euler(0, 180, 0));
   screen.drivers.emplace_back(walker);
   screen.driverscamtarget.emplace_back(person.addChild("Chest", kUp * kChest));
-  screen.driverscampos.emplace_back(addViewpoint(stage, home + Vec3(-0.7f, 1.4f, -3.9f), home + kUp * kChest));
+  screen.driverscampos.emplace_back(addViewpoint(stage, home + Vec3(-0.45f, 1.5f, -3), home + kUp * kChest));
 }
 
 /// Every train has its first door in the same place.
@@ -66,7 +69,7 @@ void addWayToDoor(SceneObject& stage, driverselection& screen) {
   SceneObject& opposite = addWaypoint(stage, onPlatform(-2.7f, kFirstDoorZ));
   SceneObject& threshold = addWaypoint(stage, onPlatform(-kPlatformEdge, kFirstDoorZ));
   SceneObject& door = stage.addChild("Door", threshold.localPosition());
-  SceneObject& view = addViewpoint(stage, onPlatform(-5.4f, kRowZ - 3.4f, 1.6f), onPlatform(-3.2f, kRowZ + 1, 1));
+  SceneObject& view = addViewpoint(stage, onPlatform(-4.9f, kRowZ - 4.6f, 1.9f), onPlatform(-3.2f, kRowZ + 1, 1));
   for (const Ref<driverwalkanim>& walker : screen.drivers) {
     walker->Target1 = opposite;
     walker->Target2 = threshold;
@@ -79,12 +82,12 @@ driverselection& addStage(Menu& menu) {
   SceneObject& stage = SceneObject::createInactive("Driver Stage");
   menu.driverselectstuff = stage;
   SceneObject& eye = stage.addChild("Driver Camera");
-  eye.add<Camera>(CameraSettings{.fieldOfView = 42, .cullingMask = kWorldLayers});
+  eye.add<Camera>(CameraSettings{.fieldOfView = 34, .cullingMask = kWorldLayers});
   eye.add<DovuraDozuzCinematic::DovuraDozuzCinematicFilter>();
   auto& screen = eye.add<driverselection>();
   screen.step = 0.06f;
   screen.TrainModels = menu.Trains;
-  for (const Driver& driver : kDrivers) addDriver(stage, screen, driver);
+  for (const Driver& driver : kDrivers) addDriverPlace(stage, screen, driver);
   addWayToDoor(stage, screen);
   screen.campos = screen.driverscampos.front();
   eye.setPose(screen.campos->pose());
@@ -107,6 +110,35 @@ class DriverPlate final : public Component {
   Ref<ui::Text> note_;
 };
 
+/// Opens the screen. The detailed figures are slow to make, so the first visit makes them, behind a curtain.
+class StageDoor final : public Component {
+ public:
+  StageDoor(Ref<Menu> menu, Ref<driverselection> screen, Ref<SceneObject> curtain)
+      : menu_(menu), screen_(screen), curtain_(curtain) {}
+
+  void open() { startSequence(dressAndOpen()); }
+
+ private:
+  Sequence dressAndOpen() {
+    curtain_->setActive(true);
+    for (int index = 0; index < std::ssize(screen_->drivers); ++index) {
+      const Ref<driverwalkanim> walker = screen_->drivers[index];
+      if (walker->driveranimatr) continue;
+      co_await nextFrame();
+      walker->driveranimatr = addDriver(walker->object(), index).get<Animator>();
+    }
+    curtain_->setActive(false);
+    menu_->mainmenuCanvas->setActive(false);
+    menu_->object().get<Camera>()->setEnabled(false);
+    menu_->driverselectstuff->setActive(true);
+    menu_->driverselectcanvas->setActive(true);
+  }
+
+  Ref<Menu> menu_;
+  Ref<driverselection> screen_;
+  Ref<SceneObject> curtain_;
+};
+
 void addButtons(Menu& menu, driverselection& screen) {
   const ui::Node canvas = ui::canvas("DriverCanvas").hidden();
   menu.driverselectcanvas = canvas;
@@ -127,6 +159,12 @@ void addButtons(Menu& menu, driverselection& screen) {
       .at(ui::kBottomRight, {-kMargin, kMargin}, {420, 140})
       .onClick(screen, &driverselection::select);
 
+  theme::notice(panel, "Hint", "Tap an arrow to meet the others", Icon::Hint)
+      .at(ui::kBottom, {90, kMargin + 14}, {700, 112})
+      .with<GobjFalse>()
+      .object()
+      .setActive(true);
+
   const ui::Node card = theme::card(panel, "NameCard").at(ui::kBottomLeft, Vec2(kMargin), {600, 160});
   const ui::Node name = theme::heading(card, "Name", "", 54).align(ui::kLeft).edge(ui::kTop, 70, 20, kMargin);
   const ui::Node note = theme::label(card, "Note", "", 32, theme::kMutedText).align(ui::kLeft);
@@ -137,13 +175,13 @@ void addButtons(Menu& menu, driverselection& screen) {
 
 void addDriverSelection(const Parts& parts) {
   Menu& menu = parts.menu;
-  addButtons(menu, addStage(menu));
+  driverselection& screen = addStage(menu);
+  addButtons(menu, screen);
+  const ui::Node curtain = parts.dialogs.panel("Curtain", theme::kScrim).touchable().hidden();
+  theme::heading(theme::card(curtain, "Card").size({720, 140}), "Text", "Loading Please wait ...");
   theme::button(*menu.ModePanel, "DriverBtn", "Driver", Style::Plain, Icon::Person)
       .at(ui::kTopRight, {-kMargin, -56}, {280, 88})
-      .onClick(*menu.mainmenuCanvas, &SceneObject::setActive, false)
-      .onClick(*menu.object().get<Camera>(), &Component::setEnabled, false)
-      .onClick(*menu.driverselectstuff, &SceneObject::setActive, true)
-      .onClick(*menu.driverselectcanvas, &SceneObject::setActive, true);
+      .onClick(menu.object().add<StageDoor>(menu, screen, curtain), &StageDoor::open);
 }
 
 }  // namespace lumbreck::menu_scene

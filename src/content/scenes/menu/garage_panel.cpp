@@ -166,7 +166,8 @@ void addGarage(const Parts& parts, Transition& transition) {
     leaving->subscribe(colors, &TrainCustomization::SetBtnsprite);
   }
 
-  const ui::Node refusal = theme::notice(panel, "NotEnoughCash", "Not enough coins", Icon::Coin).size({520, 112});
+  const ui::Node refusal = theme::notice(panel, "NotEnoughCash", "Not enough coins", Icon::Coin)
+                               .at(ui::kBottom, {70, kMargin + 14}, {520, 112});
   menu.NotEnoughCashObj = refusal.with<NotEnughMsg>();
   sounds::addSource(refusal.object(), sounds::kDenied).playOnEnable = true;
 }

@@ -26,6 +26,9 @@ constexpr float kPosterWidth = 580;
 constexpr float kPageWidth = 1244;
 constexpr float kPagerHeight = 96;
 constexpr int kTilesOnPage = 15;
+/// A mode with few levels has two rows of them on a lower board.
+constexpr int kTilesOnShortBoard = 8;
+constexpr Vec2 kShortBoardSize{kBoardSize.x, 720};
 constexpr float kTileGap = 20;
 
 /// The lock and the reward button are empty for a level that is open from the start.
@@ -51,47 +54,56 @@ ui::SpritePtr railsSprite() {
 }
 
 void addPoster(ui::Node board, GameMode mode) {
-  constexpr float kPictureHeight = 420;
+  constexpr float kTextsHeight = 366;
+  const float pictureHeight = board.box().size.y - kTextsHeight;
   const ModeInfo& info = infoOf(mode);
   const ui::Node card = theme::card(board, "Poster").edge(ui::kLeft, kPosterWidth);
-  const ui::Node picture = card.image("Picture", modePicture(mode)).edge(ui::kTop, kPictureHeight, 16, 16).rounded(18);
+  const ui::Node picture = card.image("Picture", modePicture(mode)).edge(ui::kTop, pictureHeight, 16, 16).rounded(18);
   picture.get<ui::Image>().aspect = ui::Aspect::Cover;
-  const ui::Node texts = card.child("Texts").stretch({0, 0}, {1, 1}, Vec2(kMargin), {-kMargin, -kPictureHeight - 44});
+  const ui::Node texts = card.child("Texts").stretch({0, 0}, {1, 1}, Vec2(kMargin), {-kMargin, -pictureHeight - 44});
   theme::heading(texts, "Name", info.title, theme::kTitleSize).singleLine().align(ui::kLeft).edge(ui::kTop, 76);
   texts.panel("Rule", theme::kAccent, 3).at(ui::kTopLeft, {2, -86}, {96, 6});
-  theme::label(texts, "Note", info.note, 36, theme::kMutedText).align(ui::kTopLeft).edge(ui::kTop, 160, 116);
+  theme::label(texts, "Note", info.note, 34, theme::kMutedText).align(ui::kTopLeft).edge(ui::kTop, 112, 110);
   texts.icon("Flag", theme::icon(Icon::Flag), theme::kGold).at(ui::kBottomLeft, {}, {48, 48});
   theme::heading(texts, "Count", fmt::format("{} levels", info.levelCount), 36, theme::kGold)
       .align(ui::kLeft)
       .at(ui::kBottomLeft, {64, 0}, {400, 48});
 }
 
+ui::Node addNumber(ui::Node face, int number, float tileHeight, Color color) {
+  return theme::heading(face, "Number", std::to_string(number), 0.42f * tileHeight, color)
+      .singleLine()
+      .stretch({0.05f, 0.34f}, {0.95f, 0.95f});
+}
+
+ui::Node addLock(ui::Node cell, int number, float tileHeight) {
+  const ui::Node lock = cell.image(fmt::format("Lock{}", number), theme::cardSprite()).touchable();
+  lock.image("Face", theme::buttonSprite(Style::Plain));
+  addNumber(lock, number, tileHeight, theme::kMutedText);
+  lock.icon("Padlock", theme::icon(Icon::Lock), theme::kBrightRim).stretch({0, 0.12f}, {1, 0.32f});
+  return lock;
+}
+
 Tile addTile(ui::Node page, int number, bool isFree) {
+  const float height = page.get<ui::Grid>().cell.y;
   const ui::Node cell = page.child("Cell");
   const ui::Node button = cell.image(fmt::format("Level{}", number), theme::buttonSprite(Style::Primary));
-  theme::heading(button, "Number", std::to_string(number), 104).singleLine().stretch({0, 0.3f}, {1, 0.95f});
+  addNumber(button, number, height, theme::kText);
   button.icon("Rails", railsSprite(), kWhite.withAlpha(0.8f)).stretch({0.14f, 0.1f}, {0.86f, 0.34f});
   Tile tile{theme::pressable(button)};
   if (isFree) return tile;
-
-  const ui::Node lock = cell.image(fmt::format("Lock{}", number), theme::buttonSprite(Style::Plain)).touchable();
-  lock.panel("Cover", theme::kCardBottom.withAlpha(1), 16).inset({8, 12}).object().setSiblingIndex(0);
-  theme::heading(lock, "Number", std::to_string(number), 88, theme::kBrightRim)
-      .singleLine()
-      .stretch({0, 0.36f}, {1, 0.95f});
-  lock.icon("Padlock", theme::icon(Icon::Lock), theme::kBrightRim).at(ui::kBottom, {0, 30}, {52, 52});
-  tile.lock = lock;
+  tile.lock = addLock(cell, number, height);
   const ui::Node reward = theme::button(cell, fmt::format("Unlock{}", number), "Unlock", Style::Reward, Icon::Video);
-  tile.reward = reward.edge(ui::kBottom, 72, 16, 14).hidden();
+  tile.reward = reward.edge(ui::kBottom, 0.29f * height, 0.07f * height, 14).hidden();
   return tile;
 }
 
 void addPageMarks(ui::Node pager, ui::Node bar) {
-  const ui::Node row = pager.row("Pages", 10).at(ui::kBottom, {0, -6}, {200, 28});
+  const ui::Node row = pager.row("Pages", 10).at(ui::kBottom, {0, 2}, {200, 46});
   auto& marks = row.object().add<Scroll_bar_Script>();
   marks.ScrollBarObj = bar;
   for (Ref<SceneObject>* mark : {&marks.train1image, &marks.train2image, &marks.train3image}) {
-    *mark = row.icon("Page", theme::icon(Icon::Train), theme::kText).size({34, 34});
+    *mark = row.icon("Page", theme::icon(Icon::Train), theme::kText).size({46, 46});
   }
 }
 
@@ -109,7 +121,8 @@ void addScrollHint(ui::Node window, ui::Node bar) {
 void addPager(ui::Node board, ui::Node window, Menu& menu, int pages) {
   const int slider = static_cast<int>(menu.levelslider.size());
   const ui::Node pager = board.child("Pager").at(ui::kBottomRight, {}, {kPageWidth, kPagerHeight - 8});
-  const ui::Node bar = theme::scrollbar(pager, "Scrollbar", ui::Axis::Horizontal).size({kPageWidth - 340, 18});
+  const ui::Node bar =
+      theme::scrollbar(pager, "Scrollbar", ui::Axis::Horizontal).at({0, pages == 3 ? 26 : 0}, {kPageWidth - 340, 40});
   window.get<ui::ScrollView>().scrollbar = bar;
   menu.levelslider.push_back(bar);
   menu.Slidevalue.push_back(1 / static_cast<float>(pages - 1));
@@ -126,9 +139,9 @@ void addPager(ui::Node board, ui::Node window, Menu& menu, int pages) {
 
 std::vector<Tile> addTiles(ui::Node board, Menu& menu, int count, int freeLevels) {
   const int pages = (count + kTilesOnPage - 1) / kTilesOnPage;
-  const int rows = count > 8 ? 3 : 2;
+  const int rows = count > kTilesOnShortBoard ? 3 : 2;
   const int columns = (std::min(count, kTilesOnPage) + rows - 1) / rows;
-  const Vec2 pageSize{kPageWidth, kBoardSize.y - (pages > 1 ? kPagerHeight + 12 : 0)};
+  const Vec2 pageSize{kPageWidth, board.box().size.y - (pages > 1 ? kPagerHeight + 12 : 0)};
   const Vec2 cell = (pageSize + kTileGap) / Vec2(columns, rows) - kTileGap;
   const ui::Node window = board.child("Levels").at(ui::kTopRight, {}, pageSize);
   const ui::Node strip = pages > 1 ? window.scrollList(ui::Axis::Horizontal, kTileGap) : window;
@@ -148,7 +161,8 @@ LevelList addList(const Parts& parts, GameMode mode, int freeLevels) {
   const ui::Node panel = parts.screen.child(fmt::format("{}Levels", infoOf(mode).name)).hidden();
   addBackdrop(panel);
   const ui::Node back = addHeader(panel, "Choose a level").onClick(parts.menu, &Menu::LevelSelectionBackBtn_Click);
-  const ui::Node board = panel.child("Board").at({0, -72}, kBoardSize);
+  const bool isShort = infoOf(mode).levelCount <= kTilesOnShortBoard;
+  const ui::Node board = panel.child("Board").at({0, -72}, isShort ? kShortBoardSize : kBoardSize);
   addPoster(board, mode);
   return {panel, back, addTiles(board, parts.menu, infoOf(mode).levelCount, freeLevels)};
 }

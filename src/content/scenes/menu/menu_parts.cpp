@@ -13,11 +13,12 @@ void Followers::onAfterFrame() {
 }
 
 void addEdgeShade(ui::Node panel, Vec2 side, float height, float strength) {
-  const ui::Node shade = panel.image("Shade", theme::fadeSprite(), rgb(0x0B1220, strength));
+  const ui::Node shade =
+      panel.image("Shade", theme::fadeSprite(), rgb(side == ui::kTop ? 0x0A2A5E : 0x0B1220, strength));
   shade.edge(side, height, 0, -kBleed).pivot(ui::kCenter).rotate(side == ui::kTop ? 180 : 0);
 }
 
-void addBackdrop(ui::Node panel) { panel.panel("Backdrop", rgb(0x10141C, 0.8f)).inset(Vec2(-kBleed)); }
+void addBackdrop(ui::Node panel) { panel.panel("Backdrop", rgb(0x0E1622, 0.72f)).inset(Vec2(-kBleed)); }
 
 ui::Node addHeader(ui::Node panel, std::string title) {
   constexpr float kTop = -48;

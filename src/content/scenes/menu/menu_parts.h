@@ -67,5 +67,8 @@ void addDriverSelection(const Parts& parts);
 /// The station, its landscape and passing trains, and the camera's views of them.
 void addWorld(Menu& menu);
 
+/// A scene of its own.
+void buildRouteMenu();
+
 }  // namespace menu_scene
 }  // namespace lumbreck

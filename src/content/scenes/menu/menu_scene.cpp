@@ -77,6 +77,9 @@ void build() {
 }  // namespace
 }  // namespace menu_scene
 
-void registerMenus() { catalog::addScene(kMenuId, kMenuSceneName, menu_scene::build); }
+void registerMenus() {
+  catalog::addScene(kMenuId, kMenuSceneName, menu_scene::build);
+  catalog::addModeScene(kRouteMenuSceneName, menu_scene::buildRouteMenu);
+}
 
 }  // namespace lumbreck

@@ -40,7 +40,7 @@ void stageCareer(PictureSet& set) {
   set.prop(Prop::House, {-27, -4}, 100);
   set.clear({-40, -30}, {30, 30});
   addSignalAt(set, {-8, -9}).green.setActive(true);
-  set.shoot({13, 3.4f, -21}, {-0.5f, 3.1f, -2.5f}, 24);
+  set.shoot({11, 3.4f, -25}, {-0.5f, 2.9f, -4.5f}, 24);
 }
 
 void stageCargo(PictureSet& set) {

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/game_time.h"
 #include "engine/physics/collider.h"
+#include "game/customizer/scene_companions.h"
 #include "game/frontend/garage/train_shop.h"
 #include "game/frontend/menu/menu_lumbreck_train.h"
 #include "game/train/selected_train.h"
@@ -98,7 +99,7 @@ void driverwalkanim::onEnable() {
 }
 
 void driverwalkanim::onTriggerEnter(Collider& other) {
-  if (isEnabled() && other.object().hasTag("drivertarget")) ++counter;
+  if (isEnabled() && other.object().hasTag(kDriverTargetTag)) ++counter;
 }
 
 void driverwalkanim::onAfterFrame() {
