@@ -56,9 +56,13 @@ void openLevelList(Player& player, std::string_view mode) {
   }
 }
 
-void chooseLevel(Player& player, int number) {
+void tapLevel(Player& player, int number) {
   for (int page = 0; page < (number - 1) / kLevelsOnPage; ++page) tap(player, "NextPageBtn");
   tap(player, fmt::format("Level{}", number));
+}
+
+void chooseLevel(Player& player, int number) {
+  tapLevel(player, number);
   waitToLeaveMenu(player);
 }
 

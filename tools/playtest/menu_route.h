@@ -18,7 +18,9 @@ void openGarage(Player& player);
 void openModes(Player& player);
 /// From the modes panel to the list of a mode, by its name in `modes()`.
 void openLevelList(Player& player, std::string_view mode);
-/// From a list, turning its pages, until the scene loader has finished. Levels count from 1.
+/// From the first page of a list. Levels count from 1.
+void tapLevel(Player& player, int number);
+/// The same, and waits until the level has loaded.
 void chooseLevel(Player& player, int number);
 
 /// All the way from the main panel. The tile puzzle has no list here, so "tiles" ends on that puzzle's first screen.

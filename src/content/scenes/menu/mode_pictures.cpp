@@ -159,10 +159,11 @@ void stageTraffic(PictureSet& set) {
     barrier.leftLamp.setActive(true);
     for (const float back : {7.6f, 13.6f}) {
       ++seed;
-      addRoadVehicle(set.root, vehicleInTraffic(seed), seed).root.setPose({{back * side, 0.55f, 1.7f * side}, toward});
+      addRoadVehicle(set.root, back < 10 ? VehicleKind::Hatchback : VehicleKind::Pickup, seed)
+          .root.setPose({{back * side, 0.55f, 1.7f * side}, toward});
     }
   }
-  set.shoot({16, 8, -15}, {1.5f, 1.6f, 3}, 31);
+  set.shoot({13, 6, -18}, {2, 1.5f, 2}, 30);
 }
 
 void stageTrack(PictureSet& set) {
@@ -183,7 +184,7 @@ void stageTrack(PictureSet& set) {
   }
   mesh.paint(kWhite, kGlowing).sphere(link.front(), 0.7f).sphere(link.back(), 0.9f);
   addMesh(set, mesh);
-  set.shoot({22, 17, -24}, {2, 0.5f, -0.5f}, 30);
+  set.shoot({24, 15, -25}, {1.5f, 0.5f, 0}, 30);
 }
 
 void stageConductor(PictureSet& set) {
@@ -197,7 +198,7 @@ void stageConductor(PictureSet& set) {
     addNoticeBoard(set.root, board, std::to_string(road + 1), kColors[road], kWhite).setLocalScale(2);
   }
   set.clear({-12, -30}, {14, 40});
-  set.shoot({5, 7.5f, -30}, {0, 3, 0}, 27);
+  set.shoot({5, 7.5f, -30}, {0, 3.4f, 0}, 29);
 }
 
 void stageTiles(PictureSet& set) {

@@ -55,28 +55,26 @@ ui::Node addFace(ui::Node cell, std::string name, GameMode mode) {
   const ui::Node face = cell.panel(std::move(name), isLarge ? theme::kAccent : theme::kBrightRim, kRadius + 3);
   const ui::Node picture = face.image("Picture", modePicture(mode)).inset(Vec2(isLarge ? 5 : 3)).rounded(kRadius);
   picture.get<ui::Image>().aspect = ui::Aspect::Cover;
-  picture.image("Shade", theme::fadeSprite(), rgb(0x0A0C10, 0.92f)).edge(ui::kBottom, 130).rounded(kRadius);
+  picture.image("Shade", theme::fadeSprite(), rgb(0x0A0C10, 0.85f)).edge(ui::kBottom, 110).rounded(kRadius);
   theme::heading(picture, "Title", info.title, isLarge ? theme::kTitleSize : 40)
       .singleLine()
       .align(ui::kLeft)
       .edge(ui::kBottom, isLarge ? 76 : 54, 10, 20);
-  const ui::Node chip = picture.panel("Chip", rgb(0x14120F, 0.7f), 20).at(ui::kTopLeft, {14, -14}, {144, 40});
-  theme::label(chip, "Levels", fmt::format("{} levels", info.levelCount), 24).bold().singleLine();
   return face;
 }
 
 /// Lies over a card and takes its taps.
 ui::Node addLock(ui::Node cell, GameMode mode) {
-  const ui::Node lock = cell.panel(fmt::format("{}Lock", infoOf(mode).name), rgb(0x0C0E14, 0.3f), kRadius + 3);
-  const ui::Node badge = lock.image("Badge", theme::discSprite()).at(ui::kTopRight, {-12, -12}, {76, 76});
-  badge.icon("Padlock", theme::icon(Icon::Lock), theme::kGold).inset({18, 18});
+  const ui::Node lock = cell.panel(fmt::format("{}Lock", infoOf(mode).name), rgb(0x0C0E14, 0.2f), kRadius + 3);
+  const ui::Node badge = lock.image("Badge", theme::discSprite()).at(ui::kBottomRight, {-14, 12}, {66, 66});
+  badge.icon("Padlock", theme::icon(Icon::Lock), theme::kGold).inset({15, 15});
   return theme::pressable(lock);
 }
 
 ui::Node addLockMessage(ui::Node cell, GameMode mode) {
   const char* text =
       mode == GameMode::Challenge ? "Clear level 9 of Train Manager and of Conductor to unlock" : kCareerFirst;
-  return theme::notice(cell, "LockMessage", text).edge(ui::kBottom, 150, 70, 20).pivot(ui::kCenter);
+  return theme::notice(cell, "LockMessage", text).edge(ui::kBottom, 156, 88, 20).pivot(ui::kCenter);
 }
 
 /// The tile puzzle's button is missing until the modes open, so a locked card waits under it.

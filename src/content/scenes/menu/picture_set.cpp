@@ -21,7 +21,7 @@ struct Photograph {
 
 Photograph& photographOf(GameMode mode) {
   return *Resources::cached<Photograph>(fmt::format("Menu/Pictures/{}", infoOf(mode).name), [mode] {
-    Bitmap blank(mode == GameMode::Career ? 1280 : 672, 440, theme::kCardTop);
+    Bitmap blank(mode == GameMode::Career ? 1440 : 720, 500, theme::kCardTop);
     return std::make_shared<Photograph>(Photograph{ui::spriteOf(std::make_shared<Texture>(std::move(blank)))});
   });
 }
