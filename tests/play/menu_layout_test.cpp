@@ -30,7 +30,7 @@ class MenuLayoutTest : public PlayTest {
     EXPECT_FALSE(isChinese && text.translates && hasLatinWord(text.shownText())) << text.text << " has no Chinese";
   }
 
-  /// Controls that share a parent, such as a tile and its lock, lie on each other by design.
+  /// The controls of one cell, such as a tile and its lock, lie on each other by design.
   void checkScreen() {
     std::vector<ui::VisibleElement> controls;
     for (const ui::VisibleElement& element : ui::visibleElements()) {
@@ -49,7 +49,8 @@ class MenuLayoutTest : public PlayTest {
       for (const ui::VisibleElement& other : controls) {
         const bool shareCell =
             other.object->parent() == control.object->parent() && control.object->parent()->name() == "Cell";
-        if (other.object == control.object || shareCell) continue;
+        const bool areNested = other.object->isWithin(*control.object) || control.object->isWithin(*other.object);
+        if (areNested || shareCell) continue;
         EXPECT_FALSE(other.rect.overlaps(control.rect)) << name << " and " << other.object->path();
       }
     }

@@ -54,7 +54,7 @@ TEST_F(MenuTest, TheFirstDriveLeadsBackToTheMenuAndItsEarningsSurviveARestart) {
   EXPECT_EQ(coins(), 1000);
   menu_route::enterLevel(player(), "career");
   ASSERT_EQ(LevelIdentity::CurrentId(), 10);
-  solve(player());
+  solveCurrentLevel(player());
   tap("Menu");
   waitFor("PlayBtn");
   const int earned = coins();
@@ -216,8 +216,9 @@ TEST_F(MenuTest, ComingBackFromTheTilePuzzleTurnsTheScreenAndEndsItsMusic) {
   menu_route::enterLevel(player(), "tiles");
   player().wait(1);
   ASSERT_TRUE(Screen::isPortrait() && tiles::Des2dObjjj::_instance);
-  tap("HomeBtn");
-  waitFor("PlayBtn");
+  tap("BackBtn");
+  game().finishLoading();
+  waitFor("CharacterBtn");
   EXPECT_FALSE(Screen::isPortrait());
   EXPECT_FALSE(tiles::Des2dObjjj::_instance);
 }

@@ -25,7 +25,7 @@ void waitToLeaveMenu(Player& player) {
 void clearWayTo(Player& player, std::string_view control) {
   for (float waited = 0; !Player::canTap(control); waited += kGlanceSeconds) {
     if (waited > kPatienceSeconds) throw PlayError(fmt::format("\"{}\" never came within reach", control));
-    for (const char* dismissal : {"Tap To Drive", "Close"}) {
+    for (const char* dismissal : {"Tap To Drive", "CloseAdBtn"}) {
       if (Player::canTap(dismissal)) player.tap(dismissal);
     }
     player.wait(kGlanceSeconds);

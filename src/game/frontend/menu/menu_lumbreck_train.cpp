@@ -87,8 +87,8 @@ void MenuLumbreckTrain::writeFirstRunDefaults() {
 }
 
 void MenuLumbreckTrain::dismissTilePuzzleSound() {
-  if (!std::exchange(*Level2dLoadBool, false)) return;
-  // TILESOUND
+  const Ref<tiles::Des2dObjjj> SoundManagerObjj = tiles::Des2dObjjj::_instance;
+  if (std::exchange(*Level2dLoadBool, false) && SoundManagerObjj) SoundManagerObjj->object().destroy();
 }
 
 void MenuLumbreckTrain::onFrame() {
