@@ -7,6 +7,7 @@
 #include "content/sounds/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/controls/text_field.h"
+#include "engine/ui/paint/painter.h"
 #include "game/customizer/character/character_customization.h"
 #include "game/customizer/walk/third_person.h"
 #include "game/customizer/walk/walk_input.h"
@@ -49,6 +50,15 @@ constexpr Tab kTabs[] = {{"Driver", kWholeFigure, nullptr},
                          {"Beard", kFaceShot, customizer_pages::fillBeard}};
 constexpr int kTabWithLooks = static_cast<int>(CustomizerTab::Body);
 
+/// Quietens the scenery that shows between the controls. It runs on past the safe area, to the screen's edges.
+void addShade(ui::Node panel) {
+  constexpr float kOverhang = 300;
+  const Color shade = theme::kScrim.withAlpha(0.72f);
+  const ui::SpritePtr fade =
+      ui::Painter({64, 1}).fill(ui::Paint::linear({}, shade.withAlpha(0), {18, 0}, shade)).sprite();
+  panel.image("Shade", fade).edge(ui::kRight, kCardSize.x + 380 + kOverhang, -kOverhang, -kOverhang);
+}
+
 /// Returns the room under its title.
 ui::Node addCard(ui::Node parent, const std::string& title) {
   const ui::Node card = theme::card(parent, "Card").at(ui::kRight, kCardPosition, kCardSize);
@@ -71,6 +81,14 @@ ui::Node addTabButton(ui::Node rail, int tab, bool selected) {
   theme::label(button, "Caption", name, 23).bold().edge(ui::kBottom, 30, 11, 6).singleLine();
   return button;
 }
+
+/// Fades a whole button, picture and caption too, while it does not answer.
+class DimmedWhileOff final : public Component {
+ public:
+  void onAfterFrame() override {
+    object().getOrAdd<ui::Group>().alpha = object().get<ui::Button>()->interactable ? 1 : 0.45f;
+  }
+};
 
 class CanvasBuilder {
  public:
@@ -95,6 +113,7 @@ class CanvasBuilder {
   void addFirstVisit() {
     const ui::Node panel = safe_.child("FirstTimePanel").hidden();
     manager_.FirstTimePanel = panel;
+    addShade(panel);
     customizer_pages::fillPresets(addCard(panel, "Choose your driver"), manager_, portraits_, true);
     placeAction(theme::button(panel, "ChooseBtn", "Choose", Style::Primary, Icon::Check), kCardSize.x)
         .onClick(manager_, &Manager::SaveCharacter)
@@ -107,6 +126,7 @@ class CanvasBuilder {
   void addCustomizer() {
     const ui::Node panel = safe_.child("CharacterCustomizationPanel").hidden();
     manager_.CharacterCustomizationPanel = panel;
+    addShade(panel);
     const ui::Node rail = panel.column("Tabs", 8, ui::kTop)
                               .at(ui::kRight, kCardPosition - Vec2(kCardSize.x + 14, 0), {kTabSize.x, kCardSize.y});
     const ui::Node coins = theme::coinPill(panel, "Coins");
@@ -118,7 +138,7 @@ class CanvasBuilder {
   }
 
   void addTab(ui::Node panel, ui::Node rail, int tab) {
-    const ui::Node button = theme::pressable(addTabButton(rail, tab, false));
+    const ui::Node button = theme::pressable(addTabButton(rail, tab, false)).with<DimmedWhileOff>();
     button.onClick(manager_, &Manager::EnableDisableCustomizationsButtons, tab);
     button.onClick(manager_, &Manager::moveCamera, static_cast<int>(kTabs[tab].shot));
     const ui::Node selected = addTabButton(rail, tab, true);

@@ -51,13 +51,13 @@ void addStation() {
   SceneObject& world = SceneObject::create("World");
   SceneryPlan plan{.landscape = Landscape::Suburb, .seed = 134};
   plan.tracks = {{{kForward * kLineStart, kForward * 260.f}, true, true}};
-  plan.stations = {{"Lumbreck", {0, -16 - kLineStart, 104 - kLineStart}, TrackSide::Right}};
+  plan.stations = {{"Lumbreck", {0, -16 - kLineStart, 124 - kLineStart}, TrackSide::Right}};
   const Scenery scenery(world, plan);
-  addWaitingCrowd(world, {.middle = {kForward * 48.f}, .length = 48, .seed = 4}, 9);
+  addWaitingCrowd(world, {.middle = {kForward * 52.f}, .length = 48, .seed = 4}, 9);
 
-  SceneObject& sun = world.addChild("Sun", {}, euler(33, -32, 0));
+  SceneObject& sun = world.addChild("Sun", {}, euler(38, -36, 0));
   sun.add<Light>(LightType::Directional, rgb(0xfff3e0), 1);
-  RenderSettings::current().shadowDistance = 36;
+  RenderSettings::current().shadowDistance = 22;
   RenderSettings::current().fogDensity = 0.0016f;
   sounds::addSoundObject(world, "Ambience", sounds::kOutdoorLoop, 0.3f).setActive(true);
 }
@@ -91,7 +91,7 @@ void addDriverTarget(Manager& manager) {
 
   MeshBuilder mesh;
   SceneObject& marker = target.addInactiveChild("Marker");
-  mesh.paint(theme::kGold, kGlowing).lathe({{0.5f, 0}, {0.5f, 0.03f}, {0.62f, 0.03f}, {0.62f, 0}}, 32);
+  mesh.paint(theme::kAccent, kGlowing).tube(layerAt(arcOutline({}, Vec2(0.55f), 0, 360, 32), kUp * 0.02f), 0.035f);
   marker.add<MeshRenderer>(mesh.build()).castsShadows = false;
   mesh.paint(theme::kAccent, {.gloss = 120, .glow = 110})
       .cone(kUp * 0.4f, {}, 0.3f)
@@ -105,9 +105,17 @@ void addDriverTarget(Manager& manager) {
 /// Set flush into the platform, so that the character walks straight off it.
 SceneObject& addTurntable(SceneObject& parent) {
   MeshBuilder mesh;
-  mesh.paint(rgb(0x35302b), kSatin).cylinder({}, kUp * 0.004f, 0.72f, 48);
-  mesh.paint(theme::kAccent, kSatin).cylinder({}, kUp * 0.006f, 0.66f, 48);
-  mesh.paint(rgb(0x4d4740), kSatin).cylinder({}, kUp * 0.008f, 0.62f, 48);
+  mesh.paint(rgb(0x35302b)).cylinder({}, kUp * 0.003f, 0.66f, 48);
+  mesh.paint(theme::kAccent).cylinder({}, kUp * 0.005f, 0.62f, 48);
+  const std::uint32_t plate = mesh.vertexCount();
+  mesh.paint(kWhite).lathe({{0.58f, 0.007f}, {0.4f, 0.008f}, {0.22f, 0.009f}, {0, 0.01f}}, 48, 180);
+  // Darker under the feet, where the sun's shadow is too coarse to reach.
+  mesh.edit(
+      [](Vertex& vertex) {
+        vertex.color = pack(rgb(0xb9ab96).shaded(lerp(0.5f, 1.f, smoothStep(0.05f, 0.45f, length(vertex.position)))));
+        vertex.normal = kUp;
+      },
+      plate);
   SceneObject& turntable = parent.addChild("Turntable");
   turntable.add<MeshRenderer>(mesh.build()).castsShadows = false;
   return turntable;
@@ -162,12 +170,12 @@ Vec3 rigPosition(float height, float distance) {
 }
 
 void addCustomizerCamera(Manager& manager) {
-  manager.positions = {rigPosition(0.93f, 4.2f), rigPosition(1.575f, 1.1f), rigPosition(1.56f, 1.45f)};
+  manager.positions = {rigPosition(0.88f, 4.25f), rigPosition(1.56f, 1.15f), rigPosition(1.56f, 1.35f)};
   SceneObject& rig = SceneObject::create("CameraRig");
   rig.setPose({manager.positions[kWholeFigure], euler(kCameraAngles)});
   auto& controller = rig.add<CameraController>();
   controller.ZoomMax = -kCameraDistance;
-  // The closest shot is 1.1 away, so zooming in never passes through the face.
+  // The closest shot is 1.15 away, so zooming in never passes through the face.
   controller.ZoomMin = 0.6f - kCameraDistance;
   SceneObject& eye = rig.addChild("Camera", kForward * -kCameraDistance);
   eye.setTag(Camera::kMainTag);

@@ -115,8 +115,8 @@ std::vector<ui::SpritePtr> PhotoStudio::photographPresets() {
   for (int preset = 0; preset < std::ssize(kPresetNames); ++preset) {
     SceneObject& stand = newStand();
     addPresetCharacter(stand, preset);
-    const float eyeLevel = isMalePreset(preset) ? 1.6f : 1.565f;
-    portraits.push_back(photograph(stand, {kUp * eyeLevel, 0.47f, -12, 3, 320}));
+    const float eyeLevel = isMalePreset(preset) ? 1.625f : 1.59f;
+    portraits.push_back(photograph(stand, {kUp * eyeLevel, 0.46f, -12, 3, 320}));
   }
   return portraits;
 }

@@ -1,0 +1,117 @@
+#include "engine/input/input.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/controls/text_field.h"
+#include "game/customizer/character/character_customization.h"
+#include "game/customizer/character_customization_manager.h"
+#include "game/customizer/records/save_data.h"
+#include "game/levels/level_identity.h"
+#include "game/levels/sceneloader.h"
+#include "play_test.h"
+
+namespace lumbreck {
+namespace {
+
+class CharacterSceneTest : public PlayTest {
+ protected:
+  static characterCustomizationManager& manager() { return *characterCustomizationManager::instance; }
+  static const CC_CharacterData& shown() { return manager().customizer->StoredCharacterData; }
+  static CC_CharacterData saved() { return *CC_SaveData::read(CC_SaveData::path()).find(kSavedCharacter); }
+  static Vec3 position() { return manager().customizer->object().position(); }
+
+  void tapInTurn(std::initializer_list<std::string_view> controls) {
+    for (const std::string_view control : controls) {
+      player().tapWhenShown(control);
+      player().wait(0.3f);
+    }
+  }
+
+  void arriveAtMenu() {
+    player().waitFor(
+        "the menu", [] { return !Sceneloader::IsLoading() && LevelIdentity::CurrentId() == kMenuId; }, 40);
+  }
+};
+
+TEST_F(CharacterSceneTest, ACharacterIsMadeDressedAndWalkedToTheTrainAndIsThereAfterARestart) {
+  bootToMenu("Accept");
+  Prefs::setInt("ScoreDB", 2500);
+  //@OPEN
+  game().load(kCharacterSceneId);
+  tapInTurn({"FemaleAsian", "ChooseBtn", "Nose widthSlider", "BrowsTab", "Thick", "UserName"});
+  InputFeed::text("\"司机\"");
+  tapInTurn({"HairTab", "Hair2", "PurchaseBtn", "BuyWithCoins", "PurchasedOk"});
+  EXPECT_EQ(Prefs::getInt("ScoreDB"), 500);
+  tapInTurn({"UniformTab", "Red Waistcoat", "PurchaseBtn", "BuyWithCoins", "NotEnoughOk", "BuyWithVideo"});
+  player().wait(4);
+  tapInTurn({"CloseAdBtn", "PurchasedOk"});
+  EXPECT_EQ(Prefs::getInt("ScoreDB"), 500);
+  EXPECT_EQ(Prefs::getInt("FeMaleWaistcoat_01RedLocked", 1), 0);
+  const std::string name = manager().characterUserName->text();
+  EXPECT_TRUE(name.starts_with("User_") && name.ends_with("\"司机\"")) << name;
+
+  solveCurrentLevel(player());
+  const CC_CharacterData made = shown();
+  EXPECT_EQ(made.HairNames, (std::vector<std::string>{"Ponytail", "Thick"}));
+  EXPECT_EQ(made.ApparelNames[0], "Waistcoat_01");
+  EXPECT_NEAR(findSetting(made.Blendshapes, {"Nose_Wide"})->floatValue, 0.5f, 0.02f);
+  arriveAtMenu();
+  //@MODES
+
+  restart();
+  bootToMenu();
+  game().load(kCharacterSceneId);
+  player().wait(0.2f);
+  EXPECT_EQ(manager().customizer, manager().FemaleCharacter);
+  EXPECT_EQ(shown(), made);
+  EXPECT_EQ(manager().LoadedPreset, "FemaleAsian");
+  EXPECT_EQ(manager().characterUserName->text(), name);
+  EXPECT_FALSE(Player::canTap("BeardTab"));
+}
+
+TEST_F(CharacterSceneTest, OnlyWhatIsBoughtIsGrantedAndOnlyWhatIsOwnedIsSaved) {
+  Prefs::setInt("ScoreDB", 3000);
+  game().load(kCharacterSceneId);
+  tapInTurn({"ChooseBtn", "HairTab", "Hair3", "ClothesTab", "Black T-Shirt"});
+  EXPECT_EQ(saved().ApparelMaterials[0], 1);
+  EXPECT_EQ(saved().HairNames[0], "Side Part");
+  tapInTurn({"Teal T-Shirt", "BeardTab", "Beard2", "PurchaseBtn", "BuyWithCoins", "PurchasedOk"});
+  EXPECT_EQ(saved().HairNames[2], "Moustache");
+  EXPECT_EQ(saved().ApparelMaterials[0], 1);
+
+  Prefs::setInt("ScoreDB", 2000);
+  game().load(kCharacterSceneId);
+  tapInTurn({"ClothesTab", "Teal T-Shirt", "DriverTab", "FemaleBlack"});
+  EXPECT_FALSE(Player::canTap("ContinueBtn") || Player::canTap("SaveBtn"));
+  tapInTurn({"PurchaseBtn", "BuyWithCoins", "PurchasedOk"});
+  EXPECT_EQ(Prefs::getInt("ScoreDB"), 0);
+  EXPECT_EQ(Prefs::getInt("FemaleBlack"), 1);
+  EXPECT_EQ(saved().HairNames[0], "Curly Puff");
+  for (const char* key : {"MaleTShirt_01TealLocked", "FeMaleTShirt_01TealLocked", "Male30Locked"})
+    EXPECT_EQ(Prefs::getInt(key), 1) << key;
+
+  // The locks are those of the character on show, though the other was saved last.
+  tapInTurn({"MaleWhite", "ClothesTab", "Teal T-Shirt"});
+  EXPECT_EQ(manager().ApparelName, "MaleTShirt_01TealLocked");
+  EXPECT_EQ(shown().HairNames[2], "Moustache");
+}
+
+TEST_F(CharacterSceneTest, TheAutomaticWalkArrivesAfterAJumpAndAStepAside) {
+  game().load(kCharacterSceneId);
+  tapInTurn({"ChooseBtn", "ContinueBtn"});
+  const Vec3 start = position();
+  for (int tap = 0; tap < 3; ++tap) {
+    player().tap("JumpBtn");
+    player().wait(0.15f);
+  }
+  EXPECT_NEAR(position().y - start.y, 0.8f, 0.15f);
+  const Vec2 stick = *Player::reach("Joystick");
+  player().drag(stick + Vec2(90, 0), stick + Vec2(100, 0), 4);
+  EXPECT_GT(position().x, start.x + 1);
+  EXPECT_NEAR(position().y, start.y, 0.05f);
+
+  player().waitFor(
+      "the arrival", [] { return outcome() == Outcome::Won; }, 30);
+  EXPECT_LT(distance(position(), Scenes::findWithTag("drivertarget")->position()), 1.2f);
+}
+
+}  // namespace
+}  // namespace lumbreck
