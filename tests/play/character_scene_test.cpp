@@ -34,8 +34,11 @@ class CharacterSceneTest : public PlayTest {
 TEST_F(CharacterSceneTest, ACharacterIsMadeDressedAndWalkedToTheTrainAndIsThereAfterARestart) {
   bootToMenu("Accept");
   Prefs::setInt("ScoreDB", 2500);
-  //@OPEN
-  game().load(kCharacterSceneId);
+  tapInTurn({"CloseAdBtn", "CharacterBtn"});
+  player().waitFor("the character scene",
+                   [] { return characterCustomizationManager::instance && !Sceneloader::IsLoading(); });
+  player().wait(5);
+  if (Player::canTap("CloseAdBtn")) player().tap("CloseAdBtn");
   tapInTurn({"FemaleAsian", "ChooseBtn", "Nose widthSlider", "BrowsTab", "Thick", "UserName"});
   InputFeed::text("\"司机\"");
   tapInTurn({"HairTab", "Hair2", "PurchaseBtn", "BuyWithCoins", "PurchasedOk"});
@@ -54,7 +57,7 @@ TEST_F(CharacterSceneTest, ACharacterIsMadeDressedAndWalkedToTheTrainAndIsThereA
   EXPECT_EQ(made.ApparelNames[0], "Waistcoat_01");
   EXPECT_NEAR(findSetting(made.Blendshapes, {"Nose_Wide"})->floatValue, 0.5f, 0.02f);
   arriveAtMenu();
-  //@MODES
+  player().waitFor("the modes panel", [] { return Player::sees("Career"); });
 
   restart();
   bootToMenu();

@@ -33,7 +33,8 @@ Vec3 trunkGirth(Vec3 p, float height, float reach) {
 Vec3 armGirth(Vec3 p, Build build) {
   const Pose arm = restingArm(build);
   const float along = alongArm(p, build);
-  const float share = smoothStep(-0.04f, 0.04f, towardArm(p, build)) * smoothStep(0.5f, 0.2f, along);
+  const float share =
+      smoothStep(-0.04f, 0.04f, towardArm(p, build)) * smoothStep(0.5f, 0.2f, along) * smoothStep(-0.08f, 0.12f, along);
   return (p - arm.at(kUp * -along)) * share * smoothStep(1.47f, 1.43f, p.y);
 }
 
@@ -81,7 +82,7 @@ constexpr Shape kShapes[] = {
     {"Mouth_Smirk", true, [](Vec3 p, Build) { return Vec3(0.003f, 0.0065f, -0.001f) * nearMouthCorner(p); }, true},
     {"Body_Muscle", false,
      [](Vec3 p, Build build) {
-       return trunkGirth(p, 1.29f, 0.19f) * 0.13f + armGirth(p, build) * 0.26f + legGirth(p) * 0.1f;
+       return trunkGirth(p, 1.29f, 0.19f) * 0.13f + armGirth(p, build) * 0.22f + legGirth(p) * 0.1f;
      }},
     {"Body_Heavy", false,
      [](Vec3 p, Build build) {

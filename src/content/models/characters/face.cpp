@@ -101,7 +101,7 @@ void addLids(MeshBuilder& mesh, Build build, float open) {
 
 void addMouth(MeshBuilder& mesh, Build build) {
   const bool male = build == Build::Male;
-  const auto line = [&](float t) { return Vec2((male ? 0.0245f : 0.0225f) * t, kMouthHeight + 0.0026f * square(t)); };
+  const auto line = [&](float t) { return Vec2((male ? 0.0265f : 0.024f) * t, kMouthHeight + 0.0018f * square(t)); };
   const auto lip = [&](float shade) {
     return [=](Vertex& vertex, Vec2 at) {
       // A man's lips melt into the skin; the channel for glow carries how much of a lip a vertex is.
@@ -112,7 +112,7 @@ void addMouth(MeshBuilder& mesh, Build build) {
   };
   const auto bow = [&](float t) {
     const float dip = 0.24f * smoothStep(0.26f, 0, std::abs(t));
-    return line(t) + Vec2(0, (male ? 0.0052f : 0.0068f) * (std::pow(arch(t), 1.15f) - dip));
+    return line(t) + Vec2(0, (male ? 0.0058f : 0.0072f) * (std::pow(arch(t), 1.15f) - dip));
   };
   const auto pout = [&](float t) { return line(t) - Vec2(0, (male ? 0.0072f : 0.0088f) * std::pow(arch(t), 0.85f)); };
   mesh.append(meshOf({line, bow, 0.0003f, 0.0012f, lip(0.9f)}, build));

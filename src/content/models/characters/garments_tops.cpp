@@ -29,10 +29,10 @@ Field onTrunk(Build build) {
 }
 
 Field armhole(Build build) {
-  const float strap = restingArm(build).position.x - 0.04f;
+  const float strap = restingArm(build).position.x - 0.046f;
   return [=](Vec3 p) {
-    return std::abs(p.x) - strap - 0.062f * square(fractionBetween(1.38f, 1.24f, p.y)) -
-           0.3f * std::max(0.f, 1.24f - p.y);
+    return std::abs(p.x) - strap - 0.052f * square(fractionBetween(1.34f, 1.22f, p.y)) -
+           0.36f * std::max(0.f, 1.22f - p.y);
   };
 }
 
@@ -94,7 +94,7 @@ Garment sleeveless(Build build) {
       .patch({above(1.15f), below(1.175f)}, Dye::Trim)
       .patch({above(1.115f), below(1.14f)}, Dye::Accent);
   return tailor.binding(neck, 0.012f, Dye::Trim)
-      .patch({[&](Vec3 p) { return -armhole(build)(p) - 0.01f; }, above(1.22f)}, Dye::Trim)
+      .patch({[&](Vec3 p) { return -armhole(build)(p) - 0.01f; }, above(1.2f)}, Dye::Trim)
       .finish();
 }
 
@@ -180,7 +180,7 @@ Garment waistcoat(Build build) {
   Tailor tailor = top(build, {.ease = 0.006f, .hemEase = 0.013f, .drapes = true, .sleeveRadius = 0.044f}, neck,
                       sleeve(build, kLongSleeve));
   addShirtFront(tailor, neck, vee(1.24f, 0.3f));
-  tailor.patch({outside(armhole(build)), [build](Vec3 p) { return std::min(1.22f - p.y, -towardArm(p, build)); }},
+  tailor.patch({outside(armhole(build)), [build](Vec3 p) { return std::min(1.2f - p.y, -towardArm(p, build)); }},
                Dye::Second, 0.001f);
   tailor.patch(armBand(build, kLongSleeve - 0.045f, 1), Dye::Second, 0.0035f);
   tailor.patch({above(1.05f), below(1.062f), inFront(), beyond(0.05f), within(0.105f)}, Dye::Accent, 0.003f);
@@ -191,7 +191,7 @@ Garment waistcoat(Build build) {
 Garment safetyVest(Build build) {
   const Field neck = neckline(1.46f);
   Tailor tailor = top(build, kCoatFit, neck, sleeve(build, kLongSleeve));
-  tailor.patch({outside(armhole(build)), [build](Vec3 p) { return std::min(1.22f - p.y, -towardArm(p, build)); }},
+  tailor.patch({outside(armhole(build)), [build](Vec3 p) { return std::min(1.2f - p.y, -towardArm(p, build)); }},
                Dye::Trim, 0.001f);
   tailor.patch({vee(1.31f, 0.45f), inFront(), within(0.06f)}, Dye::Trim, 0.001f)
       .binding(neck, 0.014f, Dye::Trim, 0.003f);

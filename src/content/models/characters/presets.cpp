@@ -36,7 +36,7 @@ std::vector<Preset> presets() {
        0,
        0,
        {{"Face_Square", 0.3f}, {"Nose_Long", 0.25f}, {"Mouth_Smile", 1}, {"Body_Muscle", 0.2f}}},
-      {{"Fringe", "Straight", "Clean Shave"},
+      {{"Fringe", "Rounded", "Clean Shave"},
        jeansAndTee,
        {1, 0, 1, 1},
        0xe3b496,

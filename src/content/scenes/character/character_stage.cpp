@@ -33,15 +33,15 @@ using Manager = characterCustomizationManager;
 // The line runs along z with the platform on its right. The character faces −z, with the train behind it.
 
 constexpr Vec3 kTurntable{3.5f, kPlatformHeight, 0};
-constexpr float kEngineMiddle = 16.5f;
-constexpr Vec3 kCabDoor{2.55f, kPlatformHeight, 11.5f};
+constexpr float kEngineMiddle = 15.5f;
+constexpr Vec3 kCabDoor{2.55f, kPlatformHeight, 10.8f};
 /// The clear part of the platform, which the character cannot leave.
 constexpr Bounds kWalkway{{1.85f, kPlatformHeight, -7}, {5.3f, kPlatformHeight + 4, 20}};
 constexpr int kViewBlockingLayer = 8;
 
 constexpr float kFieldOfView = 30;
 constexpr float kCameraDistance = 4.1f;
-constexpr Vec3 kCameraAngles{3, -8, 0};
+constexpr Vec3 kCameraAngles{3, -2, 0};
 /// How far left of the picture's middle the character stands, for each metre it is from the camera.
 constexpr float kRoomForPanel = 0.195f;
 constexpr LayerMask kVisibleLayers = ~layerBit(PhotoStudio::kLayer);
@@ -156,7 +156,7 @@ void addCharacters(Manager& manager) {
   saved.FeMaleCharacter = manager.FemaleCharacter->object();
   for (const Ref<SceneObject>& character : {saved.MaleCharacter, saved.FeMaleCharacter}) {
     // Turned a little toward the camera, which looks on from the side of the panel.
-    character->setLocalRotation(euler(0, -14, 0));
+    character->setLocalRotation(euler(0, -8, 0));
     auto& swipe = manager.Camera->add<CharacterRotation>();
     swipe.character = character;
     swipe.rotationSpeed = 30;
