@@ -31,6 +31,7 @@
 namespace lumbreck {
 namespace {
 
+constexpr float kFrozenTimeScale = 0.01f;
 constexpr float kFirstPollSeconds = 1;
 constexpr float kPollSeconds = 0.5f;
 constexpr float kStopToDoorsSeconds = 0.5f;
@@ -96,6 +97,7 @@ void GameMaster::onStart() {
   Prefs::setInt("Next", 0);
   setUpControls();
   trainmoveScriipt = Scenes::find<TrainMove>();
+  SetupPassengerComfort();
   DovuraDozuzLook::Install(this);
 
   if (LevelIdentity::CurrentId() <= kLastBoardingLevel) {
@@ -137,9 +139,15 @@ void GameMaster::startcontinueBtn_click() {
   LoadingScreen->setActive(false);
 }
 
+bool GameMaster::timeRuns() { return Time::scale() > kFrozenTimeScale; }
+
+bool GameMaster::isPlayerDriving() const { return timeRuns() && RaceBtnPanel->isActive(); }
+
+float GameMaster::speedKph() const { return TrainEngineController->speed() * kKphPerSpeedUnit; }
+
 void GameMaster::onStep() {
   const float speed = TrainEngineController->speed();
-  kph = speed * kKphPerSpeedUnit;
+  kph = speedKph();
   KPH->text = fmt::format("{:03}", roundHalfAwayFromZero(kph));
   FillKPH->fillAmount = clamp01(Time::step() * speed * kGaugeFillPerUnit);
 

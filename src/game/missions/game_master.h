@@ -44,6 +44,8 @@ class GameMaster : public Component {
   /// The first outcome of a run stands.
   Outcome outcome() const { return outcome_; }
   Ref<TrainCollisionScript> GetActiveTrainCollisionScript() const;
+  /// Neither paused nor all but frozen.
+  static bool timeRuns();
   /// Time runs and the driving controls are shown.
   bool isPlayerDriving() const;
   /// The engine's speed at this moment, in km/h.
@@ -253,7 +255,6 @@ class GameMaster : public Component {
   void setUpControls();
   void SetupPassengerComfort();
   void setUpScoring();
-  void attachCareerCards();
   void warnOfStationAhead();
   void moveCrossingCamera();
 

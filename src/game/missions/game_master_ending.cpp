@@ -6,6 +6,8 @@
 #include "engine/platform/device.h"
 #include "engine/storage/prefs.h"
 #include "game/levels/level_identity.h"
+#include "game/missions/cards/career_mission_complete_ui.h"
+#include "game/missions/career/career_mission_tracker.h"
 #include "game/missions/game_master.h"
 #include "game/missions/level_rewards.h"
 #include "game/missions/mission_fail_reason.h"
@@ -48,7 +50,11 @@ void GameMaster::MissionCompleteMsg() {
 
 void GameMaster::payForCompletion() {
   const int level = LevelIdentity::CurrentId();
-  if (const int coins = plainClearCoins(level)) Prefs::addInt("ScoreDB", coins);
+  const bool isScored = careerMissionTracker && careerMissionTracker->IsActive();
+  const int coins =
+      isScored ? careerMissionTracker->EvaluateAndApplyRewards(careerMissionCompleteUI) : plainClearCoins(level);
+  if (coins != 0) Prefs::addInt("ScoreDB", coins);
+  recordComfort(!isScored);
   if (recordsClear(level)) Prefs::setInt(fmt::format("UnlockedLevel{}", level), 1);
   if (level == kAllModesLevelId) Prefs::setInt("allmodesunlock", 1);
 }
@@ -58,6 +64,7 @@ void GameMaster::offerRatingOrBanner() {
       Prefs::getInt(service_keys::kLowEndDevice) == 0 && Prefs::getInt(kRatingCounterKey) <= kHighestCountedClears;
   if (counts && Prefs::addInt(kRatingCounterKey, 1) == kClearsPerRatingPrompt) {
     setActiveIfSet(RateUs_Panel, true);
+    if (careerMissionCompleteUI) careerMissionCompleteUI->ShowWhenRevealed(RateUs_Panel);
     RectHideBannerGMS();
     Prefs::setInt(kRatingCounterKey, 0);
   } else {

@@ -14,6 +14,8 @@ enum class Style {
   Confirm,
   /// Gold: a reward, such as one for watching a video.
   Reward,
+  /// Blue: an ordinary action on a pale ground.
+  Calm,
   Locked
 };
 

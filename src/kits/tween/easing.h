@@ -19,4 +19,9 @@ constexpr float easeOutBack(float t) {
   return 1 + square(t - 1) * ((kOvershoot + 1) * (t - 1) + kOvershoot);
 }
 
+/// Straight up to `peak`, which it reaches at `peakAt`, and straight back to 1.
+constexpr float punch(float t, float peak, float peakAt) {
+  return t < peakAt ? peak * fractionBetween(0, peakAt, t) : lerp(peak, 1.f, fractionBetween(peakAt, 1, t));
+}
+
 }  // namespace lumbreck

@@ -61,7 +61,7 @@ TEST_F(Mission, IntermediateStopThenFinalStopPayOnce) {
   rules->MissionFailedBool = true;
   runSeconds(2);
   EXPECT_FALSE(master->MissionFailed->isActive());
-  EXPECT_EQ(Prefs::getInt("ScoreDB"), 700);
+  EXPECT_EQ(Prefs::getInt("ScoreDB"), 1400);
   EXPECT_EQ(Prefs::getInt("UnlockedLevel14"), 1);
 }
 
@@ -108,6 +108,7 @@ TEST_F(Mission, RatingIsAskedForOnEverySixthClearUntilItIsGiven) {
     build(12);
     begin();
     master->Unloadcomplete();
+    runSeconds(7);
     if (master->RateUs_Panel->isActive()) prompted.push_back(clear);
     Device::profile().online = clear > 6;
     if (master->RateUs_Panel->isActive()) master->Rate_Us();

@@ -77,7 +77,6 @@ class PrecisionParkingZone final : public StopJudge {
   void buildBadge();
   void hideBands() const;
   void showPad(bool shown) const;
-  Sequence bounceBadge();
 
   Ref<MeshRenderer> yellowZoneRenderer;
   Ref<MeshRenderer> greenZoneRenderer;

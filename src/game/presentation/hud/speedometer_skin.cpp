@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/game_time.h"
+#include "game/missions/career/career_level_timer.h"
 #include "game/missions/game_master.h"
 #include "game/presentation/hud/train_control_art.h"
 #include "kits/spline/spline_controller.h"
@@ -73,7 +74,9 @@ void SpeedometerSkin::onAfterFrame() {
   clock->text = fmt::format("{}:{:02}", seconds / 60, seconds % 60);
 }
 
-float SpeedometerSkin::clockSeconds() const { return elapsed; }
+float SpeedometerSkin::clockSeconds() const {
+  return master->careerLevelTimer ? master->careerLevelTimer->RemainingSeconds() : elapsed;
+}
 
 void DistanceGaugeSkin::Apply(Ref<GameMaster> master) {
   const Ref<DistanceGaugeSkin> skin = master ? attachAbove<DistanceGaugeSkin>(master->StationDistance) : nullptr;

@@ -7,22 +7,24 @@
 namespace lumbreck {
 namespace {
 
-PerRun<std::vector<Ref<StopJudge>>> running;
+PerRun<std::vector<Ref<StopJudge>>> judges;
 
 }  // namespace
 
 Ref<StopJudge> StopJudge::ForCollider(const Collider& trigger) {
   if (const auto own = trigger.object().get<StopJudge>()) return own;
-  for (const Ref<StopJudge>& judge : *running) {
+  for (const Ref<StopJudge>& judge : *judges) {
     if (judge->watches(trigger.object())) return judge;
   }
   return nullptr;
 }
 
-Ref<StopJudge> StopJudge::Instance() { return running->empty() ? nullptr : running->back(); }
+Ref<StopJudge> StopJudge::Instance() { return judges->empty() ? nullptr : judges->back(); }
 
-void StopJudge::onEnable() { running->emplace_back(this); }
+const std::vector<Ref<StopJudge>>& StopJudge::running() { return *judges; }
 
-void StopJudge::onDisable() { std::erase(*running, Ref<StopJudge>(this)); }
+void StopJudge::onEnable() { judges->emplace_back(this); }
+
+void StopJudge::onDisable() { std::erase(*judges, Ref<StopJudge>(this)); }
 
 }  // namespace lumbreck

@@ -1,6 +1,8 @@
 // Something that takes a stop over from the trigger rules and rates how precise it was.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace lumbreck {
@@ -25,6 +27,10 @@ class StopJudge : public Component {
 
   void onEnable() override;
   void onDisable() override;
+
+ protected:
+  /// In the order they were enabled.
+  static const std::vector<Ref<StopJudge>>& running();
 };
 
 }  // namespace lumbreck

@@ -14,6 +14,8 @@ class TrainAiControllerzz;
 
 class TrainRulesBase : public Component, public CrashEffect {
  public:
+  bool showsSpeedLimit() const { return SpeedLimitUI && SpeedLimitUI->isActive(); }
+
   /// The lead car's controller, whose speed decides every stop.
   Ref<SplineController> TrainsplineController;
   /// The root of the player's train, with `TrainMove` and the consist.

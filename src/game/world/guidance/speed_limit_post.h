@@ -9,7 +9,8 @@ namespace ui {
 class Text;
 }
 
-/// The trigger rules show the notice; this writes its own limit on it as the player's train passes.
+/// The trigger rules show the notice; as the player's train passes, this writes its own limit on it and makes that
+/// the one that fines and comfort go by.
 class SpeedLimitPost : public PlayerTrigger {
  public:
   static constexpr float kKilometresAMile = 1.609344f;
