@@ -1,7 +1,9 @@
 // The glowing box that marks where to stop, for the unit cube scaled to the pad: a bordered floor just over the rails
-// and a low curtain of light round it. Draw it blended and two-sided.
+// and a low curtain of light round it. The far half, where a stop earns less, has a colour of its own.
+// Draw it blended and two-sided.
 #pragma shader "PrecisionParking/TrackPad"
-#pragma default _Color 0.25 1 0.5 1
+#pragma default _Color 0.15 1 0.35 1
+#pragma default _LateColor 1 0.8 0.08 1
 #pragma default _TrackWidth 3
 #pragma default _Halo 0.6
 #pragma default _BoxHeight 5.6
@@ -35,15 +37,18 @@ void main() {
 
 #ifdef FRAGMENT
 uniform vec4 _Color;
+uniform vec4 _LateColor;
 uniform float _Border;
 
 void main() {
   float inside = min(_TrackWidth * 0.5 - abs(vPlace.x), _VisualLength * 0.5 - abs(vPlace.z));
-  float border = 1.0 - smoothstep(_Border, _Border * 1.5 + fwidth(inside), abs(inside));
+  float toLine = min(abs(inside), abs(vPlace.z) + max(-inside, 0.0));
+  float border = 1.0 - smoothstep(_Border, _Border * 1.5 + fwidth(inside), toLine);
   float halo = saturate(1.0 + inside / _Halo);
-  float onFloor = max(border, 0.3 * halo * halo);
+  float onFloor = max(border, 0.45 * halo * halo);
   float below = saturate(1.0 - vPlace.y);
-  float alpha = mix(0.5 * below * below * below, onFloor, vIsFloor) * (0.88 + 0.12 * sin(TIME * 3.0));
-  outColor = vec4(mix(_Color.rgb, vec3(1.0), 0.4 * border * vIsFloor), alpha * _Color.a);
+  float alpha = mix(0.6 * below * below, onFloor, vIsFloor) * (0.88 + 0.12 * sin(TIME * 3.0));
+  vec4 color = vPlace.z < 0.0 ? _Color : _LateColor;
+  outColor = vec4(mix(color.rgb, vec3(1.0), 0.4 * border * vIsFloor), alpha * color.a);
 }
 #endif

@@ -1,5 +1,6 @@
 #include "content/install.h"
 
+#include "content/art/career_art.h"
 #include "content/art/house_cards.h"
 #include "content/art/hud_signal_art.h"
 #include "content/scenes/character/character_scene.h"
@@ -23,6 +24,7 @@ void installContent() {
   registerMenus();
   registerDrivingLevels();
   registerHudSignalArt();
+  registerCareerArt();
   registerOutdoors();
   tiles::registerScenes();
 }

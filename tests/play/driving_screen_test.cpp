@@ -59,9 +59,9 @@ TEST_F(DrivingScreenTest, NothingOverlapsOrHidesTheTrackAtAnyShapeOfScreen) {
     std::vector<std::pair<std::string, Rect>> taken{
         {"the banner", {{0, size.y * (1 - kBannerShare)}, size}},
         {"the track ahead", {size * Vec2(0.3f, 0.35f), size * Vec2(0.7f, 0.75f)}}};
-    for (const char* name :
-         {"ThrottleCard", "Reference Brake Face", "SpeedBtn", "Speedometer", "DistanceGauge", "Journey",
-          "HudSignalLight", "HornBtn", "CameraBtnChange", "PauseBtn", "BtnLeft", "BtnRight", "Minimap"}) {
+    for (const char* name : {"ThrottleCard", "Reference Brake Face", "SpeedBtn", "Speedometer", "DistanceGauge",
+                             "Journey", "HudSignalLight", "HornBtn", "CameraBtnChange", "PauseBtn", "BtnLeft",
+                             "BtnRight", "Minimap", "PassengerComfortHUD"}) {
       const Rect rect = rectOf(name);
       EXPECT_TRUE(Screen::safeArea().contains(rect.min) && Screen::safeArea().contains(rect.max)) << name;
       for (const auto& [other, room] : taken)

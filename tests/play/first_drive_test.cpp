@@ -100,7 +100,7 @@ TEST_F(FirstDriveTest, RunningThroughTheStationFailsWithItsReasonAndCanBeTriedAg
   EXPECT_TRUE(Player::sees("Missed the station stop"));
   EXPECT_EQ(Prefs::getInt("ScoreDB"), 0);
 
-  player().tap("Try again");
+  player().tap("RESTART");
   player().tapWhenShown("StartBtn");
   EXPECT_NO_THROW(solveCurrentLevel(player()));
 }
@@ -114,12 +114,12 @@ TEST_F(FirstDriveTest, PauseHoldsTheTrainResumeFreesItAndRestartBeginsAfresh) {
   player().wait(3);
   EXPECT_EQ(enginePosition(), paused);
 
-  player().tap("Resume");
+  player().tap("RESUME");
   player().wait(3);
   EXPECT_GT(distance(enginePosition(), paused), 3);
 
   player().tap("PauseBtn");
-  player().tapWhenShown("Restart");
+  player().tapWhenShown("RESTART");
   player().waitFor("the start button", [] { return Player::canTap("StartBtn"); });
   EXPECT_EQ(enginePosition(), start);
   EXPECT_EQ(LevelIdentity::CurrentId(), kFirstLevel);
@@ -207,7 +207,7 @@ TEST_F(FirstDriveTest, AnUnknownIdIsOneErrorAndTheRunningLevelPlaysOn) {
   EXPECT_EQ(linesWith("Unknown stable scene/level ID: 999"), 1);
 
   player().tap("PauseBtn");
-  player().tapWhenShown("Menu");
+  player().tapWhenShown("MENU");
   player().waitFor("the menu", [] { return LevelIdentity::CurrentId() == kMenuId; });
 }
 

@@ -28,7 +28,7 @@ class ServicesInPlayTest : public PlayTest {
       if (++frame % 60 == 0) look(seen);
     };
     solveCurrentLevel(player());
-    player().tapWhenShown("Restart");
+    player().tapWhenShown("RESTART");
     seen.interstitial = game().waitUntil([] { return Player::canTap("CloseAdBtn"); }, 5);
     game().afterFrame = {};
     return seen;

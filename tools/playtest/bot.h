@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "game/levels/level_ids.h"
@@ -27,6 +28,8 @@ class Bot {
   virtual Outcome outcome() const = 0;
   /// Plays from wherever the level stands until it has an outcome. A time limit ends it from outside.
   virtual void play(Player& player) = 0;
+  /// How well the level was won, in modes that keep a score.
+  virtual std::string score() const { return {}; }
   /// Of the player's train, in modes that have one.
   virtual std::optional<float> trainSpeed() const { return std::nullopt; }
 };

@@ -12,7 +12,8 @@
 namespace lumbreck {
 namespace {
 
-constexpr float kResultSettleSeconds = 3;
+/// The career's result card takes the longest to show all it has.
+constexpr float kResultSettleSeconds = 7;
 constexpr double kFirstShotSeconds = 0.5;
 constexpr double kShotSpacingFactor = 1.5;
 constexpr std::array kShotNames{"start", "middle", "result"};
@@ -69,6 +70,8 @@ LevelTrial::Result LevelTrial::run(const SimulationOptions& options, const std::
     solveCurrentLevel(player);
     if (Faults::count() > 0) throw PlayError(fmt::format("won, but with {} faults", Faults::count()));
     result = {.passed = true, .remark = fmt::format("won in {:.0f} s", game.elapsedSeconds())};
+    const std::unique_ptr<Bot> bot = botForCurrentLevel();
+    if (bot && !bot->score().empty()) result.remark += ": " + bot->score();
   } catch (const std::exception& error) {
     result.remark = fmt::format("{} (after {:.0f} s)", error.what(), game.elapsedSeconds());
   }

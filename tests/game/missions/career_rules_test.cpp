@@ -2,13 +2,13 @@
 
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/text.h"
 #include "game/driving_stage.h"
 #include "game/missions/cards/card_texts.h"
 #include "game/missions/cards/career_result_artwork.h"
 #include "game/missions/career/career_mission_tracker.h"
 #include "game/missions/career/passenger_comfort_manager.h"
 #include "game/missions/career/precision_parking_zone.h"
-#include "engine/ui/text.h"
 
 namespace lumbreck {
 namespace {
@@ -37,7 +37,8 @@ TEST(CareerScoreTest, CoinsAndStarsFollowTheStopTheTimeAndTheFines) {
 
 TEST(ParkingRatingTest, ThePadsHalvesAndEnds) {
   const PrecisionParkingZone zone;
-  for (const auto& [z, rating] : {std::pair{-40.5f, None}, {-13.1f, Green}, {-13, Yellow}, {14, Yellow}, {14.01f, Overshoot}}) {
+  for (const auto& [z, rating] :
+       {std::pair{-40.5f, None}, {-13.1f, Green}, {-13, Yellow}, {14, Yellow}, {14.01f, Overshoot}}) {
     EXPECT_EQ(zone.GetRatingAtLocalPosition({0, 9, z}), rating) << z;
   }
   EXPECT_EQ(zone.GetRatingAtLocalPosition({1.76f, 0, -20}), None);
@@ -58,8 +59,12 @@ TEST(ComfortRulesTest, JoltsDrainBySeverityAndOnlyWhenTheDriverIsToBlame) {
 }
 
 TEST(CardTextsTest, NamesAndTimes) {
-  for (const auto& [raw, shown] : {std::pair{"", "--"}, {"Career07", "Career 7"}, {"Level_12", "Level_ 12"}, {"007", "007"},
-                                   {"Yard", "Yard"}, {"A99999999999", "A99999999999"}}) {
+  for (const auto& [raw, shown] : {std::pair{"", "--"},
+                                   {"Career07", "Career 7"},
+                                   {"Level_12", "Level_ 12"},
+                                   {"007", "007"},
+                                   {"Yard", "Yard"},
+                                   {"A99999999999", "A99999999999"}}) {
     EXPECT_EQ(cards::FormatLevelName(raw), shown);
   }
   EXPECT_EQ(cards::timeAgainstTarget(125.7f, 150.5f), "2:05 / 2:30");

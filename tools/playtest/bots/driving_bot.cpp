@@ -1,5 +1,7 @@
 #include "playtest/bots/driving_bot.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "content/models/trains/train_kind.h"
@@ -7,6 +9,8 @@
 #include "content/scenes/driving/level/level_route.h"
 #include "engine/core/game_time.h"
 #include "engine/scene/scenes.h"
+#include "game/missions/career/career_mission_tracker.h"
+#include "game/missions/career/passenger_comfort_manager.h"
 #include "game/missions/game_master.h"
 #include "game/train/selected_train.h"
 #include "game/train/speed_ladder.h"
@@ -59,6 +63,18 @@ Outcome DrivingBot::outcome() const {
     case GameMaster::Outcome::None: break;
   }
   return Outcome::None;
+}
+
+std::string DrivingBot::score() const {
+  const GameMaster& master = *GameMaster::_instance;
+  if (!master.careerMissionTracker || !master.careerMissionTracker->result()) return {};
+  const auto& [run, earned, progress] = *master.careerMissionTracker->result();
+  std::string details = fmt::format("{:.0f} of {:.0f} s, {} fines, {} stop", run.elapsedSeconds, run.targetSeconds,
+                                    run.fines, nameOf(run.parking));
+  if (const auto comfort = master.passengerComfortManager) {
+    details += fmt::format(", comfort {:.0f}", comfort->CurrentComfort());
+  }
+  return fmt::format("{} stars, {} coins ({})", earned.stars(), earned.totalCoins(), details);
 }
 
 std::optional<float> DrivingBot::trainSpeed() const { return GameMaster::_instance->TrainEngineController->speed(); }

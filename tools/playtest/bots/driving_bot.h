@@ -19,6 +19,7 @@ class DrivingBot : public Bot {
   bool recognisesLevel() const override;
   Outcome outcome() const override;
   void play(Player& player) override;
+  std::string score() const override;
   std::optional<float> trainSpeed() const override;
 
  protected:

@@ -159,7 +159,7 @@ void addSignal(ui::Node hud, GameMaster& master) {
 }  // namespace
 
 void addDrivingControls(ui::Node hud, const Wiring& wiring) {
-  const ui::Node panel = hud.child("RaceBtnPanel").hidden();
+  const ui::Node panel = hud.child("PanelRaceBtnsPanel").hidden();
   wiring.master.RaceBtnPanel = wiring.cameras.RaceBtnPanel = panel;
   addGauges(panel, wiring.master);
 

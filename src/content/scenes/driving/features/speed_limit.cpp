@@ -1,6 +1,6 @@
 // {"at": 500, "speedLimit": 70}
 //
-// A board with a limit in miles an hour, at which the speed is checked, and a warning of it farther back.
+// A board with a limit in miles an hour and its repeater, at which the speed is checked, and a warning farther back.
 #include <fmt/core.h>
 
 #include "content/scenery/lineside.h"
@@ -14,6 +14,9 @@ namespace {
 constexpr int kLowestLimitMph = 25;
 constexpr int kHighestLimitMph = 120;
 constexpr float kWarningDistance = 130;
+/// A fine takes a little more time over the limit than one notice lasts, so it takes two boards to earn one. Even the
+/// fastest train has lost the first one's notice by the second.
+constexpr float kRepeaterDistance = 42;
 
 class SpeedLimit final : public LevelFeature {
  public:
@@ -23,12 +26,14 @@ class SpeedLimit final : public LevelFeature {
   }
 
   void build(LevelContext& level) override {
-    addSpeedBoard(level.props, level.linesidePose(at), limitMph_);
     addNoticeBoard(level.props, level.linesidePose(at - kWarningDistance), fmt::format("{} AHEAD", limitMph_),
                    rgb(0xf2c230), rgb(0x22252b));
-    auto& post = level.addTrigger("SpeedLimit", "SpeedLimit", at).add<SpeedLimitPost>();
-    post.limitMph = limitMph_;
-    post.noticeNumber = level.screen.speedLimitNumber;
+    for (const float place : {at, at + kRepeaterDistance}) {
+      addSpeedBoard(level.props, level.linesidePose(place), limitMph_);
+      auto& post = level.addTrigger("SpeedLimit", "SpeedLimit", place).add<SpeedLimitPost>();
+      post.limitMph = limitMph_;
+      post.noticeNumber = level.screen.speedLimitNumber;
+    }
   }
 
  private:

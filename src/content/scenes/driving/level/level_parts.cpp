@@ -3,6 +3,7 @@
 #include "content/scenes/driving/level/camera_rig.h"
 #include "content/scenes/driving/level/level_context.h"
 #include "content/scenes/driving/level/route_map.h"
+#include "content/scenes/driving/level/scoring.h"
 #include "content/scenes/outdoors/outdoors.h"
 #include "content/sounds/sounds.h"
 #include "engine/animation/animator.h"
@@ -58,6 +59,7 @@ void mountMusic(LevelContext& level) {
 void addLevelParts(LevelContext& level) {
   setUpLevelAir(*level.root.get<PrefabLevelEnvironment>(), level.file.landscape, level.file.json);
   connectScreen(level);
+  addScoring(level);
   addSteamBeat(level);
   addRouteMaps(level);
   mountMusic(level);

@@ -4,6 +4,7 @@
 
 #include "content/modelling/mesh_builder.h"
 #include "content/scenes/driving/level/level_context.h"
+#include "content/scenes/driving/level/scoring.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace lumbreck {
@@ -35,7 +36,11 @@ void addGlow(SceneObject& zone) {
 StopZone addStopZone(const LevelContext& level, std::string tag, float at, bool withFullStop) {
   StopZone stop{level.addTrigger("StopZone", std::move(tag), at - kStopZoneBefore, kZoneLength),
                 level.addGate("Overrun", "MissionFailed", at + kStopZoneAfter + kCarLength)};
-  addGlow(stop.zone);
+  if (isScored(level.file)) {
+    addParkingPad(level, stop.zone);
+  } else {
+    addGlow(stop.zone);
+  }
   if (withFullStop) stop.fullStop = level.addTrigger("FullStop", "FullStop", at + kCarLength, kFullStopLength);
   level.addDestination(level.addMarker("Destination", level.pose(at)));
   return stop;

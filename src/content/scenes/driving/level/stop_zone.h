@@ -15,7 +15,7 @@ inline constexpr float kStopZoneBefore = 9;
 inline constexpr float kStopZoneAfter = 27;
 
 struct StopZone {
-  /// Carries the trigger with the stop's tag, and the child "Glow".
+  /// Carries the trigger with the stop's tag, and the child "Glow" unless a parking pad shows the place.
   SceneObject& zone;
   /// The "MissionFailed" trigger, which the nose reaches as the engine's tail leaves the zone.
   SceneObject& overrun;
