@@ -55,7 +55,7 @@ TEST_F(MenuTest, TheFirstDriveLeadsBackToTheMenuAndItsEarningsSurviveARestart) {
   menu_route::enterLevel(player(), "career");
   ASSERT_EQ(LevelIdentity::CurrentId(), 10);
   solveCurrentLevel(player());
-  tap("Menu");
+  tap("MENU");
   waitFor("PlayBtn");
   const int earned = coins();
   EXPECT_GT(earned, 1000);
