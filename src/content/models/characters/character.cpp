@@ -66,8 +66,10 @@ CharacterCustomization& makeCharacter(Build build) {
   customizer.MainMesh = addSkin(character.addChild("Body"), wardrobe.body, "BODY");
   SceneObject& face = character.addChild("Face");
   // The sun's shadow map is too coarse for a face, whose own shading is in its vertices.
-  addSkin(face, wardrobe.head, "FACE").receivesShadows = false;
-  addSkin(face.addChild("Eyes"), wardrobe.eyes, "EYES").receivesShadows = false;
+  for (SkinnedRenderer* part :
+       {&addSkin(face, wardrobe.head, "FACE"), &addSkin(face.addChild("Eyes"), wardrobe.eyes, "EYES")}) {
+    part->receivesShadows = part->castsShadows = false;
+  }
   face.add<Animator>(blinking());
 
   for (const scrObj_Hair& table : wardrobe.hair) customizer.HairTables.push_back(std::make_shared<scrObj_Hair>(table));

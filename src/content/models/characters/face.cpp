@@ -179,6 +179,8 @@ MeshData bodyMesh(Build build) {
 
   MeshBuilder mesh;
   mesh.append(skin).mirrored([&] { mesh.append(right); });
+  // Hidden inside the head, whose shadow it casts far more cheaply.
+  mesh.ellipsoid(kHeadCenter, {0.078f, 0.115f, 0.082f});
   addUnderwear(mesh, skin, 0.76f, 0.99f, build);
   if (build == Build::Female) addUnderwear(mesh, skin, 1.19f, 1.325f, build);
   mesh.edit([](Vertex& vertex) { vertex.uv = Vec2(mirroredRight(vertex.position)) / kBodyMapSize; });

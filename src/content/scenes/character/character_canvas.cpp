@@ -160,10 +160,10 @@ class CanvasBuilder {
 
   void addNameField(ui::Node panel) {
     const ui::Node plate =
-        panel.image("NamePlate", theme::cardSprite()).at(ui::kTopRight, {-kMargin - 310, -30}, {536, 76});
-    plate.icon("Icon", theme::icon(Icon::Person), theme::kMutedText).at(ui::kLeft, {20, 0}, {44, 44});
+        panel.image("NamePlate", theme::cardSprite()).at(ui::kTopRight, {-kMargin - 310, -30}, {kCardSize.x - 310, 76});
+
     manager_.characterUserName =
-        theme::textField(plate, "UserName", "Your name").stretch({0, 0}, {1, 1}, {76, 8}, {-10, -8});
+        theme::textField(plate, "UserName", "Your name").stretch({0, 0}, {1, 1}, {8, 8}, {-8, -8});
     manager_.characterUserName->maxCharacters = kLongestName;
     manager_.characterUserName->label->translates = false;
   }
