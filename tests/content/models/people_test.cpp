@@ -81,7 +81,7 @@ TEST_F(PeopleTest, EveryoneGetsThroughTheDoorsOfTheTrainThatStopped) {
   boarding.setActive(true);
   alighting.setActive(true);
   frameSeconds = 1 / 20.f;
-  runSeconds(9);
+  runSeconds(10);
 
   const auto boarders = boarding.findAllInTree<BoardingWalker>(Include::Inactive);
   ASSERT_EQ(boarders.size(), 10U);
@@ -91,7 +91,7 @@ TEST_F(PeopleTest, EveryoneGetsThroughTheDoorsOfTheTrainThatStopped) {
     const float doorway = walker->Target2->position().z;
     EXPECT_TRUE(std::ranges::any_of(kDoorways, [&](float along) { return std::abs(along - doorway) < 0.4f; }));
   }
-  runSeconds(2);
+  runSeconds(1);
   const auto leavers = alighting.findAllInTree<AlightingWalker>();
   ASSERT_EQ(leavers.size(), 8U);
   for (const Ref<AlightingWalker>& walker : leavers) {

@@ -37,8 +37,8 @@ class Queue {
   /// Each starts farther from the door than the one before, so that they pass through it in turn.
   template <int Member>
   void addBoarding() {
-    const float across = kPlatformEdge + std::min(0.7f + 0.45f * Member + random_.range(0, 0.4f), plan_.depth - 1);
-    const Spot start(across, kLaneOffset + 1.25f * (Member - 1) + random_.range(0, 0.4f));
+    const float across = kPlatformEdge + std::min(1.2f + 0.25f * Member + random_.range(0, 0.4f), plan_.depth - 1);
+    const Spot start(across, 2.6f + 1.45f * (Member - 1) + random_.range(0, 0.5f));
     const Spot approach(kPlatformEdge + 0.5f, kLaneOffset);
     const Spot seat(Member % 2 == 0 ? 0.45f : -0.45f, Member > 2 ? 1.f : 1.7f);
     auto& walker = addWalker<CharacterEnter<Member>>(start, approach);
@@ -105,10 +105,11 @@ SceneObject& addGroup(SceneObject& parent, const char* name, const PlatformPlan&
   group.add<DoorQueues>().reach = plan.length / 2;
   const int doors = (count + kWalkerClasses - 2) / (kWalkerClasses - 1);
   for (int door = 0; door < doors; ++door) {
-    const float along = plan.length * ((door + 0.5f) / doors - 0.5f);
+    // From the front, where the cameras are: the first door has the most walkers and the longest walks.
+    const float along = plan.length * (0.5f - (door + 0.5f) / doors);
     Queue queue(group.addChild("Door", kForward * along), plan, random);
     const int walkers = count / doors + (door < count % doors ? 1 : 0);
-    const int firstMember = door % (kWalkerClasses - walkers + 1);
+    const int firstMember = kWalkerClasses - walkers - door % (kWalkerClasses - walkers + 1);
     for (int member = firstMember; member < firstMember + walkers; ++member) (queue.*members[member])();
   }
   return group;
