@@ -1,11 +1,14 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/platform/screen.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/box.h"
 #include "game/levels/level_identity.h"
 #include "game/missions/career/career_level_timer.h"
 #include "game/missions/career/career_mission_tracker.h"
+#include "game/missions/career/precision_parking_zone.h"
 #include "game/missions/game_master.h"
 #include "play/level_from_text.h"
 #include "play/play_test.h"
@@ -95,6 +98,25 @@ TEST_F(CareerTest, ACarefulRunOfTheFirstLevelEarnsEverything) {
     EXPECT_TRUE(Player::sees(text)) << text;
   }
   EXPECT_FALSE(Player::canTap("NextBtn")) << "the plain panel shows through";
+}
+
+TEST_F(CareerTest, AStopOnTheWayHasItsOwnPadAndCostsACarefulRunNothing) {
+  playDrivingLevelFrom(R"({"id": 13, "name": "Career04", "landscape": "desert", "route": [{"straight": 1300}],
+      "along": [{"at": 110, "station": "A"}, {"at": 300, "speedLimit": 45}, {"at": 600, "station": "B"},
+                {"at": 900, "speedLimit": 70}, {"at": 1140, "station": "C", "final": true}], "targetSeconds": 130})");
+  game().load(kLevel);
+  const auto padsShown = [] {
+    return std::ranges::count_if(PrecisionParkingZone::All(), [](const Ref<PrecisionParkingZone>& zone) {
+      return zone->object().findChild("ReferenceTrackPad")->isActive();
+    });
+  };
+  std::vector shown{padsShown()};
+  game().afterFrame = [&] {
+    if (padsShown() != shown.back()) shown.push_back(padsShown());
+  };
+  solveCurrentLevel(player());
+  EXPECT_EQ(shown, (decltype(shown){2, 1, 0}));
+  EXPECT_EQ(Prefs::getInt("ScoreDB"), 1400) << DrivingBot().score();
 }
 
 TEST_F(CareerTest, ALateRunLosesItsTimeBonusButNoStoredStar) {

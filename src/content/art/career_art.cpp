@@ -123,6 +123,14 @@ ui::SpritePtr button(theme::Style style) {
   return enlarged(theme::buttonSprite(style), cards::kButtonSliceMultiplier * kButtonCornerShare);
 }
 
+/// The comfort display's plates, to match the driving controls around them.
+ui::SpritePtr comfortPlate(Vec2 size, float radius) {
+  Painter painter(size, kPixelsPerUnit);
+  const Shape plate = painter.frame(radius).grown(-0.5f);
+  painter.fill(plate, Paint::vertical(theme::kCardTop.withAlpha(1), theme::kCardBottom.withAlpha(1)));
+  return painter.border(plate, 1.8f, Paint::vertical(theme::kBrightRim, theme::kRim)).sprite();
+}
+
 std::shared_ptr<Material> padMaterial() {
   auto material = Material::make("PrecisionParking/TrackPad", Blend::Alpha);
   material->twoSided = true;
@@ -142,6 +150,9 @@ void registerCareerArt() {
   Resources::add<Sprite>(artPath("btn-blue"), [] { return button(theme::Style::Calm); });
   Resources::add<Sprite>(artPath("btn-gold"), [] { return button(theme::Style::Reward); });
   Resources::add<Sprite>(artPath("btn-green"), [] { return button(theme::Style::Confirm); });
+  Resources::add<Sprite>("PassengerComfort/Frame", [] { return comfortPlate({280, 24}, 9); });
+  Resources::add<Sprite>("PassengerComfort/Timer", [] { return comfortPlate({92, 40}, 9); });
+  Resources::add<Sprite>("PassengerComfort/Title", [] { return comfortPlate({158, 30}, 9); });
   Resources::add<Material>(PrecisionParkingZone::kPadMaterialPath, &padMaterial);
 }
 

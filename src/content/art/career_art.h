@@ -1,4 +1,4 @@
-// The look of the career: its cards' pictures and the parking pad's material.
+// The look of the career: the pictures of its cards and its comfort display, and the parking pad's material.
 #pragma once
 
 namespace lumbreck {
