@@ -107,9 +107,11 @@ void GameMaster::onStart() {
   showsmallbanners();
   startSequence(callfierbase("start_" + LevelIdentity::CurrentName()));
   Screen::setKeptAwake(true);
-  invokeRepeating(kFirstPollSeconds, kPollSeconds, &GameMaster::checkrepeat);
+  startPolling();
   Time::setScale(0);
 }
+
+void GameMaster::startPolling() { invokeRepeating(kFirstPollSeconds, kPollSeconds, &GameMaster::checkrepeat); }
 
 void GameMaster::hidePanels() {
   // Shown for a moment, so that what is on them wakes with the level.

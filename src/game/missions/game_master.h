@@ -51,6 +51,8 @@ class GameMaster : public Component {
   /// The engine's speed at this moment, in km/h.
   float speedKph() const;
   void checkrepeat();
+  /// Starts the repeating timer of `checkrepeat`.
+  void startPolling();
 
   // Start
 

@@ -16,6 +16,7 @@
 #include "game/train/rules/train_collision_script.h"
 #include "game/train/selected_train.h"
 #include "game/train/speed_ladder.h"
+#include "game/train/train_car_manager.h"
 #include "game/train/train_manager.h"
 #include "game/world/events/random_horn_player.h"
 #include "kits/spline/spline_controller.h"
@@ -54,6 +55,14 @@ Ref<TrainCollisionScript>& TrainMove::rulesOfRig(int rig) {
 std::vector<Ref<SceneObject>>& TrainMove::wheelsOfRig(int rig) {
   const std::array wheels{&Wheels, &TrainWheels2, &TrainWheels3, &TrainWheels4, &TrainWheels4, &TrainWheels4};
   return *wheels.at(rig);
+}
+
+Ref<TrainCarManager> TrainMove::leadingCar() const {
+  if (!TrainManagerScript) return nullptr;
+  for (const Ref<TrainCarManager>& car : TrainManagerScript->object().findAllInTree<TrainCarManager>()) {
+    if (car->isRunning() && car->Waggon) return car;
+  }
+  return nullptr;
 }
 
 void TrainMove::onStart() {

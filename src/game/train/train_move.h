@@ -17,6 +17,7 @@ class Scrollbar;
 class AudioSource;
 class SplineController;
 class TrainCollisionScript;
+class TrainCarManager;
 class TrainManager;
 
 /// Sits beside the player's `TrainManager`. Speeds are in track units a second.
@@ -94,6 +95,8 @@ class TrainMove : public Component {
   bool trainstop = false;
 
   /// The fields above by rig, 0 to 5.
+  /// The first running car that has a body, or empty.
+  Ref<TrainCarManager> leadingCar() const;
   Ref<TrainCollisionScript>& rulesOfRig(int rig);
   std::vector<Ref<SceneObject>>& wheelsOfRig(int rig);
 

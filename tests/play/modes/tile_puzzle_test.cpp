@@ -127,5 +127,26 @@ TEST_F(TilePuzzle, EachTutorialHandGivesWayToTheNext) {
   }
 }
 
+TEST_F(TilePuzzle, AHintIsChargedOnceAndAVideoEarnsTwoMore) {
+  Prefs::setInt("Hints", 1);
+  bootToMenu("Accept");
+  player().tapWhenShown("Close");
+  enter(10);
+  player().tap("Hint-Button");
+  player().tap("Hint-Button");
+  player().wait(2);
+  EXPECT_TRUE(Player::sees("Hint (0)"));
+  const SpriteRenderer& marker = *tiles::Hint::instance->object().children().back()->get<SpriteRenderer>();
+  EXPECT_GT(marker.color.a, 0.5f);
+  player().tap("Hint-Button");
+  EXPECT_EQ(marker.color.a, 0);
+
+  player().tap("Hint-Button");
+  player().tapWhenShown("Watch");
+  player().wait(6);
+  player().tapWhenShown("Close");
+  player().waitFor("the hints", [] { return Player::sees("Hint (2)"); });
+}
+
 }  // namespace
 }  // namespace lumbreck

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/slider.h"
 #include "game/missions/game_master.h"
 #include "game/presentation/cameras/camera_controller_script.h"
+#include "game/presentation/film/station_opening_cutscene.h"
 #include "game/train/speed_ladder.h"
 #include "game/train/train_move.h"
 #include "playtest/player.h"
@@ -53,6 +54,7 @@ void Cab::selectMultiplier(int multiplier) {
 }
 
 void Cab::answerPrompts() {
+  if (StationOpeningCutscene::isAnyPlaying() && Player::canTap("SkipFilmBtn")) player_.tap("SkipFilmBtn");
   const GameMaster& master = *GameMaster::_instance;
   const Ref<SceneObject> skip = master.camctrlr_script ? master.camctrlr_script->SkipBtn : nullptr;
   for (const Ref<SceneObject>& prompt : {master.LoadingScreen, skip, master.continue_panel}) {

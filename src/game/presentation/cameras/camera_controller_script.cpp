@@ -71,6 +71,13 @@ void CameraControllerScript::startPolling() {
   invokeRepeating(kFirstPollSeconds, kPollSeconds, &CameraControllerScript::checkrepeat);
 }
 
+Ref<Camera> CameraControllerScript::drivingCamera() const {
+  for (const Ref<Camera>& camera : {maincam, stitccam, cabncam, carcam}) {
+    if (camera && camera->isRunning()) return camera;
+  }
+  return nullptr;
+}
+
 void CameraControllerScript::takeCameras() {
   const auto cameraOf = [](Ref<SceneObject> holder) { return holder->findInTree<Camera>(Include::Inactive); };
   stitccam = cameraOf(StaticCameraObj);

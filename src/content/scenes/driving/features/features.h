@@ -7,10 +7,15 @@
 
 namespace lumbreck {
 
+class TrackChangeCameraTransition;
+
 using FeaturePtr = std::unique_ptr<LevelFeature>;
 
 /// The feature of the one kind whose key the entry has.
 FeaturePtr readFeature(const Json& entry);
+
+/// The level's junction shots, added when it has none yet.
+TrackChangeCameraTransition& junctionShotsOf(LevelContext& level);
 
 // One for each row of the table in features.cpp.
 
@@ -18,9 +23,11 @@ FeaturePtr readAdBoard(const Json& entry);
 FeaturePtr readAnimalCrossing(const Json& entry);
 FeaturePtr readBalloon(const Json& entry);
 FeaturePtr readBridge(const Json& entry);
+FeaturePtr readCameraShot(const Json& entry);
 FeaturePtr readChase(const Json& entry);
 FeaturePtr readCrossingTrain(const Json& entry);
 FeaturePtr readDeer(const Json& entry);
+FeaturePtr readFilm(const Json& entry);
 FeaturePtr readHint(const Json& entry);
 FeaturePtr readJunction(const Json& entry);
 FeaturePtr readLesson(const Json& entry);

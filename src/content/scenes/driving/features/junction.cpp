@@ -54,6 +54,7 @@ class Junction final : public LevelFeature {
         level.addTrigger("JunctionTrigger", right ? "TrackChangeRight" : "TrackChangeLeft", at - kTriggerDistance);
     if (entry.has("aid")) addJunctionAid(level, entry["aid"], trigger, *level.tracks.switchAt(approach_, at), at);
     level.master.TrackChangeObject.emplace_back(level.tracks.switchAt(approach_, at)->object());
+    junctionShotsOf(level);
     addNoticeBoard(level.props, level.linesidePose(at - kBoardDistance), right ? "KEEP RIGHT" : "KEEP LEFT",
                    rgb(0xf2c230), rgb(0x22252b));
     if (other_ == OtherTrack::DeadEnd) parkWagons(level);
