@@ -27,7 +27,7 @@ constexpr Vec3 kJunctionView{8, 10, -13};
 FilmSettings stationShots(float side) {
   const auto mirrored = [side](float x, float y, float z) { return Vec3(x * side, y, z); };
   return {.junctionRadius = 72,
-          .boardingDuration = 4,
+          .boardingDuration = 6.5f,
           .doorDuration = 1.5f,
           .redSignalDuration = 1.5f,
           .signalDuration = 1,
