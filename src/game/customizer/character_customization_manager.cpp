@@ -56,7 +56,7 @@ void characterCustomizationManager::onWake() {
 }
 
 void characterCustomizationManager::setUpFirstVisit() {
-  Log::error("FIRST TIME");
+  Log::info("FIRST TIME");
   Prefs::setInt(CharacterNames.at(presetIndexAt(kFirstPresetKey)), 1);
   const bool male =
       Prefs::getInt("MaleWhite") == 1 || Prefs::getInt("MaleAsian") == 1 || Prefs::getInt("MaleBlack") == 1;

@@ -77,12 +77,12 @@ void characterCustomizationManager::unlockcharacter_Rward() { withAds(&AdsCaller
 
 void characterCustomizationManager::purchaseitem() {
   if (!hasOffer()) return;
-  Log::error("LoadedCharValue = {}", LoadedCharValue);
+  Log::info("LoadedCharValue = {}", LoadedCharValue);
   BuyConfirmation->setActive(false);
   PurchaseSuccesssfullPanel->setActive(true);
   if (presetIsOnOffer_) {
     ownPreset(LoadedCharValue);
-    if (LoadedCharValue == 1) Log::error("PF set = {}", Prefs::getInt(kPresetNames[1]));
+    if (LoadedCharValue == 1) Log::info("PF set = {}", Prefs::getInt(kPresetNames[1]));
     acceptPreset();
   } else {
     Prefs::setInt(ApparelName, 0);

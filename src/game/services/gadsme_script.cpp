@@ -28,14 +28,14 @@ void GadsmeScript::onEnable() {
 void GadsmeScript::OnCameraChange(Ref<Camera> newcamera) {
   if (!isInitialized) return;
   BoardKit::current().setCamera(newcamera);
-  Log::error("Camera : {}", newcamera->object().name());
+  Log::info("Camera : {}", newcamera->object().name());
 }
 
 void GadsmeScript::GadsmeInitialization() {
   isInitialized = guardKitCall([] {
     RegulationsSet();
     BoardKit::current().initialise();
-    Log::error("gads me initilze");
+    Log::info("gads me initilze");
   });
 }
 

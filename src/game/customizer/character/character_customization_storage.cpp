@@ -74,7 +74,7 @@ void CharacterCustomization::CopyCharacterData(std::string_view CharacterName1, 
   if (!fileExists(path)) return Log::error("Save file does not exist.");
   CC_SaveData file = CC_SaveData::read(path);
   const CC_CharacterData* source = file.find(CharacterName1);
-  if (!source) return Log::error("CharacterName1 not found in save data.");
+  if (!source) return Log::info("CharacterName1 not found in save data.");
   if (CC_CharacterData* target = file.find(CharacterName2)) {
     Log::info("Copying Data");
     *target = *source;

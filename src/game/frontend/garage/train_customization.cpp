@@ -68,7 +68,7 @@ void TrainCustomization::latestselectcolor() {
 
 void TrainCustomization::SetColor(int no) {
   const int train = trainOnShow();
-  Log::error("mmsms={}", train);
+  Log::info("mmsms={}", train);
   const bool owned = train_shop::ownsColor(train, no);
   paint(train, no);
   showOffer(!owned);

@@ -18,7 +18,7 @@ bool areInterstitialsOn() { return Prefs::getInt(keys::kEnableAds) != 0 && Prefs
 }  // namespace
 
 void AdsCallerManager::ShowInterstitial() {
-  Log::error("ShowInterstitial");
+  Log::info("ShowInterstitial");
   if (!areInterstitialsOn()) return;
   if (RewardAdWatched && !tilePuzzle) {
     RewardAdWatched = false;
