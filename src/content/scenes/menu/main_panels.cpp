@@ -96,7 +96,7 @@ void addMainPanel(const Parts& parts) {
   auto& fade = panel.object().add<CanvasGroupAnimator>();
   fade.delay = 0;
   fade.duration = 0.35f;
-  addEdgeShade(panel, ui::kTop, 400, 0.5f);
+  addEdgeShade(panel, ui::kTop, 360, 0.42f);
   addEdgeShade(panel, ui::kBottom, 320, 0.55f);
   addLogo(panel);
 

@@ -119,7 +119,7 @@ SceneryPlan stationPlan() {
   const auto road = [](float x) { return TrackPlan{{{x, 0, kLineFromZ}, {x, 0, kLineToZ}}, true, true}; };
   const auto stretch = [](float fromZ, float toZ) { return Stretch{0, fromZ - kLineFromZ, toZ - kLineFromZ}; };
   return {.landscape = Landscape::Farmland,
-          .seed = 7,
+          .seed = 10,
           .tracks = {road(0), road(kThroughRoadX)},
           .stations = {{"Lumbreck", stretch(kPlatformFromZ, kPlatformToZ), TrackSide::Left}},
           .tunnels = {stretch(kTunnelFromZ, kTunnelToZ)},
