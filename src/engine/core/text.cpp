@@ -1,5 +1,7 @@
 #include "engine/core/text.h"
 
+#include <algorithm>
+
 namespace lumbreck {
 namespace {
 
@@ -15,6 +17,10 @@ std::string withLettersMoved(std::string_view text, char fromA, char toA) {
 
 std::string lowerCase(std::string_view text) { return withLettersMoved(text, 'A', 'a'); }
 std::string upperCase(std::string_view text) { return withLettersMoved(text, 'a', 'A'); }
+
+bool containsAny(std::string_view text, std::initializer_list<std::string_view> words) {
+  return std::ranges::any_of(words, [text](std::string_view word) { return text.find(word) != text.npos; });
+}
 
 std::string_view trimmed(std::string_view text, std::string_view characters) {
   const std::size_t first = text.find_first_not_of(characters);

@@ -13,6 +13,8 @@
 #include "game/presentation/hud/throttle_skin.h"
 #include "game/presentation/sound/train_audio.h"
 #include "game/presentation/sound/train_sfx.h"
+#include "game/train/aids/route_indicator.h"
+#include "game/train/aids/stop_brake_assist.h"
 #include "game/train/rules/train_collision_script.h"
 #include "game/train/selected_train.h"
 #include "game/train/speed_ladder.h"
@@ -69,6 +71,8 @@ void TrainMove::onStart() {
   _instance = this;
   ThrottleSkin::Apply(this);
   BrakeSkin::Apply(this);
+  StopBrakeAssist::Attach(this);
+  RouteIndicator::Attach(this);
   TrainAudio::Attach(this);
   speedzero();
   TrainManagerScript->Speed = 0;

@@ -1,10 +1,12 @@
 #include "playtest/bots/cab.h"
 
+#include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "game/missions/game_master.h"
 #include "game/presentation/cameras/camera_controller_script.h"
 #include "game/presentation/film/station_opening_cutscene.h"
+#include "game/train/aids/stop_brake_assist.h"
 #include "game/train/speed_ladder.h"
 #include "game/train/train_move.h"
 #include "playtest/player.h"
@@ -14,6 +16,8 @@ namespace {
 
 constexpr int kBrakeFinger = 1;
 constexpr std::string_view kBrakeButton = "BrakeBtn";
+constexpr std::string_view kHornButton = "HornBtn";
+constexpr std::string_view kHornPrompt = "HornPrompt";
 constexpr std::string_view kMultiplierButton = "SpeedBtn";
 
 }  // namespace
@@ -40,6 +44,15 @@ void Cab::holdBrake(bool held) {
     player_.release(kBrakeFinger);
   }
   holdsBrake_ = held;
+}
+
+bool Cab::isAskedToBrake() {
+  const Ref<StopBrakeAssist> assist = Scenes::find<StopBrakeAssist>();
+  return assist && assist->asksForBrake();
+}
+
+void Cab::answerCallForHorn() {
+  if (Player::canTap(kHornPrompt) && Player::canTap(kHornButton)) player_.tap(kHornButton);
 }
 
 void Cab::chooseSide(JunctionSide side) {

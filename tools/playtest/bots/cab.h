@@ -18,6 +18,10 @@ class Cab {
   /// One finger stays on the brake while the other works the rest.
   void holdBrake(bool held);
   bool holdsBrake() const { return holdsBrake_; }
+  /// Whether time stands still, or is about to, until the brake is pressed.
+  static bool isAskedToBrake();
+  /// Sounds it when the screen calls for it.
+  void answerCallForHorn();
   void chooseSide(JunctionSide side);
   /// Presses the multiplier until the lever acts that many times as strongly.
   void selectMultiplier(int multiplier);

@@ -92,12 +92,13 @@ void DrivingBot::drive(Player& /*player*/, Cab& cab) {
   if (Time::realNow() >= nextSurvey_) {
     survey();
     cab.answerPrompts();
+    cab.answerCallForHorn();
     cab.selectMultiplier(kStrongestMultiplier);
   }
   const float here = enginePlace();
   setNextJunction(cab, here);
   const float allowed = allowedSpeed(here);
-  cab.holdBrake(*trainSpeed() > allowed + (cab.holdsBrake() ? 0 : kBrakingExcess));
+  cab.holdBrake(Cab::isAskedToBrake() || *trainSpeed() > allowed + (cab.holdsBrake() ? 0 : kBrakingExcess));
   cab.selectBand(highestBandWithin(allowed));
 }
 

@@ -45,7 +45,7 @@ void showSegment(SceneObject& segment, float from, float to) {
 
 std::optional<Rect> speedometerOnScreen(const GameMaster& master) {
   std::optional<Rect> whole;
-  for (const Ref<ui::Graphic> part : {Ref<ui::Graphic>(master.KPH), Ref<ui::Graphic>(master.FillKPH)}) {
+  for (const Ref<ui::Graphic>& part : {Ref<ui::Graphic>(master.KPH), Ref<ui::Graphic>(master.FillKPH)}) {
     if (!part || !part->object().isActive()) continue;
     const Rect rect = part->box().screenRect();
     whole = whole ? Rect{glm::min(whole->min, rect.min), glm::max(whole->max, rect.max)} : rect;

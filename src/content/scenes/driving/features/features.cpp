@@ -41,6 +41,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     {"tunnel", readTunnel},
     {"wall", readWall},
     {"waterfall", readWaterfall},
+    {"wildlife", readWildlife},
 };
 // clang-format on
 

@@ -47,5 +47,6 @@ FeaturePtr readTour(const Json& entry);
 FeaturePtr readTunnel(const Json& entry);
 FeaturePtr readWall(const Json& entry);
 FeaturePtr readWaterfall(const Json& entry);
+FeaturePtr readWildlife(const Json& entry);
 
 }  // namespace lumbreck
