@@ -1,3 +1,4 @@
+#include "engine/scene/scene_object.h"
 #include "game/missions/wildlife/crossing_plan.h"
 #include "game/missions/wildlife/ground_probe.h"
 #include "game/train/aids/junction_forecast.h"

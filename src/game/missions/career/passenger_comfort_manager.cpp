@@ -10,6 +10,7 @@
 #include "game/missions/career/career_mission_tracker.h"
 #include "game/missions/career/passenger_comfort_ui.h"
 #include "game/missions/game_master.h"
+#include "game/missions/wildlife/career07_wildlife_encounter.h"
 #include "game/presentation/sound/train_sfx.h"
 #include "game/train/rules/train_collision_script.h"
 #include "game/train/train_move.h"
@@ -111,6 +112,7 @@ std::optional<RideSample> PassengerComfortManager::sampleRide() {
                     .kphPerSecond = kphPerSecond_,
                     .lever = cab && cab->ScrollbarSize ? cab->ScrollbarSize->value() : 0,
                     .brakeApplied = cab && cab->ApplyBrakesBool,
+                    .automaticBraking = Time::now() < *Career07WildlifeEncounter::AutoBrakeUntil,
                     .limitShown = rules && rules->showsSpeedLimit()};
 }
 
