@@ -63,7 +63,7 @@ TEST_F(DrivingAidsTest, TheBrakePromptFreezesTheFirstLevelOnceAndLetsGoWhenTheBr
   const Vec3 frozenAt = GameMaster::_instance->TrainObj->position();
 
   player().tap("PauseBtn");
-  player().tapWhenShown("Resume");
+  player().tapWhenShown("RESUME");
   player().wait(3);
   EXPECT_EQ(Time::scale(), 0);
   EXPECT_LT(distance(GameMaster::_instance->TrainObj->position(), frozenAt), 0.5f);
@@ -131,6 +131,7 @@ class WildlifeTest : public DrivingAidsTest {
     player().waitFor("the end", [] { return phase() == Phase::Complete; });
     EXPECT_TRUE(timeIsNormal());
     EXPECT_FALSE(Scenes::findByName("WildlifeEncounterUI"));
+    EXPECT_FALSE(Scenes::findByName("WildlifeLetterbox"));
     EXPECT_FALSE(Scenes::findByName("Camel"));
     EXPECT_FALSE(Scenes::findByName("WildlifeCrossingCamera"));
     EXPECT_FALSE(Camera::all().back()->target);
@@ -179,7 +180,7 @@ TEST_F(WildlifeTest, APauseHoldsEveryPhaseAndSlowMotionComesBackAfterIt) {
     player().wait(8);
     EXPECT_EQ(Time::scale(), 0);
     EXPECT_EQ(phase(), held);
-    player().tap("Resume");
+    player().tap("RESUME");
     player().wait(0.1f);
     EXPECT_FLOAT_EQ(Time::scale(), 0.35f);
   }
@@ -190,7 +191,7 @@ TEST_F(WildlifeTest, RestartingInTheMiddleLeavesTimeAsItWas) {
   for (const Phase left : {Phase::Danger, Phase::Crossing}) {
     rushTo(left);
     player().tap("PauseBtn");
-    player().tapWhenShown("Restart");
+    player().tapWhenShown("RESTART");
     player().waitFor("the new level", [] { return Player::canTap("StartBtn"); });
     EXPECT_EQ(Time::scale(), 0);
     player().tap("StartBtn");

@@ -68,8 +68,11 @@ EncounterOverlay& EncounterOverlay::BuildPresentation(Ref<TrainMove> movement, R
   auto& overlay = root.object().add<EncounterOverlay>();
   overlay.vignette = root.image("Vignette", VignetteSprite(), {0.9f, 0.08f, 0.05f, 0});
   if (letterbox) {
-    overlay.topBar = root.panel("TopBar", kBlack).edge(ui::kTop, 0);
-    overlay.bottomBar = root.panel("BottomBar", kBlack).edge(ui::kBottom, 0);
+    // Under the driving screen, whose readouts and buttons the bars would otherwise cut in half.
+    const ui::Node bars = addAidCanvas("WildlifeLetterbox", kUnderDrivingScreen);
+    overlay.letterbox_ = bars;
+    overlay.topBar = bars.panel("TopBar", kBlack).edge(ui::kTop, 0);
+    overlay.bottomBar = bars.panel("BottomBar", kBlack).edge(ui::kBottom, 0);
   }
 
   const ui::Node prompt = root.button("HornPrompt", PassengerComfortUI::GetPillSprite(), {0.08f, 0.09f, 0.12f, 0.88f});
@@ -91,6 +94,10 @@ EncounterOverlay& EncounterOverlay::BuildPresentation(Ref<TrainMove> movement, R
 }
 
 void EncounterOverlay::onAfterFrame() { keepUnderPauseCard(object(), kSortingOrder); }
+
+void EncounterOverlay::onDestroy() {
+  if (letterbox_) letterbox_->destroy();
+}
 
 void EncounterOverlay::UpdatePresentation(bool inDanger, bool showsBars) {
   const float pulse = 0.5f + 0.5f * std::sin(kPulseRate * static_cast<float>(Time::realNow()));

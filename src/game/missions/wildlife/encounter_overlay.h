@@ -30,6 +30,7 @@ class EncounterOverlay final : public Component {
 
   void onAfterFrame() override;
   void onDisable() override { RestoreHornButton(); }
+  void onDestroy() override;
 
  private:
   void RestoreHornButton();
@@ -38,6 +39,7 @@ class EncounterOverlay final : public Component {
   void animatePopup();
 
   Ref<ui::Image> vignette;
+  Ref<SceneObject> letterbox_;
   Ref<ui::Box> topBar;
   Ref<ui::Box> bottomBar;
   Ref<SceneObject> prompt;

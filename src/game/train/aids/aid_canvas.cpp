@@ -5,11 +5,6 @@
 #include "game/missions/game_master.h"
 
 namespace lumbreck {
-namespace {
-
-constexpr int kUnderDrivingScreen = -1;
-
-}  // namespace
 
 ui::Node addAidCanvas(std::string name, int sortingOrder) {
   return ui::canvas(std::move(name), sortingOrder, {.mode = ui::Scaler::Mode::Match});

@@ -7,6 +7,8 @@
 
 namespace lumbreck {
 
+inline constexpr int kUnderDrivingScreen = -1;
+
 /// A new top-level canvas that follows the screen's width and height equally.
 ui::Node addAidCanvas(std::string name, int sortingOrder);
 /// Gives the canvas that order, except that it lies under the driving screen while the pause card is up.

@@ -8,7 +8,6 @@
 namespace lumbreck {
 namespace {
 
-constexpr int kSortingOrder = -1;
 constexpr float kGrowSeconds = 0.2f;
 constexpr float kSettleSeconds = 0.15f;
 constexpr float kFadeSeconds = 0.5f;
@@ -24,7 +23,7 @@ ui::Node addLine(ui::Node panel, const char* name, const char* text, float size,
 }  // namespace
 
 WrongTrackNotice& WrongTrackNotice::announce(JunctionSide required) {
-  const ui::Node canvas = addAidCanvas("RouteIndicatorMessage", kSortingOrder);
+  const ui::Node canvas = addAidCanvas("RouteIndicatorMessage", kUnderDrivingScreen);
   const ui::Node panel = canvas.image("Panel", PassengerComfortUI::GetPillSprite(), {0.55f, 0.06f, 0.05f, 0.88f});
   panel.size({500, 104}).outline(2, {1, 0.35f, 0.28f, 0.9f}).scale(kFirstScale);
   panel.object().add<ui::Group>().takesTouches = false;

@@ -31,8 +31,10 @@ constexpr float kTuftsFromTrack = 4;
 constexpr float kCrossingSpeed = 4.5f;
 constexpr float kRunClipSpeed = 0.9f;
 
+/// The first burst is the cloud out of which the animal comes.
 ParticleSettings hoofDust(Color ground) {
-  return {.maxParticles = 60,
+  return {.burst = 16,
+.maxParticles = 60,
           .playOnEnable = false,
           .shapeSize = {0.8f, 0.2f, 1.6f},
           .shapeCenter = {0, 0.35f, -0.5f},
