@@ -106,7 +106,7 @@ bool Career07WildlifeEncounter::ResolveTrain() {
   if (!car || !car->Waggon || !car->FrontAxis) return false;
   waggon = car->Waggon->object();
   frontAxis = car->FrontAxis->object();
-  train_.front = frontAxis->position();
+  lastFront = frontAxis->position();
   probe_.ignored = animals;
   probe_.ignored.emplace_back(movement->TrainManagerScript->object());
   return true;
@@ -117,9 +117,10 @@ void Career07WildlifeEncounter::TrackTrain() {
   const Vec3 ahead = flattened(front - waggon->position());
   if (length(ahead) > kShortestWheelbase) train_.forward = directionOf(ahead);
   if (Time::delta() > 0) {
-    trainSpeed = lerp(trainSpeed, length(flattened(front - train_.front)) / Time::delta(), kSpeedFollowShare);
+    trainSpeed = lerp(trainSpeed, length(flattened(front - lastFront)) / Time::delta(), kSpeedFollowShare);
   }
-  train_.front = front;
+  lastFront = front;
+  train_.front = front + train_.forward * noseLength;
   probe_.railHeight = front.y;
 }
 

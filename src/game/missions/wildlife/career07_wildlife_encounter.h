@@ -55,6 +55,8 @@ class Career07WildlifeEncounter final : public Component {
 
   // The herd's run, in metres and game seconds
 
+  /// Everything is measured from this far ahead of the front axle, so that a long nose swallows no animal.
+  float noseLength = 0;
   float flankWidth = 9;
   float flankSeconds = 5;
   float approachSeconds = 2.4f;
@@ -156,6 +158,7 @@ class Career07WildlifeEncounter final : public Component {
 
   Ref<SceneObject> waggon;
   Ref<SceneObject> frontAxis;
+  Vec3 lastFront;
   TrainFrame train_;
   /// Measured from the front axle's movement.
   float trainSpeed = 0;

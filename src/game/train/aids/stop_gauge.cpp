@@ -18,6 +18,7 @@ constexpr float kNarrowestSegment = 0.5f;
 constexpr float kSlowestMarked = 0.1f;
 constexpr int kTickMetres[] = {50, 150};
 constexpr float kCaptionDrop = -12;
+constexpr float kMarkerCaptionDrop = -9;
 /// How far the marker's caption may reach past the ends of the bar, and how near it may come to a tick's.
 constexpr float kCaptionOverhang = 18;
 constexpr float kCaptionGap = 6;
@@ -129,7 +130,7 @@ void StopGauge::showMarker(const StopApproach& approach, bool braking) {
   // The caption shares its line with the ticks: it stays on the gauge, and those in its way give place.
   const float half = markerText->preferredWidth() / 2;
   const float middle = std::clamp(place, half - kCaptionOverhang, BarW + kCaptionOverhang - half);
-  markerText->box().setPosition({middle - place, kCaptionDrop});
+  markerText->box().setPosition({middle - place, kMarkerCaptionDrop});
   for (const Ref<ui::Text>& tick : ticks_) {
     const float room = std::abs(tick->box().position().x - middle) - half - tick->preferredWidth() / 2;
     tick->object().setActive(!moving || room > kCaptionGap);

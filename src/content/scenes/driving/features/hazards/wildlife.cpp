@@ -30,11 +30,13 @@ constexpr float kTuftsFromTrack = 4;
 /// Slow enough that a fast train whose brakes come too late does meet the herd.
 constexpr float kCrossingSpeed = 4.5f;
 constexpr float kRunClipSpeed = 0.9f;
+/// From an engine's front axle to its buffers.
+constexpr float kNoseLength = 2.8f;
 
 /// The first burst is the cloud out of which the animal comes.
 ParticleSettings hoofDust(Color ground) {
   return {.burst = 16,
-.maxParticles = 60,
+          .maxParticles = 60,
           .playOnEnable = false,
           .shapeSize = {0.8f, 0.2f, 1.6f},
           .shapeCenter = {0, 0.35f, -0.5f},
@@ -81,6 +83,7 @@ class Wildlife final : public LevelFeature {
     auto& encounter = site.add<Career07WildlifeEncounter>();
     encounter.master = level.master;
     encounter.greenBeltZone = site.add<BoxCollider>(kZoneSize, kForward * (kZoneSize.z / 2), Solidity::Trigger);
+    encounter.noseLength = kNoseLength;
     encounter.crossSpeed = kCrossingSpeed;
     encounter.runClipSpeed = kRunClipSpeed;
     if (entry.has("hitChance")) encounter.crossingHitChance = entry["hitChance"].asFloatIn(0, 1);
