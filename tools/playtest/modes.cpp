@@ -10,7 +10,8 @@ namespace lumbreck {
 
 std::span<const Mode> modes() {
   static const std::vector<Mode> table{
-      {"career", {10, 10}, makeBot<DrivingBot>},
+      {"challenge", kChallengeLevels, makeBot<DrivingBot>},
+      {"career", kCareerLevels, makeBot<DrivingBot>},
       {"tiles", TileBot::kLevels, makeBot<TileBot>, TileBot::enter, false},
       {"character", {kCharacterSceneId, kCharacterSceneId}, makeBot<CharacterBot>},
   };
