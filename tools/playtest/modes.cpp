@@ -11,7 +11,7 @@ namespace lumbreck {
 std::span<const Mode> modes() {
   static const std::vector<Mode> table{
       {"challenge", kChallengeLevels, makeBot<DrivingBot>},
-      {"career", kCareerLevels, makeBot<DrivingBot>},
+      {"career", {10, 15}, makeBot<DrivingBot>},
       {"tiles", TileBot::kLevels, makeBot<TileBot>, TileBot::enter, false},
       {"character", {kCharacterSceneId, kCharacterSceneId}, makeBot<CharacterBot>},
   };
