@@ -21,21 +21,10 @@ constexpr float kArcHeight = 2.5f;
 constexpr float kShakeSeconds = 0.4f;
 constexpr float kShakeReach = 0.25f;
 
-Ref<Camera> ActiveGameplayCamera() {
-  if (const Ref<CameraControllerScript> rig = Scenes::find<CameraControllerScript>()) {
-    for (const Ref<SceneObject>& view :
-         {rig->MainCameraObj, rig->StaticCameraObj, rig->CabinCameraObj, rig->CarCameraObj}) {
-      const Ref<Camera> camera = view ? view->get<Camera>() : nullptr;
-      if (camera && camera->isRunning()) return camera;
-    }
-  }
-  return Camera::main();
-}
-
 }  // namespace
 
 Ref<CrossingShot> CrossingShot::BeginCutsceneCamera(const Setup& setup, Vec3 front) {
-  const Ref<Camera> driving = ActiveGameplayCamera();
+  const Ref<Camera> driving = CameraControllerScript::gameplayCamera();
   if (!driving) return {};
   SceneObject& object = SceneObject::create("WildlifeCrossingCamera");
   object.setPose(driving->object().pose());

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/missions/wildlife/career07_wildlife_encounter.h"
 #include "game/missions/wildlife/encounter_overlay.h"
+#include "game/presentation/film/station_opening_cutscene.h"
 #include "game/presentation/sound/train_sfx.h"
 #include "game/train/train_move.h"
 
@@ -39,6 +40,7 @@ bool isNamedCamel(Ref<SceneObject> object) { return object && containsAny(lowerC
 }  // namespace
 
 void Career07WildlifeEncounter::UpdateWaiting() {
+  if (StationOpeningCutscene::isAnyPlaying()) return;
   if (!greenBeltZone || !movement || !movement->isEnabled() || trainSpeed < kSlowestTrain) return;
   if (!InsideZone() || !isGroundSuitable()) return;
   showHerd(true);

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "game/levels/level_identity.h"
 #include "game/missions/game_master.h"
@@ -71,11 +72,13 @@ void CameraControllerScript::startPolling() {
   invokeRepeating(kFirstPollSeconds, kPollSeconds, &CameraControllerScript::checkrepeat);
 }
 
-Ref<Camera> CameraControllerScript::drivingCamera() const {
-  for (const Ref<Camera>& camera : {maincam, stitccam, cabncam, carcam}) {
-    if (camera && camera->isRunning()) return camera;
+Ref<Camera> CameraControllerScript::gameplayCamera() {
+  if (const Ref<CameraControllerScript> rig = Scenes::find<CameraControllerScript>()) {
+    for (const Ref<Camera>& camera : {rig->maincam, rig->stitccam, rig->cabncam, rig->carcam}) {
+      if (camera && camera->isRunning()) return camera;
+    }
   }
-  return nullptr;
+  return Camera::main();
 }
 
 void CameraControllerScript::takeCameras() {

@@ -34,8 +34,8 @@ class CameraControllerScript : public Component {
   /// Starts the repeating timer of `checkrepeat`.
   void startPolling();
   void GMTrainAutoStart();
-  /// The camera of the driving view that is showing, or empty.
-  Ref<Camera> drivingCamera() const;
+  /// The camera of the driving view that is showing, or else the main camera.
+  static Ref<Camera> gameplayCamera();
 
   void onStart() override;
 

@@ -34,10 +34,7 @@ void TrackChangeCameraTransition::onDisable() {
   end();
 }
 
-void TrackChangeCameraTransition::onStart() {
-  cameraController = Scenes::find<CameraControllerScript>();
-  master = cameraController ? cameraController->GameMasterScript : Scenes::find<GameMaster>();
-}
+void TrackChangeCameraTransition::onStart() { master = Scenes::find<GameMaster>(); }
 
 void TrackChangeCameraTransition::bindTrain() {
   const Ref<TrainMove> train = Scenes::find<TrainMove>();
@@ -51,12 +48,9 @@ void TrackChangeCameraTransition::bindTrain() {
 
 bool TrackChangeCameraTransition::hasTrain() const { return frontAxis && engine && engine->isActive(); }
 
-Ref<Camera> TrackChangeCameraTransition::gameplayCamera() const {
-  const Ref<Camera> driving = cameraController ? cameraController->drivingCamera() : nullptr;
-  return driving ? driving : Camera::main();
+bool TrackChangeCameraTransition::keepsItsCamera() const {
+  return shotCamera && shotCamera == CameraControllerScript::gameplayCamera();
 }
-
-bool TrackChangeCameraTransition::keepsItsCamera() const { return shotCamera && shotCamera == gameplayCamera(); }
 
 bool TrackChangeCameraTransition::missionHasEnded() const {
   return master && (master->MissionComplete->isActive() || master->MissionFailed->isActive());
@@ -105,7 +99,7 @@ bool TrackChangeCameraTransition::PlayTrackChange(bool turnRight) {
 }
 
 void TrackChangeCameraTransition::begin() {
-  shotCamera = gameplayCamera();
+  shotCamera = CameraControllerScript::gameplayCamera();
   const auto ownsIt = [this](Ref<TrackChangeCameraTransition> other) {
     return other->playing && other->shotCamera == shotCamera;
   };

@@ -8,7 +8,6 @@
 
 namespace lumbreck {
 
-class CameraControllerScript;
 class GameMaster;
 class Spline;
 class SplineController;
@@ -49,7 +48,6 @@ class TrackChangeCameraTransition final : public Component {
 
   void bindTrain();
   bool hasTrain() const;
-  Ref<Camera> gameplayCamera() const;
   bool keepsItsCamera() const;
   bool missionHasEnded() const;
   bool acceptJunction();
@@ -60,7 +58,6 @@ class TrackChangeCameraTransition final : public Component {
   void showOn(Ref<Camera> camera);
   void restore();
 
-  Ref<CameraControllerScript> cameraController;
   Ref<GameMaster> master;
   Ref<SplineController> frontAxis;
   Ref<SceneObject> engine;

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/missions/game_master.h"
+#include "game/presentation/film/station_opening_cutscene.h"
 #include "game/train/aids/wrong_track_notice.h"
 #include "game/train/front_car.h"
 #include "game/train/rules/train_collision_script.h"
@@ -86,6 +87,7 @@ void RouteIndicator::onAfterFrame() {
 }
 
 bool RouteIndicator::isGameplayActive() const {
+  if (StationOpeningCutscene::isAnyPlaying()) return false;
   const Ref<GameMaster> master = GameMaster::_instance;
   if (!master || master->TrackChangeObject.empty() || !movement->isRunning()) return false;
   const Ref<TrainCollisionScript> rules = master->GetActiveTrainCollisionScript();

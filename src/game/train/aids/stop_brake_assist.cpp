@@ -8,6 +8,7 @@
 #include "game/missions/career/precision_parking_zone.h"
 #include "game/missions/game_master.h"
 #include "game/missions/wildlife/career07_wildlife_encounter.h"
+#include "game/presentation/film/station_opening_cutscene.h"
 #include "game/presentation/sound/train_sfx.h"
 #include "game/train/aids/brake_prompt.h"
 #include "game/train/aids/stop_gauge.h"
@@ -157,6 +158,7 @@ std::optional<StopApproach> StopBrakeAssist::measureApproach() const {
 }
 
 bool StopBrakeAssist::isGameplayActive() const {
+  if (StationOpeningCutscene::isAnyPlaying()) return false;
   if (!movement->isRunning() || movement->LimitCrossBool) return false;
   const Ref<TrainCollisionScript> rules = activeRules();
   return !rules || !(rules->MissionFailedBool || rules->MissionCompleteBool || rules->TrainStopBool ||
