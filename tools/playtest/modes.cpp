@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "playtest/bot.h"
+#include "playtest/bots/cargo_bot.h"
 #include "playtest/bots/character_bot.h"
 #include "playtest/bots/driving_bot.h"
 #include "playtest/bots/tile_bot.h"
@@ -10,6 +11,7 @@ namespace lumbreck {
 
 std::span<const Mode> modes() {
   static const std::vector<Mode> table{
+      {"cargo", kCargoLevels, makeBot<CargoBot>},
       {"challenge", kChallengeLevels, makeBot<DrivingBot>},
       {"career", {10, 15}, makeBot<DrivingBot>},
       {"tiles", TileBot::kLevels, makeBot<TileBot>, TileBot::enter, false},

@@ -14,6 +14,8 @@ inline constexpr float kForkTravel = 1.983f;
 /// From the forklift's origin to the heel of its tines.
 inline constexpr float kForkHeelZ = 1.32f;
 
+inline constexpr std::array kForkliftPaints{rgb(0xf7b81e), rgb(0xf0761f), rgb(0x63b53c)};
+
 struct ForkliftModel {
   SceneObject& root;
   /// Front left, front right, rear left, rear right. Each rests with its hub as high as its radius.

@@ -42,7 +42,7 @@ constexpr Vec2 kCabReach{22, 65};
 constexpr float kCabDragDegrees = 70;
 constexpr float kCoachNearClip = 0.15f;
 /// Without a coach to ride in, the car view rides on the engine's roof.
-constexpr Viewpoint kRoofView{{0, 5.2f, -5}, {0, 3.5f, 20}, kInsideFieldOfView};
+constexpr Viewpoint kRoofView{{1.1f, 4.9f, 1}, {1.1f, 3.5f, 20}, kInsideFieldOfView};
 
 /// The opening shots come on while a driving view may be showing too.
 constexpr float kShotDepth = 1;

@@ -1,0 +1,33 @@
+#include "playtest/bots/cargo_bot.h"
+
+#include "engine/scene/scenes.h"
+#include "game/world/cargo/cargo_controller.h"
+#include "game/world/cargo/shunting_guide.h"
+#include "playtest/bots/cab.h"
+#include "playtest/player.h"
+
+namespace lumbreck {
+
+bool CargoBot::recognisesLevel() const { return DrivingBot::recognisesLevel() && Scenes::find<Cargo_Controller>(); }
+
+void CargoBot::drive(Player& player, Cab& cab) {
+  constexpr int kShuntingBand = 2;
+  const Ref<ShuntingGuide> guide = Scenes::find<ShuntingGuide>();
+  if (!guide) return DrivingBot::drive(player, cab);
+
+  cab.answerPrompts();
+  const auto turnRound = [&](std::string_view button) {
+    if (Player::canTap(button)) player.tap(button);
+  };
+  switch (guide->nextMove()) {
+    case ShuntingGuide::Move::DrawForward:
+      if (guide->cargo->Reversbool) turnRound("BtnForward");
+      break;
+    case ShuntingGuide::Move::SelectReverse: return turnRound("BtnBackward");
+    case ShuntingGuide::Move::SetPoints: return cab.chooseSide(*guide->sidingSide);
+    case ShuntingGuide::Move::BackUp: break;
+  }
+  cab.selectBand(kShuntingBand);
+}
+
+}  // namespace lumbreck
