@@ -35,6 +35,9 @@ class AiTrainCollision : public Component {
   /// The stop and the junction trigger last met in the 2D mode.
   Ref<SceneObject> TRainTriggerCubeScript;
   Ref<SceneObject> ChangPathScript;
+  /// In the 2D mode, the numbers of the place it must reach and of the one it set out from.
+  int trainum = 0;
+  int startNum = 0;
   /// At a "trainspeedUp" marker; a race subscribes for its opponent.
   Event<> onSpeedUpMarker;
 

@@ -1,0 +1,150 @@
+#include "content/scenes/manager/manager_scene.h"
+
+#include <fmt/core.h>
+
+#include "content/scenes/catalog.h"
+#include "content/scenes/manager/manager_parts.h"
+#include "content/sounds/sounds.h"
+#include "engine/core/log.h"
+#include "engine/storage/json.h"
+#include "game/levels/level_ids.h"
+#include "game/modes/manager/arrivals.h"
+#include "game/modes/manager/game_manager.h"
+#include "game/services/service_settings.h"
+#include "game/theme/click_sound.h"
+#include "game/theme/motion.h"
+
+namespace lumbreck::manager {
+namespace {
+
+using theme::Icon;
+using theme::kMargin;
+
+/// Builds its level when that is first shown, so that the scene costs no more than the levels that are played.
+class LevelBuilder final : public Component {
+ public:
+  LevelBuilder(int index, tabletop::LevelCaptions captions, Ref<ui::Text> arrived)
+      : index_(index), captions_(captions), arrived_(arrived) {}
+
+  void onWake() override {
+    try {
+      build(LevelPlan::load(index_ + 1));
+    } catch (const JsonError& error) {
+      Log::error("{}", error.what());
+      captions_.show(index_ + 1, {.title = "Line closed", .goal = "This level could not be loaded."});
+    }
+  }
+
+ private:
+  void build(const LevelPlan& plan) {
+    SceneObject& root = object().addInactiveChild("Board");
+    Workshop level{plan, index_, *GAmeManager::_instace, {root, kBoard, plan.setting}, tabletop::addLevelCanvas(root)};
+    addRailway(level);
+    arrivals_ = addPortals(level);
+    object().get<Level_Data>()->Trains = addTrains(level);
+    addTeaching(level);
+    level.board.finish();
+    root.setActive(true);
+
+    captions_.show(index_ + 1, plan.setting);
+    showArrivals();
+    arrivals_->onArrival.subscribe(this, &LevelBuilder::showArrivals);
+  }
+
+  void showArrivals() {
+    arrived_->text = fmt::format("{} / {}", arrivals_->TRainCounter, arrivals_->LevelCompletCounter);
+    if (arrivals_->TRainCounter > 0) theme::playInterfaceSound(sounds::kStarPickup);
+  }
+
+  int index_;
+  tabletop::LevelCaptions captions_;
+  Ref<ui::Text> arrived_;
+  Ref<LevelComplete> arrivals_;
+};
+
+/// Keeps the speed-up out of the way of the briefing and of the button that releases the trains.
+class ShownWhileRunning final : public Component {
+ public:
+  explicit ShownWhileRunning(Ref<SceneObject> control) : control_(control) {}
+
+  void onAfterFrame() override { control_->setActive(object().get<GAmeManager>()->StartAll2dTrains); }
+
+ private:
+  Ref<SceneObject> control_;
+};
+
+void addControls(ui::Node hud, GAmeManager& game) {
+  game.startBtn = theme::button(hud, "GoBtn", "Go!", theme::Style::Confirm, Icon::Train)
+                      .at(ui::kBottomRight, {-kMargin, 24}, theme::kButtonSize)
+                      .pivot(ui::kCenter)
+                      .with<theme::Pulse>(0.03f)
+                      .onClick(game, &GAmeManager::StartTrain)
+                      .hidden();
+  game.TrigCover =
+      theme::notice(hud, "GetReady", "Set your signals and points: the trains are about to leave.", Icon::Clock)
+          .at(ui::kBottom, {0, 24}, {1060, 96});
+
+  const ui::Node speed = theme::button(hud, "SpeedBtn", "Faster", theme::Style::Plain, Icon::ChevronRight)
+                             .at(ui::kBottomRight, {-kMargin, 24}, {256, theme::kButtonSize.y})
+                             .onPress(game, &GAmeManager::SpeedIncrease)
+                             .onRelease(game, &GAmeManager::SpeedDecrease);
+  game.object().add<ShownWhileRunning>(speed);
+  const ui::Node finger = hud.child("SpeedHint").at(ui::kBottomRight, {-170, 110}, {}).hidden();
+  tabletop::addPointer(finger, "Hold to hurry the trains along.", true);
+  finger.object().findChild("Note")->setLocalPosition({-90, 90, 0});
+  game.racetutor = finger;
+}
+
+/// Only in a build that has a game to promote.
+void addPromotion(const LevelPanel& panel, GAmeManager& game, const std::string& promoted,
+                  void (GAmeManager::*open)()) {
+  if (ServiceSettings::current().storePageOf(promoted).empty()) return;
+  theme::button(panel.root, "CrossPromoBtn", "More games", theme::Style::Reward, Icon::Grid)
+      .at(ui::kLeft, {kMargin, 0}, theme::kButtonSize)
+      .onClick(game, open);
+}
+
+void bindPanels(const tabletop::ModeScreen& screen, GAmeManager& game) {
+  game.LoadingScreen = screen.loadingScreen;
+  screen.startButton.onClick(game, &GAmeManager::startcontinueBtn_click);
+  game.PauseBtn = screen.pauseButton.onClick(game, &GAmeManager::PauseBtnClick);
+  game.PausePAnel = screen.pause.root;
+  screen.pause.onward.onClick(game, &GAmeManager::Resume);
+  screen.pause.restart.onClick(game, &GAmeManager::BtnRestart_Pause);
+  screen.pause.menu.onClick(game, &GAmeManager::BtnMenu_Pause);
+  game.GameFailed = screen.failed.root;
+  game.failureReason = screen.failed.content.object().findChild("Advice")->get<ui::Text>();
+  game.GameComplete = screen.complete.root;
+  screen.complete.onward.onClick(game, &GAmeManager::NextLevel);
+  for (const LevelPanel& result : {screen.failed, screen.complete}) {
+    result.restart.onClick(game, &GAmeManager::Restart);
+    result.menu.onClick(game, &GAmeManager::Menu);
+  }
+  const ServiceSettings& settings = ServiceSettings::current();
+  addPromotion(screen.pause, game, settings.firstPromotedGame, &GAmeManager::LP_Cross_PROMO_GMClick);
+  addPromotion(screen.complete, game, settings.secondPromotedGame, &GAmeManager::LC_Cross_PROMO_GMClick);
+  addPromotion(screen.failed, game, settings.thirdPromotedGame, &GAmeManager::LF_Cross_PROMO_GMClick);
+}
+
+void buildScene() {
+  tabletop::addView(kBoard);
+  auto& game = SceneObject::create("GameManager").add<GAmeManager>();
+  const tabletop::ModeScreen screen =
+      tabletop::addModeScreen(kClearCoins, "Two trains collided. Hold one of them until the other is clear.");
+  bindPanels(screen, game);
+  addControls(screen.hud, game);
+  screen.progress.icon("Sign", theme::icon(Icon::Train), theme::kGold).at(ui::kLeft, {40, 0}, Vec2(54));
+  const ui::Node arrived = theme::heading(screen.progress, "Arrived", "").edge(ui::kRight, 150);
+  for (int index = 0; index < kLevelCount; ++index) {
+    SceneObject& level = SceneObject::createInactive(fmt::format("Level {}", index + 1));
+    level.add<Level_Data>();
+    level.add<LevelBuilder>(index, screen.captions, arrived);
+    game.LevelDataGObjs.emplace_back(level);
+  }
+}
+
+}  // namespace
+
+void registerScene() { catalog::addScene(kTrainManagerId, kTrainManagerSceneName, buildScene); }
+
+}  // namespace lumbreck::manager
