@@ -5,7 +5,9 @@
 #include "playtest/bots/cargo_bot.h"
 #include "playtest/bots/character_bot.h"
 #include "playtest/bots/driving_bot.h"
+#include "playtest/bots/manager_bot.h"
 #include "playtest/bots/tile_bot.h"
+#include "playtest/bots/traffic_bot.h"
 
 namespace lumbreck {
 
@@ -14,6 +16,9 @@ std::span<const Mode> modes() {
       {"cargo", kCargoLevels, makeBot<CargoBot>},
       {"challenge", kChallengeLevels, makeBot<DrivingBot>},
       {"career", {10, 15}, makeBot<DrivingBot>},
+      {"career", {10, 10}, makeBot<DrivingBot>},
+      {"manager", ManagerBot::kLevels, makeBot<ManagerBot>, ManagerBot::enter, false},
+      {"traffic", kTrafficLevels, makeBot<TrafficBot>},
       {"tiles", TileBot::kLevels, makeBot<TileBot>, TileBot::enter, false},
       {"character", {kCharacterSceneId, kCharacterSceneId}, makeBot<CharacterBot>},
   };

@@ -43,20 +43,26 @@ constexpr Livery kLiveries[kTrainKinds.size()][kLiveryCount] = {
 
 int validLivery(int livery) { return livery >= 0 && livery < kLiveryCount ? livery : 0; }
 
+std::shared_ptr<Texture> paletteTexture(const Livery& colors) {
+  Bitmap palette(kPaletteWidth, 1, kWhite);
+  int texel = static_cast<int>(Coat::Body);
+  for (const Color& color : {colors.body, colors.band, colors.stripe, colors.roof}) palette.at(texel++, 0) = pack(color);
+  return std::make_shared<Texture>(std::move(palette), Sampling{.smooth = false});
+}
+
 }  // namespace
 
 const Livery& liveryOf(TrainKind kind, int livery) { return kLiveries[static_cast<int>(kind)][validLivery(livery)]; }
 
 std::shared_ptr<Texture> liveryTexture(TrainKind kind, int livery) {
-  return Resources::cached<Texture>(fmt::format("Trains/{}/Livery{}", static_cast<int>(kind), livery), [&] {
-    const Livery& colors = liveryOf(kind, livery);
-    Bitmap palette(kPaletteWidth, 1, kWhite);
-    int texel = static_cast<int>(Coat::Body);
-    for (const Color& color : {colors.body, colors.band, colors.stripe, colors.roof}) {
-      palette.at(texel++, 0) = pack(color);
-    }
-    return std::make_shared<Texture>(std::move(palette), Sampling{.smooth = false});
-  });
+  return Resources::cached<Texture>(fmt::format("Trains/{}/Livery{}", static_cast<int>(kind), livery),
+                                    [&] { return paletteTexture(liveryOf(kind, livery)); });
+}
+
+std::shared_ptr<Material> trainMaterial(const Livery& colors) {
+  auto material = std::make_shared<Material>(*Material::standard());
+  material->setTexture("_MainTex", paletteTexture(colors));
+  return material;
 }
 
 std::shared_ptr<Material> trainMaterial(TrainKind kind, std::optional<int> livery) {

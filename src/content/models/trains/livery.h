@@ -29,6 +29,9 @@ std::shared_ptr<Texture> liveryTexture(TrainKind kind, int livery);
 /// chosen, and the garage repaints every such train by setting its "_MainTex".
 std::shared_ptr<Material> trainMaterial(TrainKind kind, std::optional<int> livery = {});
 
+/// For any train, in colours of the caller's own.
+std::shared_ptr<Material> trainMaterial(const Livery& colors);
+
 /// The parts of a livery, for modelling.
 enum class Coat { Body = 1, Band, Stripe, Roof };
 

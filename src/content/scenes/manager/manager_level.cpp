@@ -170,9 +170,10 @@ LevelPlan LevelPlan::read(const Json& level) {
   if (plan.trains.empty()) level["trains"].fail("needs at least one train");
   for (const Json& lesson : level["lessons"].items()) plan.lessons.push_back(readLesson(lesson));
   for (const Json& hint : level["hints"].items()) plan.hints.push_back(readHint(plan, hint));
-  for (const std::string& seconds : level["solution"].keys()) {
-    const float time = Json::parse(seconds, "solution").asFloat();
-    plan.solution.push_back({time, readTarget(plan, level["solution"][seconds])});
+  for (const Json& tap : level["solution"].items()) {
+    const std::vector<Json> parts = tap.items();
+    if (parts.size() != 2) tap.fail("must be a time and what to tap");
+    plan.solution.push_back({parts[0].asFloat(), readTarget(plan, parts[1])});
   }
   return plan;
 }

@@ -5,6 +5,7 @@
 
 #include "content/railway/consist.h"
 #include "content/scenes/tabletop/tabletop.h"
+#include "engine/core/color.h"
 #include "engine/physics/collider.h"
 
 namespace lumbreck {

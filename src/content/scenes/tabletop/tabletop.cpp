@@ -160,21 +160,27 @@ SceneObject& Tabletop::addTapArea(std::string name, Vec3 position, float radius)
 
 void Tabletop::addTrack(const Course& course) {
   plan_.tracks.push_back(course);
-  // Wider than the rails need, so that nothing tall stands between them and the camera.
-  for (const Patch& strip : stripsAlong(course.sample(0, course.length(), 6), 5.5f)) keepClear(strip);
-  for (Patch strip : stripsAlong(course.sample(0, course.length(), 6), 4)) {
-    strip.center.y -= 5;
+  keepClearAlong(course, 4.5f);
+}
+
+void Tabletop::keepClearAlong(const Course& course, float halfWidth) {
+  constexpr float kInFront = 4;
+  for (Patch strip : stripsAlong(course.sample(0, course.length(), 6), halfWidth)) {
+    keepClear(strip);
+    strip.center.y -= kInFront;
     keepClear(strip);
   }
 }
 
-void Tabletop::addTunnel(const Pose& edge, float length, float halfWidth) {
+void Tabletop::addTunnel(const Pose& edge, float length, float halfWidth, float height) {
   const Palette& palette = paletteOf(plan_.landscape, plan_.seed);
   const auto seed = plan_.seed + static_cast<std::uint32_t>(plan_.keepClear.size());
   MeshBuilder mesh;
-  drawHill(mesh, palette, length, halfWidth, seed);
-  drawPortal(mesh, palette, length, halfWidth);
+  // A lower tunnel is a longer and wider one at a smaller scale.
+  drawHill(mesh, palette, length / height, halfWidth / height, seed);
+  drawPortal(mesh, palette, length / height, halfWidth / height);
   SceneObject& tunnel = addModel("Tunnel", {flattened(edge.position), edge.rotation});
+  tunnel.setLocalScale(size.scale * height);
   tunnel.add<MeshRenderer>(mesh.shadeGround(2, 0.2f).build());
 
   Random random(seed);
@@ -183,12 +189,12 @@ void Tabletop::addTunnel(const Pose& edge, float length, float halfWidth) {
   for (int index = 0; index < 5; ++index) {
     const float depth = random.range(0.35f, 0.85f);
     const float across = (static_cast<float>(index) - 2) * 0.26f;
-    const Vec2 hill = hillSize(depth, halfWidth);
-    const Vec3 spot{across * hill.x, hill.y * (0.93f - std::pow(std::abs(across), 2.6f)), length * (1 - depth)};
+    const Vec2 hill = hillSize(depth, halfWidth / height);
+    const Vec3 spot{across * hill.x, hill.y * (0.93f - std::pow(std::abs(across), 2.6f)), length / height * (1 - depth)};
     plants.add(index % 2 == 0 ? tree : Prop::Bush, index, spot, random.range(0, 360), random.range(0.35f, 0.55f));
   }
   plants.attachTo(tunnel, false);
-  keepClear(Patch::rectangle({edge.at(kForward * (length / 2 + 2)), edge.rotation}, {2 * halfWidth + 18, length + 4}));
+  keepClear(Patch::rectangle({edge.at(kForward * (length / 2 + 2)), edge.rotation}, {2 * halfWidth + 18 * height, length + 4}));
 }
 
 // In the widest stretch of open ground that a few tries find.

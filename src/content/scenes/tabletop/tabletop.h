@@ -58,8 +58,10 @@ class Tabletop {
 
   void addTrack(const Course& course);
   void keepClear(const Patch& patch) { plan_.keepClear.push_back(patch); }
-  /// `edge` is where the line meets the board's edge, facing inward.
-  void addTunnel(const Pose& edge, float length, float halfWidth);
+  /// Also some ground in front of it, so that nothing tall stands between it and the camera.
+  void keepClearAlong(const Course& course, float halfWidth);
+  /// `edge` is where the line meets the board's edge, facing inward. A height of 1 takes a train.
+  void addTunnel(const Pose& edge, float length, float halfWidth, float height = 1);
   /// Fills the rest with land, trees and buildings, and lights it.
   void finish();
 

@@ -83,7 +83,7 @@ LevelPlan::Train readTrain(const LevelPlan& plan, const Json& source) {
       .then = source.has("then") ? source["then"].asOneOf<Then>({"gone", "back", "again"}) : Then::Gone,
       .restSeconds = source.has("rest") ? source["rest"].asFloatIn(0, 60) : 0};
   for (const LevelPlan::Train& other : plan.trains) {
-    if (other.track == train.track && other.then != Then::Gone) source["track"].fail("is kept by a train that returns");
+    if (other.track == train.track) source["track"].fail("has a train already");
   }
   return train;
 }

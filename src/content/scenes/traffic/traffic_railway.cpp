@@ -71,7 +71,7 @@ SceneObject& addWarning(const Workshop& level, const tabletop::LinePlan& line, c
   return warning;
 }
 
-/// Only this train's own run sets them off, as no other train may share a track with one that returns.
+
 void addRunEnds(const Workshop& level, const LevelPlan::Train& train, const tabletop::LinePlan& run,
                 TrainAiControllerzz& follower) {
   follower.OnFarward = true;
@@ -82,7 +82,7 @@ void addRunEnds(const Workshop& level, const LevelPlan::Train& train, const tabl
   level.board.addTrigger("NearEnd", run.start(), kTreadle).add<Trainrestarter>().TrainAiCtrlr = follower;
 }
 
-/// The triggers ride in the train's own object, so that they are there only while it is.
+
 void addIndicators(const Workshop& level, const LevelPlan::Train& train, const tabletop::LinePlan& line) {
   const float lead = train.speed * kWarningSeconds;
   const tabletop::LinePlan approach = line.extended(lead, lead);
