@@ -59,7 +59,7 @@ void addFloor(Vec2 board) {
     const Outline ring = roundedOutline(rectOutline(board + 2 * margin), 0.06f * board.y + margin * 1.3f, 6);
     const std::uint32_t outer = mesh.vertexCount();
     const auto count = static_cast<std::uint32_t>(ring.size());
-    for (const Vec2 point : ring) mesh.paint(color).addVertex(atHeight(point, -kFloorDrop * board.y), kUp);
+    for (const Vec2& point : ring) mesh.paint(color).addVertex(atHeight(point, -kFloorDrop * board.y), kUp);
     for (std::uint32_t at = 0; outer > 0 && at < count; ++at) {
       const std::uint32_t next = (at + 1) % count;
       mesh.addTriangle(inner + at, inner + next, outer + next);
