@@ -46,7 +46,8 @@ int validLivery(int livery) { return livery >= 0 && livery < kLiveryCount ? live
 std::shared_ptr<Texture> paletteTexture(const Livery& colors) {
   Bitmap palette(kPaletteWidth, 1, kWhite);
   int texel = static_cast<int>(Coat::Body);
-  for (const Color& color : {colors.body, colors.band, colors.stripe, colors.roof}) palette.at(texel++, 0) = pack(color);
+  for (const Color& color : {colors.body, colors.band, colors.stripe, colors.roof})
+    palette.at(texel++, 0) = pack(color);
   return std::make_shared<Texture>(std::move(palette), Sampling{.smooth = false});
 }
 

@@ -24,7 +24,7 @@ constexpr float kTapRadius = 12;
 constexpr float kArrowLength = 27;
 constexpr float kSpringTreadleLead = 6;
 constexpr float kSignalOffset = 6.5f;
-constexpr float kSignalRadius = 3.9f;
+constexpr float kSignalRadius = 4.3f;
 /// The levels before this one teach, and their signals put away hints.
 constexpr int kFirstUntaughtIndex = 3;
 /// How far every line runs on beyond the board, past the last train that waits there.

@@ -190,11 +190,13 @@ void Tabletop::addTunnel(const Pose& edge, float length, float halfWidth, float 
     const float depth = random.range(0.35f, 0.85f);
     const float across = (static_cast<float>(index) - 2) * 0.26f;
     const Vec2 hill = hillSize(depth, halfWidth / height);
-    const Vec3 spot{across * hill.x, hill.y * (0.93f - std::pow(std::abs(across), 2.6f)), length / height * (1 - depth)};
+    const Vec3 spot{across * hill.x, hill.y * (0.93f - std::pow(std::abs(across), 2.6f)),
+                    length / height * (1 - depth)};
     plants.add(index % 2 == 0 ? tree : Prop::Bush, index, spot, random.range(0, 360), random.range(0.35f, 0.55f));
   }
   plants.attachTo(tunnel, false);
-  keepClear(Patch::rectangle({edge.at(kForward * (length / 2 + 2)), edge.rotation}, {2 * halfWidth + 18 * height, length + 4}));
+  keepClear(Patch::rectangle({edge.at(kForward * (length / 2 + 2)), edge.rotation},
+                             {2 * halfWidth + 18 * height, length + 4}));
 }
 
 // In the widest stretch of open ground that a few tries find.

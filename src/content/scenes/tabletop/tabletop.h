@@ -14,7 +14,7 @@ class Json;
 namespace lumbreck::tabletop {
 
 /// How steeply the camera looks down.
-inline constexpr float kViewPitch = 54;
+inline constexpr float kViewPitch = 57;
 /// Longer than a car of a train, which is hidden before it shows at the far end.
 inline constexpr float kRailTunnelLength = 18;
 

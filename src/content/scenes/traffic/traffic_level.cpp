@@ -83,7 +83,11 @@ LevelPlan::Train readTrain(const LevelPlan& plan, const Json& source) {
       .then = source.has("then") ? source["then"].asOneOf<Then>({"gone", "back", "again"}) : Then::Gone,
       .restSeconds = source.has("rest") ? source["rest"].asFloatIn(0, 60) : 0};
   for (const LevelPlan::Train& other : plan.trains) {
-    if (other.track == train.track) source["track"].fail("has a train already");
+    if (other.track != train.track) continue;
+    if (other.then != Then::Gone) source["track"].fail("is kept by a train that returns");
+    if (other.runsBackward != train.runsBackward || other.speed != train.speed) {
+      source.fail("must run the same way and as fast as the train before it on its track");
+    }
   }
   return train;
 }

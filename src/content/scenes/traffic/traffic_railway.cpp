@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/modelling/mesh_builder.h"
 #include "content/scenes/traffic/traffic_parts.h"
 #include "content/sounds/sounds.h"
@@ -71,7 +73,6 @@ SceneObject& addWarning(const Workshop& level, const tabletop::LinePlan& line, c
   return warning;
 }
 
-
 void addRunEnds(const Workshop& level, const LevelPlan::Train& train, const tabletop::LinePlan& run,
                 TrainAiControllerzz& follower) {
   follower.OnFarward = true;
@@ -82,13 +83,15 @@ void addRunEnds(const Workshop& level, const LevelPlan::Train& train, const tabl
   level.board.addTrigger("NearEnd", run.start(), kTreadle).add<Trainrestarter>().TrainAiCtrlr = follower;
 }
 
-
 void addIndicators(const Workshop& level, const LevelPlan::Train& train, const tabletop::LinePlan& line) {
   const float lead = train.speed * kWarningSeconds;
   const tabletop::LinePlan approach = line.extended(lead, lead);
-  auto& coming = level.board.addTrigger("Coming", approach.start(), kTreadle).add<trainIdicator>();
-  coming.RightIndicator = addWarning(level, line, train);
-  coming.RightIndiBool = true;
+  // The first train's warning serves those that follow it on its track.
+  if (&*std::ranges::find(level.plan.trains, train.track, &LevelPlan::Train::track) == &train) {
+    auto& coming = level.board.addTrigger("Coming", approach.start(), kTreadle).add<trainIdicator>();
+    coming.RightIndicator = addWarning(level, line, train);
+    coming.RightIndiBool = true;
+  }
   if (train.then != Then::Back) return;
   auto& returning = level.board.addTrigger("Returning", approach.end(), kTreadle).add<trainIdicator>();
   returning.LefttIndicator = addWarning(level, line.reversed(), train);

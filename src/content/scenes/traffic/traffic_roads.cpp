@@ -58,6 +58,16 @@ void drawRoad(MeshBuilder& mesh, const LevelPlan::Road& road, const Course& cour
   }
 }
 
+/// The timber deck where a lane crosses a track, with broader rails so that they show on it.
+void drawDeck(MeshBuilder& mesh, const Course& track, Vec3 place, const Vec3& laneDirection) {
+  const Pose pose = track.poseAt(track.nearest(place)->along);
+  const float length = (kLaneWidth + 1.6f) / std::max(std::abs(dot(pose.right(), laneDirection)), 0.5f);
+  const auto placed = mesh.at(pose);
+  mesh.paint(kWarningYellow).panel(kUp * 0.02f, {4.4f, length}, kUp);
+  mesh.paint(kTimber.shaded(1.15f)).panel(kUp * 0.06f, {3.7f, length}, kUp);
+  mesh.paint(kIron).mirrored([&] { mesh.panel({0.75f, 0.1f, 0}, {0.24f, length}, kUp); });
+}
+
 /// A chequered line that counts the cars.
 void addFinish(Workshop& level, const Lane& lane) {
   constexpr int kSquares = 4;
@@ -93,11 +103,11 @@ AnimationClip openingGate() {
 }
 
 void addGate(Workshop& level, const Pose& line, int layer) {
-  constexpr float kLampRadius = 2.3f;
+  constexpr float kLampRadius = 2.7f;
   SceneObject& model = level.board.root.addChild("Gate");
   addBarrier(model, {line.at({-kLaneWidth / 2, 0, 0.8f}), line.rotation});
   model.setLocalScale(kScale);
-  const Vec3 foot = line.at({kLaneWidth / 2 + 4.2f, 0, -2}) - kForward * 1.5f;
+  const Vec3 foot = line.at({kLaneWidth / 2 + 4.8f, 0, -3}) - kForward * 2.5f;
   const tabletop::TapLamp lamp = tabletop::addTapLamp(model, foot, kLampRadius, line, kLaneWidth);
   sounds::addSource(lamp.stop, sounds::kCrossingBellLoop, 0.18f).playOnEnable = true;
   level.board.keepClear(Patch::disc(foot - kForward * 1.5f, 5.5f));
@@ -207,6 +217,14 @@ void addRoads(Workshop& level) {
     level.board.keepClearAlong(course, road.halfWidth() + 1.5f);
     for (const Pose& edge : {road.line.start(), road.line.reversed().start()}) {
       level.board.addTunnel(edge, kTunnelLength, road.halfWidth(), 0.62f);
+    }
+  }
+  for (const Lane& lane : level.plan.lanes) {
+    for (const LevelPlan::Gate& gate : lane.gates) {
+      for (const LevelPlan::Crossing& crossing : gate.crossings) {
+        drawDeck(mesh, level.plan.tracks[crossing.track].course(), crossing.place,
+                 lane.course.poseAt(crossing.at).forward());
+      }
     }
   }
   level.board.addModel("Roads").add<MeshRenderer>(mesh.build()).castsShadows = false;

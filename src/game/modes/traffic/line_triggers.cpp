@@ -35,8 +35,8 @@ void Trainrestarter::onStart() {
 }
 
 void Trainrestarter::onTriggerEnter(Collider& other) {
-  if (!other.object().hasTag(kAiTrainTag)) return;
   TrainAiControllerzz& train = *TrainAiCtrlr;
+  if (!other.object().hasTag(kAiTrainTag) || !other.object().isWithin(train.object())) return;
   if (!train.setposition) train.OnFarward = !train.OnFarward;
   for (std::size_t index = 0; index < train.splineController.size(); ++index) {
     SplineController& controller = *train.splineController[index];

@@ -1,0 +1,229 @@
+#include <fmt/core.h>
+
+#include "content/scenes/manager/manager_level.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/json.h"
+#include "engine/storage/prefs.h"
+#include "game/levels/level_identity.h"
+#include "game/levels/sceneloader.h"
+#include "game/modes/manager/junctions.h"
+#include "game/modes/manager/signals.h"
+#include "game/modes/manager/train_controls.h"
+#include "game/modes/traffic/road_signals.h"
+#include "game/modes/traffic/traffic_level_data.h"
+#include "game/modes/traffic/traffic_manager.h"
+#include "play/play_test.h"
+#include "playtest/bots/manager_bot.h"
+#include "playtest/menu_route.h"
+
+namespace lumbreck {
+namespace {
+
+using manager::GAmeManager;
+using traffic::TrafficManager;
+
+class ManagementTest : public PlayTest {
+ protected:
+  /// Does nothing but dismiss lessons.
+  Outcome watch() {
+    const auto isOver = [&] {
+      if (Player::canTap("GotItBtn")) player().tap("GotItBtn");
+      return outcome() != Outcome::None;
+    };
+    player().waitFor("the level to end", isOver, 120);
+    return outcome();
+  }
+  void waitForLoad() {
+    player().waitFor("a load to begin", Sceneloader::IsLoading);
+    player().waitFor("the load to end", [] { return !Sceneloader::IsLoading(); });
+  }
+  template <class T>
+  static T& onBoard(std::string_view name) {
+    return *Scenes::findByName(name)->get<T>();
+  }
+};
+
+class TrainManagerPlay : public ManagementTest {
+ protected:
+  void start(int level) {
+    ManagerBot::enter(player(), level);
+    ManagerBot::start(player());
+  }
+  static Vec3 engineOf(int train) {
+    const auto& level = *GAmeManager::_instace->LevelDataGObjs[GAmeManager::Current_Level];
+    return level.get<manager::Level_Data>()->Trains.at(train)->findDescendant("Engine")->position();
+  }
+};
+
+TEST_F(TrainManagerPlay, NoLevelIsWonByOnlyStartingIt) {
+  for (int level = 1; level <= manager::kLevelCount; ++level) {
+    start(level);
+    EXPECT_EQ(watch(), Outcome::Lost) << "level " << level;
+  }
+  EXPECT_EQ(Prefs::getInt("ScoreDB"), 0);
+}
+
+TEST_F(TrainManagerPlay, AClearPaysOnceAndAQuickNextLeavesTheNextLevelRunning) {
+  bootToMenu();
+  menu_route::unlockEverything();
+  Prefs::setInt("unlockLevels", 2);
+  game().load(kMenuId);
+  const int coins = Prefs::getInt("ScoreDB");
+  menu_route::enterLevel(player(), "manager", 2);
+  solveCurrentLevel(player());
+  GAmeManager::_instace->LevelComplete();
+
+  player().tapWhenShown("NextBtn");
+  ManagerBot::start(player());
+  player().wait(2);
+  EXPECT_EQ(Time::scale(), 1);
+  EXPECT_TRUE(Player::sees("Level 3"));
+
+  restart();
+  EXPECT_EQ(Prefs::getInt("ScoreDB"), coins + 300);
+  EXPECT_EQ(Prefs::getInt("unlockLevels"), 4);
+  EXPECT_EQ(Prefs::getInt("Currentlevel"), 2);
+}
+
+TEST_F(TrainManagerPlay, AStoredLevelOutOfRangeIsTheNearestAndTheLastLeadsToTheMenu) {
+  ManagerBot::enter(player(), -7);
+  EXPECT_TRUE(Player::sees("The first signal"));
+  ManagerBot::enter(player(), 99);
+  solveCurrentLevel(player());
+  EXPECT_EQ(Prefs::getInt("unlockLevels"), 22);
+  player().tapWhenShown("NextBtn");
+  waitForLoad();
+  player().wait(2);
+  EXPECT_EQ(LevelIdentity::CurrentId(), kMenuId);
+  EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(TrainManagerPlay, APauseOutlastsTheTrainsLeavingByThemselves) {
+  ManagerBot::enter(player(), 5);
+  player().tap("StartBtn");
+  player().wait(4.2f);
+  player().tap("PauseBtn");
+  player().wait(3);
+  EXPECT_TRUE(GAmeManager::_instace->StartAll2dTrains);
+  EXPECT_EQ(Time::scale(), 0);
+  player().tap("ResumeBtn");
+  EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(TrainManagerPlay, PointsAreLockedUnderATrainAndAWrongShedFails) {
+  start(5);
+  auto& points = onBoard<manager::Change_Path>("Points 1");
+  player().waitFor("the train to reach the points", [&] { return points.PathDecider; });
+  ManagerBot::tapOnBoard(player(), "Points 1");
+  EXPECT_TRUE(points.Right_Path->isActive());
+  player().wait(1.6f);
+  ManagerBot::tapOnBoard(player(), "Points 1");
+  EXPECT_TRUE(points.Left_Path->isActive());
+
+  EXPECT_EQ(watch(), Outcome::Lost);
+  EXPECT_TRUE(Player::sees("went the wrong way"));
+  player().tapWhenShown("RestartBtn");
+  waitForLoad();
+  EXPECT_TRUE(Player::canTap("StartBtn"));
+}
+
+TEST_F(TrainManagerPlay, ASecondFingerWorksOneThingWhileTheFirstHurriesTheTrains) {
+  start(11);
+  player().waitFrame();
+  player().press("SpeedBtn");
+  const Vec3 before = engineOf(0);
+  player().wait(1);
+  EXPECT_NEAR(distance(engineOf(0), before), 55, 2);
+
+  for (const char* name : {"Signal 1", "Points 1", "Goods 1"}) ManagerBot::tapOnBoard(player(), name, 1);
+  EXPECT_FALSE(onBoard<manager::Signal>("Signal 1").StopBool);
+  EXPECT_TRUE(onBoard<manager::Signal>("Signal 2").StopBool);
+  EXPECT_TRUE(onBoard<manager::Change_Path>("Points 1").Left_Path->isActive());
+  EXPECT_TRUE(onBoard<manager::GetTrainInfo>("Goods 1").InputEventBool);
+}
+
+TEST(TrainManagerLevels, SolutionsLeaveAPersonTimeBetweenTaps) {
+  for (int level = 1; level <= manager::kLevelCount; ++level) {
+    float last = -kInfinity;
+    for (const manager::LevelPlan::Tap& tap : manager::LevelPlan::load(level).solution) {
+      EXPECT_GT(tap.seconds - std::exchange(last, tap.seconds), 0.6f) << "level " << level;
+    }
+  }
+}
+
+TEST(TrainManagerLevels, AMistakeIsReportedWithItsField) {
+  const std::pair<const char*, const char*> mistakes[] = {
+      {R"("signals": [[0, 9]])", "signals[0]: lies on no track"},
+      {R"("points": [[0, 0]])", "points[0]: is no junction"},
+      {R"("trains": [{"color": "blue", "from": [-120, 0], "after": 0}])", "trains[0].color: has no shed"}};
+  for (const auto& [field, message] : mistakes) {
+    const std::string text = fmt::format(R"({{"title": "", "goal": "", "landscape": "city", {},
+        "tracks": [[[-120, 0], [120, 0]]], "sheds": {{"red": [120, 0]}}}})",
+                                         field);
+    try {
+      manager::LevelPlan::read(Json::parse(text, "level"));
+      ADD_FAILURE() << field;
+    } catch (const JsonError& error) {
+      EXPECT_EQ(error.what(), fmt::format("level: {}", message));
+    }
+  }
+}
+
+class TrafficManagerPlay : public ManagementTest {
+ protected:
+  void start(int level) {
+    game().load(kTrafficHostId + level);
+    player().tap("StartBtn");
+  }
+};
+
+TEST_F(TrafficManagerPlay, NoLevelAfterTheLessonIsWonByOnlyStartingIt) {
+  for (int level = 2; level <= kTrafficLevels.count(); ++level) {
+    start(level);
+    EXPECT_EQ(watch(), Outcome::Lost) << "level " << level;
+    EXPECT_TRUE(Player::sees("A train hit a car")) << "level " << level;
+  }
+  EXPECT_EQ(Prefs::getInt("ScoreDB"), 0);
+}
+
+TEST_F(TrafficManagerPlay, ClosedGatesRunOutOfTimeFromTheFourthLevelOn) {
+  for (const int level : {3, 4}) {
+    start(level);
+    for (const auto& gate : Scenes::findAll<traffic::trafficLight>()) {
+      player().tapAt(Player::screenPointOf(gate->object().position()));
+    }
+    player().wait(54);
+    EXPECT_EQ(outcome(), Outcome::None);
+    player().wait(4);
+    EXPECT_EQ(Player::sees("Time is up"), level == 4);
+  }
+}
+
+TEST_F(TrafficManagerPlay, AClearPaysOnceAndNextReachesTheLastLevelAndThenTheMenu) {
+  start(14);
+  solveCurrentLevel(player());
+  player().wait(3);
+  EXPECT_EQ(Prefs::getInt("ScoreDB"), 500);
+  EXPECT_EQ(Prefs::getInt("unlocktrafficmngrLevels"), 15);
+  player().tap("NextBtn");
+  waitForLoad();
+  EXPECT_TRUE(Player::sees("Level 15"));
+
+  solveCurrentLevel(player());
+  // Before the level has frozen, which must not hold up the way out.
+  player().tapWhenShown("NextBtn");
+  waitForLoad();
+  EXPECT_EQ(LevelIdentity::CurrentId(), kMenuId);
+}
+
+TEST_F(TrafficManagerPlay, AStoredLevelOutOfRangeIsTheNearest) {
+  for (const auto& [stored, played] : {std::pair{0, 1}, {40, 15}}) {
+    Prefs::setInt(traffic::kLevelKey, stored);
+    game().load(kTrafficHostId);
+    EXPECT_EQ(TrafficManager::_instance->currentlevel, played);
+    EXPECT_TRUE(TrafficManager::_instance->trafficleveldataScript);
+  }
+}
+
+}  // namespace
+}  // namespace lumbreck
