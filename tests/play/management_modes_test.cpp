@@ -31,6 +31,7 @@ class ManagementTest : public PlayTest {
       return outcome() != Outcome::None;
     };
     player().waitFor("the level to end", isOver, 120);
+    player().wait(0.5f);
     return outcome();
   }
   void waitForLoad() {
