@@ -37,9 +37,11 @@ vec3 blemishes(vec2 place) {
   float metresPerPixel = footprint.x + footprint.y;
   vec4 patches = (texture(uNoise, place * (1.0 / kPatchSize)) - 0.5) * saturate(1.2 - metresPerPixel * 0.1);
   vec3 sum = kPatchTint * patches.g + 0.12 * patches.b;
+#ifndef FAR
   float scale = 1.0 / _GrainSize;
   vec4 grain = (texture(uNoise, place * scale) - 0.5) * saturate(1.1 - metresPerPixel * 16.0 * scale);
   sum += 0.26 * grain.b + 0.08 * grain.g;
+#endif
   return sum;
 }
 

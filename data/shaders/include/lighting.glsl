@@ -46,9 +46,8 @@ uniform highp sampler2DShadow uShadowMap;
 float sunReaching(vec3 place, float away) {
   vec3 inMap = place * 0.5 + 0.5;
 #ifdef SOFT_SHADOWS
-  float lit = (texture(uShadowMap, inMap + vec3(0.8, 0.2, 0.0) * uShadow.y) +
-               texture(uShadowMap, inMap + vec3(-0.57, 0.6, 0.0) * uShadow.y) +
-               texture(uShadowMap, inMap + vec3(-0.23, -0.8, 0.0) * uShadow.y)) * (1.0 / 3.0);
+  vec3 spread = vec3(0.62, 0.38, 0.0) * uShadow.y;
+  float lit = 0.5 * (texture(uShadowMap, inMap + spread) + texture(uShadowMap, inMap - spread));
 #else
   float lit = texture(uShadowMap, inMap);
 #endif

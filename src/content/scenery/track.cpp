@@ -16,7 +16,15 @@ constexpr float kRailHeight = 0.16f;
 constexpr float kBallastTop = -0.25f;
 constexpr float kSleeperLength = 2.6f;
 constexpr float kSleeperSpacing = 0.68f;
-constexpr float kPieceLength = 90;
+constexpr float kHalfRailHead = 0.045f;
+constexpr float kHalfRailFoot = 0.08f;
+constexpr float kBedPieceLength = 90;
+constexpr float kRailPieceLength = 20;
+/// From these distances on, the painted band stands for the real thing.
+constexpr float kRailsPaintedFrom = 42;
+constexpr float kSleepersPaintedFrom = 30;
+constexpr float kBandHeight = -0.19f;
+constexpr int kUnderOtherBlendedThings = -10;
 /// The metres that the ballast's texture covers.
 constexpr float kBallastRepeat = 3;
 /// An end this near to another track joins it.
@@ -67,36 +75,79 @@ std::shared_ptr<Mesh> bedAlong(const Points& path, const Palette& palette) {
   return mesh.build();
 }
 
-void addRail(MeshBuilder& mesh, const Points& path, float lateral, bool isDetailed) {
-  Outline profile = isDetailed ? Outline{{-0.08f, -kRailHeight}, {-0.045f, 0}, {0.045f, 0}, {0.08f, -kRailHeight}}
-                               : Outline{{-0.09f, -0.02f}, {0.09f, -0.02f}};
+void addRail(MeshBuilder& mesh, const Points& path, float lateral) {
+  Outline profile{
+      {-kHalfRailFoot, -kRailHeight}, {-kHalfRailHead, 0}, {kHalfRailHead, 0}, {kHalfRailFoot, -kRailHeight}};
   for (Vec2& point : profile) point.x += lateral;
-  const Paint distant{lerp(kRailHead.color, kRailSide.color, 0.45f)};
-  mesh.sweep(profile, path, {.creaseDegrees = 20, .closed = false, .paintOf = [&](int, int side) {
-                               return isDetailed ? (side == 1 ? kRailHead : kRailSide) : distant;
+  mesh.sweep(profile, path, {.creaseDegrees = 20, .closed = false, .paintOf = [](int, int side) {
+                               return side == 1 ? kRailHead : kRailSide;
                              }});
 }
 
-/// From afar, a darker band stands for the sleepers.
-std::shared_ptr<Mesh> railsAlong(const Points& path, const Palette& palette, bool isDetailed) {
+std::shared_ptr<Material> paintedTrackMaterial() {
+  return Resources::cached<Material>("Scenery/PaintedTrack", [] {
+    auto material = Material::make("Track", Blend::Alpha);
+    material->setColor("_RailColor", kRailHead.color.shaded(0.92f));
+    material->setColor("_RailSideColor", kRailSide.color);
+    material->setVector("_Sizes", {kHalfGauge, kSleeperLength / 2, kHalfRailHead, kHalfRailFoot + 0.03f});
+    return material;
+  });
+}
+
+/// The band on which the track's shader paints sleepers and rails, in step with the real ones.
+std::shared_ptr<Mesh> bandAlong(const Course& track, float from, float to, const Palette& palette) {
+  constexpr float kHalfWidth = 1.6f;
+  constexpr float kStep = 5;
+  const float sleepersPerMetre =
+      static_cast<float>(spacedAlong(0, track.length(), kSleeperSpacing).size()) / track.length();
   MeshBuilder mesh;
-  for (const float lateral : {-kHalfGauge, kHalfGauge}) addRail(mesh, path, lateral, isDetailed);
-  if (!isDetailed) {
-    mesh.paint(lerp(palette.ballast.shaded(0.85f), palette.sleeper, 0.7f));
-    mesh.sweep({{-kSleeperLength / 2, -kRailHeight}, {kSleeperLength / 2, -kRailHeight}}, path, {.closed = false});
+  mesh.paint(palette.sleeper.shaded(0.95f));
+  for (const float along : stepsAlong(from, to, kStep)) {
+    const std::uint32_t left = mesh.vertexCount();
+    for (const float lateral : {-kHalfWidth, kHalfWidth}) {
+      mesh.addVertex(track.beside(along, lateral, kBandHeight), kUp, {lateral, along * sleepersPerMetre});
+    }
+    if (left == 0) continue;
+    mesh.addTriangle(left - 2, left, left + 1);
+    mesh.addTriangle(left - 2, left + 1, left - 1);
   }
   return mesh.build();
 }
 
-void addPiece(SceneObject& root, const Points& path, const TrackOptions& options) {
+/// It laps a little over its neighbours, which closes the wedge between them in a curve.
+Points lappingPath(const Course& track, float from, float to) { return track.sample(from - 0.04f, to + 0.04f, 1.5f); }
+
+MeshRenderer& addPiece(SceneObject& root, const char* name, std::shared_ptr<Mesh> mesh, float hiddenFrom) {
+  auto& renderer = root.addChild(name).add<MeshRenderer>(std::move(mesh));
+  renderer.castsShadows = false;
+  renderer.lods = {{hiddenFrom, nullptr}};
+  return renderer;
+}
+
+void addBed(SceneObject& root, const Course& track, const TrackOptions& options) {
   const Palette& palette = paletteOf(options.landscape);
-  auto& bed = root.addChild("Ballast").add<MeshRenderer>(bedAlong(simplified(path, 0.03f), palette), ballastMaterial());
-  auto& rails = root.addChild("Rails").add<MeshRenderer>(railsAlong(simplified(path, 0.004f), palette, true));
-  bed.castsShadows = false;
-  rails.castsShadows = false;
-  if (!options.simplifies) return;
-  bed.lods = {{900, nullptr}};
-  rails.lods = {{85, railsAlong(simplified(path, 0.04f), palette, false)}, {600, nullptr}};
+  const std::vector<float> ends = stepsAlong(0, track.length(), kBedPieceLength);
+  for (std::size_t i = 1; i < ends.size(); ++i) {
+    const Points path = simplified(lappingPath(track, ends[i - 1], ends[i]), 0.03f);
+    MeshRenderer& bed = addPiece(root, "Ballast", bedAlong(path, palette), options.simplifies ? 900 : kInfinity);
+    bed.material = ballastMaterial();
+    bed.sortingOrder = Renderer::kGroundOrder - 1;
+    if (!options.simplifies) continue;
+    MeshRenderer& band = addPiece(root, "PaintedTrack", bandAlong(track, ends[i - 1], ends[i], palette), 600);
+    band.material = paintedTrackMaterial();
+    band.sortingOrder = kUnderOtherBlendedThings;
+  }
+}
+
+void addRails(SceneObject& root, const Course& track, const TrackOptions& options) {
+  const std::vector<float> ends =
+      stepsAlong(0, track.length(), options.simplifies ? kRailPieceLength : kBedPieceLength);
+  for (std::size_t i = 1; i < ends.size(); ++i) {
+    const Points path = simplified(lappingPath(track, ends[i - 1], ends[i]), 0.004f);
+    MeshBuilder mesh;
+    for (const float lateral : {-kHalfGauge, kHalfGauge}) addRail(mesh, path, lateral);
+    addPiece(root, "Rails", mesh.build(), options.simplifies ? kRailsPaintedFrom : kInfinity);
+  }
 }
 
 /// Where another track runs on the same sleepers, its offset to the right; `earlier` says which of the two lays them.
@@ -119,7 +170,7 @@ std::optional<Sharing> sharingAt(const std::vector<Course>& tracks, std::size_t 
 
 /// The guards inside the outer rails, opposite the place where the inner rails of a turnout cross.
 void addCheckRails(MeshBuilder& mesh, const Course& track, float along, float side) {
-  addRail(mesh, track.sample(along - 2.5f, along + 2.5f, 5, 0, -0.01f), -side * (kHalfGauge - 0.17f), true);
+  addRail(mesh, track.sample(along - 2.5f, along + 2.5f, 5, 0, -0.01f), -side * (kHalfGauge - 0.17f));
 }
 
 std::vector<ScatterInstance> laySleepers(const std::vector<Course>& tracks, MeshBuilder& fittings) {
@@ -152,8 +203,7 @@ void addSleepers(SceneObject& root, std::vector<ScatterInstance> sleepers, const
   auto& renderer = root.addChild("Sleepers").add<ScatterRenderer>(mesh.shadeGround(0.1f, 0.25f, kBallastTop).build());
   renderer.castsShadows = false;
   renderer.setInstances(std::move(sleepers));
-  mesh.paint(color.shaded(0.95f)).panel({0, -kRailHeight - 0.02f, 0}, {kSleeperLength, 0.36f}, kUp);
-  if (options.simplifies) renderer.lods = {{32, mesh.build()}, {150, nullptr}};
+  if (options.simplifies) renderer.lods = {{kSleepersPaintedFrom, nullptr}};
 }
 
 /// Faces +z, with the track running up to it from there.
@@ -207,10 +257,8 @@ SceneObject& addTracks(SceneObject& parent, const std::vector<Course>& tracks, c
   addSleepers(root, laySleepers(tracks, fittings), options);
   showFittings();
   for (const Course& track : tracks) {
-    const std::vector<float> ends = stepsAlong(0, track.length(), kPieceLength);
-    // Each piece laps a little over the next, which closes the wedge between them in a curve.
-    for (std::size_t i = 1; i < ends.size(); ++i)
-      addPiece(root, track.sample(ends[i - 1] - 0.04f, ends[i] + 0.04f, 1.5f), options);
+    addBed(root, track, options);
+    addRails(root, track, options);
     for (const float along : {0.f, track.length()}) {
       finishEnd(fittings, tracks, track, along, options.bufferStops);
       showFittings();

@@ -10,7 +10,7 @@
 namespace lumbreck {
 namespace {
 
-// Shadow map, shadow distance, soft shadows, multisampling, detail, local lights.
+// Shadow map, shadow distance, soft shadows, antialiasing, detail, local lights.
 constexpr std::array<QualityLevel, Quality::kHighest> kQualityLevels{{
     {0, 0, false, false, 0.4f, 2},
     {1024, 0.45f, false, false, 0.5f, 2},

@@ -55,7 +55,8 @@ struct QualityLevel {
   int shadowMapSize;
   float shadowDistanceScale;
   bool softShadows;
-  bool multisampling;
+  /// By multisampling, or on a software rasteriser by an edge filter.
+  bool antialiasing;
   /// Scales the distances at which simpler meshes take over.
   float detailScale;
   int localLights;

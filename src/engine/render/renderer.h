@@ -12,13 +12,16 @@ class DrawList;
 
 class Renderer : public Component {
  public:
+  /// The sorting order of the land. It comes after all that stands on it, so its hidden pixels cost nothing.
+  static constexpr int kGroundOrder = 2;
+
   /// Without one, the renderer's default: the standard material for meshes.
   std::shared_ptr<Material> material;
   /// Values that hold over the material's for this renderer alone.
   ShaderProperties properties;
   bool castsShadows = true;
   bool receivesShadows = true;
-  /// Blended things are drawn by ascending order, then from far to near.
+  /// Things are drawn by ascending order; then solid ones from near to far, and blended ones from far to near.
   int sortingOrder = 0;
 
   /// The material, copied first if anything else shares it, so that changing it changes this renderer alone.

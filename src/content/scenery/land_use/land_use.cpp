@@ -23,7 +23,7 @@ void hangPowerLines(Works& works, const Pose& from, const Pose& to) {
   const Vec3 middle = (from.position + to.position) * 0.5f;
   if (works.site.heightAt(middle) > middle.y + 2 || works.site.relief.lineHeightAt(onMap(middle)) > middle.y + 2)
     return;
-  MeshBuilder& mesh = works.fabric.at(middle, Fabric::Kind::Flat);
+  MeshBuilder& mesh = works.fabric.at(middle, Fabric::Kind::Cable);
   for (const Vec3& tip : kPylonArms) {
     for (const Vec3& side : {Vec3(1), Vec3(-1, 1, 1)})
       addWire(mesh, from.at(tip * side), to.at(tip * side), 3.5f, 0.04f);

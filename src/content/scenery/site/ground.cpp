@@ -105,6 +105,7 @@ void addTile(SceneObject& ground, const Grid<float>& tile, const TileLook& look,
   renderer.lods.assign(look.meshes.begin() + 1, look.meshes.end());
   renderer.properties.setTexture("_MainTex", look.colors);
   renderer.castsShadows = false;
+  renderer.sortingOrder = Renderer::kGroundOrder;
   if (tile.area().size().x > kSolidTileSize) return;
   const HeightField field{tile.columns(), tile.rows(), Vec2(tile.spacing()), tile.values()};
   object.addChild("Solid", atHeight(tile.area().min)).add<TerrainCollider>(std::make_shared<HeightField>(field));

@@ -14,7 +14,8 @@ constexpr float kSteepestPlot = 2.2f;
 float hiddenFrom(Fabric::Kind kind) {
   switch (kind) {
     case Fabric::Kind::Small: return 150;
-    case Fabric::Kind::Wire: return 70;
+    case Fabric::Kind::Wire: return 110;
+    case Fabric::Kind::Cable:
     case Fabric::Kind::Flat: return 330;
     default: return 1000;
   }
@@ -28,12 +29,16 @@ MeshBuilder& Fabric::at(Vec3 position, Kind kind) {
 }
 
 void Fabric::attachTo(SceneObject& parent) {
+  const std::shared_ptr<Material> wires = Material::make("Wire", Blend::Alpha);
   for (auto& [key, mesh] : squares_) {
     if (mesh.isEmpty()) continue;
     const Kind kind = std::get<Kind>(key);
     auto& renderer = parent.addChild("Structures").add<MeshRenderer>(mesh.build());
     renderer.lods = {{hiddenFrom(kind), nullptr}};
     renderer.castsShadows = kind == Kind::Small || kind == Kind::Large;
+    if (kind != Kind::Wire && kind != Kind::Cable) continue;
+    renderer.material = wires;
+    renderer.receivesShadows = false;
   }
 }
 
@@ -41,8 +46,10 @@ void addWire(MeshBuilder& mesh, Vec3 from, Vec3 to, float sag, float radius) {
   Points path;
   for (const float t : stepsAlong(0, 1, sag > 0 ? 0.2f : 1))
     path.push_back(lerp(from, to, t) - kUp * (4 * sag * t * (1 - t)));
+  const std::uint32_t firstVertex = mesh.vertexCount();
   mesh.paint(kGalvanised.shaded(0.7f));
   mesh.sweep(ellipseOutline(Vec2(radius), 3), path, {.creaseDegrees = 179, .capStart = false, .capEnd = false});
+  mesh.edit([radius](Vertex& vertex) { vertex.uv.x = radius; }, firstVertex);
 }
 
 Works::Works(const Site& site, SceneObject& root)

@@ -16,8 +16,9 @@ namespace lumbreck {
 /// One-off geometry in world space, gathered into squares that are culled together.
 class Fabric {
  public:
-  /// `Small` things and wires vanish soon, `Large` ones late; wires and `Flat` things cast no shadow.
-  enum class Kind { Small, Wire, Large, Flat };
+  /// `Small` things and wires vanish soon, `Large` ones late; wires, cables and `Flat` things cast no shadow.
+  /// Wires and cables, which are thicker and seen from farther, hold only what `addWire` makes.
+  enum class Kind { Small, Wire, Cable, Large, Flat };
 
   MeshBuilder& at(Vec3 position, Kind kind);
   void attachTo(SceneObject& parent);

@@ -9,6 +9,8 @@
 namespace lumbreck {
 namespace {
 
+constexpr std::string_view kSoftwareRasterisers[] = {"llvmpipe", "softpipe", "SwiftShader"};
+
 std::string definitionsOf(const std::string& macros) {
   std::istringstream words(macros);
   std::string definitions;
@@ -38,6 +40,12 @@ void setNumbers(const ShaderProgram::Input& input, Vec4 value) {
 }
 
 }  // namespace
+
+bool hasSoftwareRasteriser() {
+  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return std::ranges::any_of(kSoftwareRasterisers,
+                             [&](std::string_view name) { return renderer.find(name) != std::string_view::npos; });
+}
 
 std::string macrosOf(const Material& material) {
   std::string macros;

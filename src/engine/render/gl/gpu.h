@@ -19,10 +19,14 @@ struct ShaderInputs {
   const ShaderProperties* material = nullptr;
 };
 
+bool hasSoftwareRasteriser();
+
 class Gpu {
  public:
   GpuAssets assets;
   FrameStats stats;
+  /// The processor draws the pictures, so what is nearly free on a graphics chip may be dear.
+  const bool isSoftware = hasSoftwareRasteriser();
 
   /// Makes that variant of a shader current, with its inputs set. `macros` is a list such as "TEXTURED LIGHTS=4".
   /// False when the shader is missing or broken, which is logged once.

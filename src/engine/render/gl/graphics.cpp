@@ -102,7 +102,7 @@ class Graphics::Backend {
   }
 
   ImagePass images_{gpu};
-  ScenePass scene_{gpu};
+  ScenePass scene_{gpu, images_};
   OverlayPass overlay_{gpu};
   /// Without mipmaps, which would double the cost of reading it.
   Image noise_ = std::make_shared<Texture>(Bitmap(kNoiseSize, kNoiseSize), Sampling{.repeat = true});

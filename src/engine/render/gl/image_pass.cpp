@@ -32,9 +32,26 @@ void ImagePass::draw(const Image& source, const Image& destination, const Materi
     if (source) copy(source, destination);
     return;
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, gpu_.assets.framebufferOf(destination));
-  glViewport(0, 0, destination->width(), destination->height());
   glDisable(GL_DEPTH_TEST);
+  cover(gpu_.assets.framebufferOf(destination), *destination);
+}
+
+void ImagePass::smoothEdges(const Image& source, const Image& destination) {
+  const GLuint framebuffer = gpu_.assets.framebufferOf(destination, true);
+  const auto drawPass = [&](const char* pass, GLenum depthTest, bool writesDepth) {
+    if (!gpu_.useShader("Hidden/EdgeFilter", pass, {.mainTexture = &source})) return false;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(depthTest);
+    glDepthMask(writesDepth);
+    cover(framebuffer, *destination);
+    return true;
+  };
+  if (!drawPass("PASS=0", GL_ALWAYS, true) || !drawPass("PASS=1", GL_LESS, false)) copy(source, destination);
+}
+
+void ImagePass::cover(GLuint framebuffer, const Texture& image) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, image.width(), image.height());
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   gpu_.assets.bind(triangle_);

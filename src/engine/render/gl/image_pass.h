@@ -17,6 +17,8 @@ class ImagePass final : public ImageCanvas {
   Image temporary(int width, int height) override;
 
   void copy(const Image& source, const Rect& from, const Image& destination, const Rect& to);
+  /// Copies a picture with its jagged edges smoothed: the cheap stand-in for multisampling.
+  void smoothEdges(const Image& source, const Image& destination);
   /// Call once a frame: frees the pooled images that have lain unused for a while.
   void trimPool();
 
@@ -25,6 +27,8 @@ class ImagePass final : public ImageCanvas {
     Image image;
     int idleFrames = 0;
   };
+
+  void cover(GLuint framebuffer, const Texture& image);
 
   Gpu& gpu_;
   std::shared_ptr<Mesh> triangle_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/render/gl/image_pass.h"
 #include "engine/render/gl/view_block.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/sky.h"
@@ -67,6 +66,7 @@ std::string variantOf(const DrawState& state, const View& view) {
   if (material.shader == "Unlit") return macros;
   if (material.twoSided) macros += "TWO_SIDED ";
   if (state.distant && material.shader == "Lit" && !material.twoSided) macros += "VERTEX_LIT ";
+  if (state.far && !state.shadowed && material.shader == "Ground") macros += "FAR ";
   if (state.shadowed) macros += view.shadow->soft ? "SHADOWED SOFT_SHADOWS " : "SHADOWED ";
   if (state.nearLights) macros += "LIGHTS=" + std::to_string(lightSlotsFor(view));
   return macros;
@@ -122,8 +122,8 @@ ScenePass::MultisampledBuffer::MultisampledBuffer(glm::ivec2 size) : size(size) 
   attachStorage(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
 }
 
-ScenePass::ScenePass(Gpu& gpu)
-    : gpu_(gpu), skyGrid_(std::make_shared<Mesh>(screenGrid())), defaultSky_(makeSky("Default Sky")) {}
+ScenePass::ScenePass(Gpu& gpu, ImagePass& images)
+    : gpu_(gpu), images_(images), skyGrid_(std::make_shared<Mesh>(screenGrid())), defaultSky_(makeSky("Default Sky")) {}
 
 void ScenePass::draw(const Camera& camera, const std::shared_ptr<Texture>& image) {
   const View view(camera);
@@ -132,17 +132,29 @@ void ScenePass::draw(const Camera& camera, const std::shared_ptr<Texture>& image
   glDepthFunc(GL_LEQUAL);
   if (view.shadow) drawShadowMap(*view.shadow, batches.casters);
 
-  const bool multisampled =
-      Quality::current().multisampling && camera.allowsMultisampling && camera.background != Background::Keep;
-  const GLuint framebuffer = multisampled ? multisampledFramebuffer({image->width(), image->height()})
-                                          : gpu_.assets.framebufferOf(image, true);
+  const glm::ivec2 size(image->width(), image->height());
+  if (!Quality::current().antialiasing || !camera.allowsMultisampling || camera.background == Background::Keep) {
+    drawInto(gpu_.assets.framebufferOf(image, true), size, camera, view, batches);
+  } else if (gpu_.isSoftware) {
+    // Multisampling would double the cost of the frame: it makes this rasteriser shade even the hidden pixels.
+    const std::shared_ptr<Texture> jagged = images_.temporary(size.x, size.y);
+    drawInto(gpu_.assets.framebufferOf(jagged, true), size, camera, view, batches);
+    images_.smoothEdges(jagged, image);
+  } else {
+    const GLuint framebuffer = multisampledFramebuffer(size);
+    drawInto(framebuffer, size, camera, view, batches);
+    copyPixels(framebuffer, areaOf(*image), gpu_.assets.framebufferOf(image), areaOf(*image));
+  }
+}
+
+void ScenePass::drawInto(GLuint framebuffer, glm::ivec2 size, const Camera& camera, const View& view,
+                         const DrawBatches& batches) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glViewport(0, 0, image->width(), image->height());
+  glViewport(0, 0, size.x, size.y);
   clearFor(camera);
   drawBatches(view, batches.solid);
   if (camera.background == Background::Sky) drawSky(view);
   drawBatches(view, batches.blended);
-  if (multisampled) copyPixels(framebuffer, areaOf(*image), gpu_.assets.framebufferOf(image), areaOf(*image));
 }
 
 void ScenePass::upload(const View& view, const DrawBatches& batches) {

@@ -4,14 +4,14 @@
 #include <optional>
 
 #include "engine/render/camera.h"
-#include "engine/render/gl/gpu.h"
+#include "engine/render/gl/image_pass.h"
 #include "engine/render/view/draw_list.h"
 
 namespace lumbreck {
 
 class ScenePass {
  public:
-  explicit ScenePass(Gpu& gpu);
+  ScenePass(Gpu& gpu, ImagePass& images);
 
   /// Draws into `image`, which has the size of the camera's part of the screen.
   void draw(const Camera& camera, const std::shared_ptr<Texture>& image);
@@ -35,6 +35,8 @@ class ScenePass {
 
   void upload(const View& view, const DrawBatches& batches);
   void drawShadowMap(const ShadowView& shadow, const std::vector<DrawBatch>& casters);
+  void drawInto(GLuint framebuffer, glm::ivec2 size, const Camera& camera, const View& view,
+                const DrawBatches& batches);
   GLuint multisampledFramebuffer(glm::ivec2 size);
   void drawBatches(const View& view, const std::vector<DrawBatch>& batches);
   void drawInstances(const DrawBatch& batch);
@@ -42,6 +44,7 @@ class ScenePass {
   void drawSkyRows(int firstRow, int rowCount, const char* variant);
 
   Gpu& gpu_;
+  ImagePass& images_;
   GlBuffer instances_;
   GlBuffer viewBlock_;
   std::shared_ptr<Mesh> skyGrid_;

@@ -80,7 +80,7 @@ ViewBlock::ViewBlock(const View& view) {
   const Vec3 sun(settings.globals.getVector("_SkySunDir", {view.towardSun, 0}));
   skySun = {sun, lowSunOf(sun.y)};
   const float clearness = 1 - settings.globals.getFloat("_SkyOvercast");
-  sunGlow = {lerp(kDayGlow * smoothStep(0, 0.2f, sun.y), kLowSunGlow, skySun.w) * square(clearness), 0};
+  sunGlow = {lerp(kDayGlow * smoothStep(0, 0.2f, sun.y), kLowSunGlow, skySun.w) * square(clearness), view.pixelSlope};
 
   for (std::size_t index = 0; index < view.lights.size(); ++index) {
     lights.at(index) = pack(view.lights[index], view.eye.position);

@@ -18,6 +18,7 @@ constexpr float kLargestLostInFog = 60;
 /// A thing that spans fewer pixels than this is left out.
 constexpr float kFewestPixels = 1.5f;
 constexpr float kDistantFrom = 40;
+constexpr float kFarFrom = 100;
 
 bool isBlended(const Material& material) { return material.blend == Blend::Alpha || material.blend == Blend::Additive; }
 
@@ -83,12 +84,13 @@ void DrawList::add(const Renderer& renderer, const Sight& sight, const std::shar
       .shadowed = renderer.receivesShadows && view_.shadow && sight.distance < view_.shadow->distance,
       .nearLights = sight.nearLights,
       .distant = !view_.orthographic && sight.detailDistance > kDistantFrom,
+      .far = !view_.orthographic && sight.detailDistance > kFarFrom,
       .mirrored = isMirrored(matrix),
   };
   if (isBlended(material) || material.onTop) {
     last_ = &blended_.emplace_back(state, mesh, instanceOf(matrix, tint), renderer.sortingOrder, -sight.depth);
   } else {
-    last_ = &solid_.emplace_back(state, mesh, instanceOf(matrix, tint), 0, sight.distance);
+    last_ = &solid_.emplace_back(state, mesh, instanceOf(matrix, tint), renderer.sortingOrder, sight.distance);
   }
 }
 

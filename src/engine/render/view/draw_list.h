@@ -40,6 +40,8 @@ struct DrawState {
   bool nearLights = false;
   /// Too far away for its highlights to need working out for each pixel.
   bool distant = false;
+  /// Too far away for a surface's fine grain to show.
+  bool far = false;
   bool mirrored = false;
 
   auto operator<=>(const DrawState&) const = default;
