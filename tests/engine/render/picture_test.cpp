@@ -170,6 +170,7 @@ TEST_F(PictureTest, TheOverlayShowsACamerasTextureUprightAndClipped) {
 }
 
 TEST_F(PictureTest, ScatteredInstancesAreCulledAndSimplifiedEachByItself) {
+  Camera::all().front()->allowsMultisampling = false;  // The edge filter would add to the counts.
   auto& scatter =
       SceneObject::create("Forest").add<ScatterRenderer>(cubeMesh(), Material::unlit(kWhite, Blend::Opaque));
   scatter.lods = {{25, quadMesh()}, {45, nullptr}};
