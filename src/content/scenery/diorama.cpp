@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kTrackClearance = 4;
 constexpr int kGroundPixels = 256;
+constexpr float kCoarsestGroundPixel = 0.6f;
 
 /// What stands on each landscape's board, in the order of `Landscape`.
 struct Furnishing {
@@ -111,12 +112,14 @@ class Board {
   }
 
   std::shared_ptr<Texture> paintGround() const {
-    Grid<Color> colors({plan_.size * -0.5f, plan_.size * 0.5f}, std::max(plan_.size.x, plan_.size.y) / kGroundPixels);
+    const float pixel = std::min(std::max(plan_.size.x, plan_.size.y) / kGroundPixels, kCoarsestGroundPixel);
+    Grid<Color> colors({plan_.size * -0.5f, plan_.size * 0.5f}, pixel);
     colors.forEach([&](Color& color, Vec2 point) {
       color = lerp(palette_.ground[0], palette_.ground[1],
                    0.5f + 0.7f * fractalNoise(point / (26 * plan_.propScale), 3, plan_.seed + 1));
     });
     const Grid<Color> natural = colors;
+    for (const Stain& stain : plan_.stains) stain.applyTo(colors, natural);
     for (const Stain& stain : stains_) stain.applyTo(colors, natural);
     return groundTexture(colors);
   }

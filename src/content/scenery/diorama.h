@@ -5,6 +5,7 @@
 
 #include "content/scenery/scenery_plan.h"
 #include "content/scenery/site/patch.h"
+#include "content/scenery/site/stain.h"
 
 namespace lumbreck {
 
@@ -22,6 +23,8 @@ struct DioramaPlan {
   std::vector<Course> tracks;
   /// Where nothing is to stand.
   std::vector<Patch> keepClear;
+  /// Painted on the ground, under whatever the board adds itself.
+  std::vector<Stain> stains;
   /// The size of trees and buildings against their true one; less than 1 suits a board seen from above.
   float propScale = 1;
   /// 0 is bare and 1 well filled.

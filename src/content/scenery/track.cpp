@@ -267,4 +267,15 @@ SceneObject& addTracks(SceneObject& parent, const std::vector<Course>& tracks, c
   return root;
 }
 
+std::shared_ptr<Mesh> looseTrackMesh(const Course& track, Landscape landscape) {
+  MeshBuilder mesh;
+  for (const float lateral : {-kHalfGauge, kHalfGauge}) addRail(mesh, track.points(), lateral, true);
+  mesh.paint(paletteOf(landscape).sleeper);
+  for (const float along : spacedAlong(0, track.length(), kSleeperSpacing)) {
+    const auto placed = mesh.at(track.poseAt(along));
+    mesh.panel({0, -kRailHeight - 0.02f, 0}, {kSleeperLength, 0.32f}, kUp);
+  }
+  return mesh.build();
+}
+
 }  // namespace lumbreck

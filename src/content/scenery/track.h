@@ -1,6 +1,7 @@
 // Railway track on its own: ballast, sleepers and rails, with turnouts where one track leaves another.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "content/scenery/scenery_plan.h"
@@ -8,6 +9,7 @@
 
 namespace lumbreck {
 
+class Mesh;
 class SceneObject;
 
 struct TrackOptions {
@@ -21,5 +23,8 @@ struct TrackOptions {
 /// Builds a child "Track" of `parent` along centre lines at rail-top height, in the space of `parent`. The ground is
 /// expected `kGroundBelowRail` under them.
 SceneObject& addTracks(SceneObject& parent, const std::vector<Course>& tracks, const TrackOptions& options = {});
+
+/// Rails and sleepers alone, in one mesh that is cheap enough to make anew in every frame.
+std::shared_ptr<Mesh> looseTrackMesh(const Course& track, Landscape landscape);
 
 }  // namespace lumbreck
