@@ -11,6 +11,7 @@
 #include "content/scenes/splash/splash_scene.h"
 #include "content/scenes/tiles/tile_scenes.h"
 #include "content/scenes/traffic/traffic_scene.h"
+#include "content/scenes/track_puzzle/puzzle_scenes.h"
 #include "content/sounds/sounds.h"
 #include "game/theme/texts.h"
 
@@ -31,6 +32,7 @@ void installContent() {
   manager::registerScene();
   traffic::registerScenes();
   tiles::registerScenes();
+  track_puzzle::registerScenes();
 }
 
 }  // namespace lumbreck
