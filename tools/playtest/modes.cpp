@@ -6,6 +6,7 @@
 #include "playtest/bots/character_bot.h"
 #include "playtest/bots/driving_bot.h"
 #include "playtest/bots/manager_bot.h"
+#include "playtest/bots/junction_bots.h"
 #include "playtest/bots/tile_bot.h"
 #include "playtest/bots/traffic_bot.h"
 
@@ -20,6 +21,8 @@ std::span<const Mode> modes() {
       {"manager", ManagerBot::kLevels, makeBot<ManagerBot>, ManagerBot::enter, false},
       {"traffic", kTrafficLevels, makeBot<TrafficBot>},
       {"tiles", TileBot::kLevels, makeBot<TileBot>, TileBot::enter, false},
+      {"track", kTrackPuzzleLevels, makeBot<TrackBot>},
+      {"conductor", kConductorLevels, makeBot<ConductorBot>},
       {"character", {kCharacterSceneId, kCharacterSceneId}, makeBot<CharacterBot>},
   };
   return table;

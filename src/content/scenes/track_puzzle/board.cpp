@@ -155,7 +155,8 @@ SceneObject& addTrigger(SceneObject& parent, std::string name, const Pose& pose,
 
 Spline& addStraight(SceneObject& parent, std::string name, Vec3 from, Vec3 to) {
   const Vec3 handle = (to - from) / 3.f;
-  return Spline::ofKnots(parent.addChild(std::move(name)), std::array<Knot, 2>{{{from, -handle, handle}, {to, -handle, handle}}});
+  return Spline::ofKnots(parent.addChild(std::move(name)),
+                         std::array<Knot, 2>{{{from, -handle, handle}, {to, -handle, handle}}});
 }
 
 }  // namespace lumbreck::track_puzzle

@@ -77,7 +77,8 @@ class LandBuilder {
 
   void reserveLines() {
     for (const BoardPlan::Track& track : plan_.tracks) {
-      for (const Patch& strip : stripsAlong(simplified(track.centreLine(), 0.2f), kTrackHalfWidth)) beds_.push_back(strip);
+      for (const Patch& strip : stripsAlong(simplified(track.centreLine(), 0.2f), kTrackHalfWidth))
+        beds_.push_back(strip);
     }
     for (const float x : plan_.crossings) {
       beds_.push_back(Patch::strip({x, 0, extent_.min.y}, {x, 0, extent_.max.y}, kTrackHalfWidth));
@@ -189,6 +190,8 @@ class LandBuilder {
 
 }  // namespace
 
-void addLand(SceneObject& parent, const BoardPlan& plan, const Rect& extent) { LandBuilder(plan, extent).build(parent); }
+void addLand(SceneObject& parent, const BoardPlan& plan, const Rect& extent) {
+  LandBuilder(plan, extent).build(parent);
+}
 
 }  // namespace lumbreck::track_puzzle

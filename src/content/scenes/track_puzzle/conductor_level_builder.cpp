@@ -92,7 +92,8 @@ class ConductorLevelBuilder {
   explicit ConductorLevelBuilder(const ConductorLevel& level)
       : level_(level),
         plan_(level.board),
-        board_(plan_, {{-kBoardBeyond, -kBoardHalfDepth}, {plan_.length() + kBoardBeyond, kBoardHalfDepth}}, kCameraDistance + 90),
+        board_(plan_, {{-kBoardBeyond, -kBoardHalfDepth}, {plan_.length() + kBoardBeyond, kBoardHalfDepth}},
+               kCameraDistance + 90),
         canvas_(ui::canvas(board_.root.addChild("Badges"))) {}
 
   SceneObject& build() {
@@ -106,10 +107,12 @@ class ConductorLevelBuilder {
     }
 
     auto& timetable = board_.root.addChild("Timetable").add<Trainconductormanagerconductor>();
-    for (const ConductorLevel::Train& train : level_.trains) timetable.Traindata.push_back({addTrain(train), train.departs});
+    for (const ConductorLevel::Train& train : level_.trains)
+      timetable.Traindata.push_back({addTrain(train), train.departs});
     const auto manager = GameManagerTrainInControlconductor::instance;
-    manager->startloadingpanel->findDescendant("StartBtn")->get<ui::Button>()->onClick.subscribe(
-        timetable, &Trainconductormanagerconductor::startTimetable);
+    manager->startloadingpanel->findDescendant("StartBtn")
+        ->get<ui::Button>()
+        ->onClick.subscribe(timetable, &Trainconductormanagerconductor::startTimetable);
     if (!plan_.all(Mark::Lesson).empty()) addTutorial();
     showTip(level_.tip);
     return board_.root;
@@ -147,7 +150,8 @@ class ConductorLevelBuilder {
     for (const bool isEdge : {false, true}) {
       // The destinations stand side by side as one wall, which no strip leads round.
       const Pose pose = alongTrack(beyondSide(row, right, isEdge ? kEdgeBeyond : kDestinationBeyond));
-      auto& checkpoint = addTrigger(board_.root, "Checkpoint", pose, {isEdge ? 2 : plan_.rowSpacing, 3, 1}).add<cpposchangeconductor>();
+      auto& checkpoint = addTrigger(board_.root, "Checkpoint", pose, {isEdge ? 2 : plan_.rowSpacing, 3, 1})
+                             .add<cpposchangeconductor>();
       checkpoint.TrainPathNum = number;
       checkpoint.startpathnum = startNumber(row, right);
       checkpoint.trainend = isEdge;

@@ -54,7 +54,8 @@ ui::Node addHud(ui::Node hud, LevelManager& manager, const ModeRules& rules) {
   // On an upright screen the top is where the line ahead comes into view.
   const ui::Node title = theme::card(hud, "LevelTitle").at(ui::kTopLeft, {kBarHeight + 20, -14}, {230, 76});
   if (Screen::isPortrait()) title.at(ui::kBottomLeft, {0, 27}, {230, 76});
-  theme::heading(title.touchable(false), "Text", fmt::format("Level {}", rules.levelNumber()), theme::kBodySize).singleLine();
+  theme::heading(title.touchable(false), "Text", fmt::format("Level {}", rules.levelNumber()), theme::kBodySize)
+      .singleLine();
 
   const ui::Node counter = theme::coinPill(hud, "ScorePanel").at(ui::kTopRight, {0, -14}, {240, 76});
   manager.scorpanel = counter;

@@ -101,7 +101,8 @@ ConductorLevel ConductorLevel::read(const Json& file) {
   for (const Json& train : file["trains"].items()) {
     train.allowOnly({"time", "from", "row", "number"});
     level.trains.push_back({train["time"].asFloat(), train["row"].asIntIn(0, rows - 1),
-                            train["from"].asOneOf({"left", "right"}) == 1, train["number"].asIntIn(1, kMostDestinations)});
+                            train["from"].asOneOf({"left", "right"}) == 1,
+                            train["number"].asIntIn(1, kMostDestinations)});
   }
   if (level.trains.empty()) file["trains"].fail("needs a train");
   const std::size_t lessons = level.board.all(Mark::Lesson).size();

@@ -12,8 +12,8 @@ namespace {
 
 constexpr float kTossSpeed = 48;
 constexpr float kCoinSpacing = 5.5f;
-constexpr Vec3 kCratePlaces[] = {{-1.8f, 0.7f, 0}, {-0.9f, 2.4f, 0},    {0, 0.7f, 0},       {0, 4.1f, 0},
-                                 {0.9f, 2.4f, 0},  {1.8f, 0.7f, 0}, {0.4f, 0.7f, -1.9f}};
+constexpr Vec3 kCratePlaces[] = {{-1.8f, 0.7f, 0}, {-0.9f, 2.4f, 0}, {0, 0.7f, 0},       {0, 4.1f, 0},
+                                 {0.9f, 2.4f, 0},  {1.8f, 0.7f, 0},  {0.4f, 0.7f, -1.9f}};
 
 /// A leap forward, out of the train's way.
 Spline& addToss(SceneObject& set, Vec3 from, float sideways) {

@@ -118,7 +118,8 @@ std::shared_ptr<Mesh> boatMesh(int variant) {
   const Outline plan = symmetricOutline({{0, 8}, {1.5f, 6}, {2.4f, 2.5f}, {2.5f, -4}, {1.9f, -6.5f}, {0, -6.8f}});
   MeshBuilder mesh;
   mesh.paint(hull, kSatin).loft({layerAt(plan, kUp * -0.4f, {0.75f, 0.88f}), layerAt(plan, kUp * 1.3f)});
-  mesh.paint(rgb(0xd9b584)).loft({layerAt(plan, kUp * 1.2f, {0.84f, 0.92f}), layerAt(plan, kUp * 1.35f, {0.84f, 0.92f})});
+  mesh.paint(rgb(0xd9b584))
+      .loft({layerAt(plan, kUp * 1.2f, {0.84f, 0.92f}), layerAt(plan, kUp * 1.35f, {0.84f, 0.92f})});
   mesh.paint(kOffWhite).bevelBox({0, 2.2f, 1}, {3, 1.8f, 4.6f}, 0.2f);
   mesh.paint(kWindowGlass, kLitWindow).box({0, 2.45f, 1.3f}, {3.06f, 0.7f, 4.06f});
   mesh.paint(hull).bevelBox({0, 3.2f, 1}, {3.3f, 0.25f, 5}, 0.1f);

@@ -37,7 +37,8 @@ class StripRails final : public Component {
     path_->refresh();
     if (std::exchange(shownVersion_, path_->version()) == path_->version()) return;
     Points points;
-    for (const float along : stepsAlong(0, path_->length(), kStep)) points.push_back(path_->curve().poseAt(along).position);
+    for (const float along : stepsAlong(0, path_->length(), kStep))
+      points.push_back(path_->curve().poseAt(along).position);
     const Course course(points);
     MeshBuilder mesh;
     mesh.append(looseTrackMesh(course, landscape_)->data()).paint(kTimber);

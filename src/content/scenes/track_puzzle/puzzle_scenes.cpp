@@ -46,7 +46,8 @@ void addStartPrompt(ui::Node hud, GameManagerTrainInControl& manager) {
 void buildTrackHost() {
   SceneObject& controller = SceneObject::create(DisableAutoRefresh::kSparedRoot);
   auto& manager = controller.add<GameManagerTrainInControl>();
-  const HostScreen screen = addHostScreen(manager, kTrackRules, true, "Change tracks before something blocks your way.");
+  const HostScreen screen =
+      addHostScreen(manager, kTrackRules, true, "Change tracks before something blocks your way.");
   controller.add<TrainInControlSceneController>().Loading = manager.LoadingPanel;
   controller.add<Score>().scoreValueText = screen.counter;
   tiles::addResultStars(*manager.GameComplete, screen.prize);

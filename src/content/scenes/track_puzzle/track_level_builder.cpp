@@ -58,7 +58,8 @@ class TrackLevelBuilder {
   explicit TrackLevelBuilder(const TrackLevel& level)
       : level_(level),
         plan_(level.board),
-        board_(plan_, {{-kBoardBefore, -kBoardHalfWidth}, {plan_.length() + kBoardBeyond, kBoardHalfWidth}}, kShadowDistance),
+        board_(plan_, {{-kBoardBefore, -kBoardHalfWidth}, {plan_.length() + kBoardBeyond, kBoardHalfWidth}},
+               kShadowDistance),
         builder_(board_.root.addChild("Builder").add<ConnectTracks>()) {}
 
   SceneObject& build() {
@@ -84,7 +85,8 @@ class TrackLevelBuilder {
     SceneObject& root = board_.stage.addChild("PlayerTrain");
     Consist train = Consist::on<TrainInControlTrainManager>(root, {line, line->nearestDistance(start.position)});
     for (int car = 0; car < kCars; ++car) {
-      addTrainCar(train.addCar<TrainInControlCarManager>("Body"), {kTrainKinds[selectedTrain()]}, roleInTrain(car, kCars));
+      addTrainCar(train.addCar<TrainInControlCarManager>("Body"), {kTrainKinds[selectedTrain()]},
+                  roleInTrain(car, kCars));
     }
     train.manager->Speed = kSpeed;
     equip(*root.get<TrainInControlTrainManager>(), board_.root);
@@ -172,12 +174,14 @@ class TrackLevelBuilder {
     trigger.aiTrainManager.front()->splineControllerArray = train.allControllers();
     // Its run has no point but the last one to reach.
     if (traffic.crosses) {
-      train.cars.front()->FrontAxis->controlPointReached.subscribe(root.add<AiTrainDestroy>(), &AiTrainDestroy::Destroy);
+      train.cars.front()->FrontAxis->controlPointReached.subscribe(root.add<AiTrainDestroy>(),
+                                                                   &AiTrainDestroy::Destroy);
     }
   }
 
   void addBoats(float river) {
-    auto& trigger = addGate<BoatTrigger>(std::max(river - kBoatWakesBefore, builder_.referencePoint->position().x + kCellLength));
+    auto& trigger =
+        addGate<BoatTrigger>(std::max(river - kBoatWakesBefore, builder_.referencePoint->position().x + kCellLength));
     trigger.speed = kBoatSpeed;
     for (const float side : {-1.f, 1.f}) {
       const int variant = static_cast<int>(river / kCellLength + side + 1);

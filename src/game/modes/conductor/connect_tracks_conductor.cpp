@@ -45,7 +45,8 @@ void ConnectTracksconductor::onStart() {
 // A train that followed another onto its strip would be stranded there when that junction is taken away.
 void ConnectTracksconductor::keepToOwnJunctions() {
   engineSplineController->connectionSelector =
-      [record = connectionInfo](std::span<const SplineConnection::Exit> exits) -> std::optional<SplineConnection::Exit> {
+      [record =
+           connectionInfo](std::span<const SplineConnection::Exit> exits) -> std::optional<SplineConnection::Exit> {
     for (const SplineConnection::Exit& exit : exits) {
       if (record->owns(*exit.point) || exit.point->spline()->object().hasTag(PuzzleTrack::kSplineTag)) return exit;
     }

@@ -30,8 +30,9 @@ bool liesUnderAny(const SceneObject& object) {
 bool isDynamic(const SceneObject& object) {
   const std::string path = object.path();
   const bool isAdBoard = path.find("300X250") != std::string::npos || path.find("gadsmebanners") != std::string::npos;
-  return isAdBoard || liesUnderAny<SplineController, MoveToSpline, CoinRotate, CoinAnimation, cratesAnimation,
-                                   MoveWithHand, AdjustPosition, Animator, ClipPlayer, RigidBody, ScriptRefrencer>(object);
+  return isAdBoard ||
+         liesUnderAny<SplineController, MoveToSpline, CoinRotate, CoinAnimation, cratesAnimation, MoveWithHand,
+                      AdjustPosition, Animator, ClipPlayer, RigidBody, ScriptRefrencer>(object);
 }
 
 bool canBeCombined(const MeshRenderer& renderer) {

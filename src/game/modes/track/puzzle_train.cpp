@@ -23,7 +23,8 @@ void setSpeedOfAll(std::span<const Ref<SplineController>> controllers, float spe
 
 void TrainInControlTrainManager::onWake() {
   TrainManager::onWake();
-  for (const Ref<TrainCarManager>& car : cars) setSpeedOfAll(std::array{car->Waggon, car->FrontAxis, car->BackAxis}, Speed);
+  for (const Ref<TrainCarManager>& car : cars)
+    setSpeedOfAll(std::array{car->Waggon, car->FrontAxis, car->BackAxis}, Speed);
 }
 
 void TrainInControlTrainManager::soundHorn() const {
