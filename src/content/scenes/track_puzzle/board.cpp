@@ -37,8 +37,8 @@ struct Lighting {
 constexpr Lighting kLightings[] = {
     {rgb(0xfff3dc), 1.05f, 54, 40, {0.56f, 0.64f, 0.78f}, 0},
     {rgb(0xffe9c4), 1.2f, 36, -30, {0.56f, 0.63f, 0.8f}, 0},
-    {rgb(0xffbf85), 1.4f, 27, 150, {0.58f, 0.56f, 0.74f}, 0.4f},
-    {rgb(0xa9c2ff), 0.62f, 48, -50, {0.33f, 0.39f, 0.62f}, 1},
+    {rgb(0xffd4a0), 1.42f, 33, 140, {0.6f, 0.63f, 0.78f}, 0.4f},
+    {rgb(0xb4caff), 0.78f, 50, -50, {0.39f, 0.46f, 0.68f}, 1},
 };
 
 void lightUp(const Board& board, float shadowDistance) {

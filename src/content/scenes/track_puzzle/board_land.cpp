@@ -17,7 +17,6 @@ constexpr float kSlabDepth = 9;
 constexpr float kSliceLength = 10;
 /// A strip reaches a track from at most about this far along another.
 constexpr float kStripReach = 45;
-constexpr float kVerge = 7;
 constexpr float kTrackHalfWidth = 3.6f;
 
 /// What lies between and beside the tracks in each landscape, in the order of `Landscape`.
@@ -32,7 +31,7 @@ struct Character {
 
 constexpr Character kCharacters[] = {
     {{rgb(0xd9b95a), rgb(0x8fb548), rgb(0x9a7448), rgb(0xe3cf52)}, 2, Prop::Flowers, Prop::Hedge, 1.1f},
-    {{rgb(0xb4afa5), rgb(0x74a04c), rgb(0x9b968e), rgb(0x82ab55)}, 0, Prop::Flowers, Prop::Wall, 0.7f},
+    {{rgb(0xb4afa5), rgb(0x74a04c), rgb(0x9b968e), rgb(0x82ab55)}, 0, Prop::Flowers, Prop::Wall, 0.55f},
     {{rgb(0x8dba55), rgb(0x6fa347), rgb(0xa08258), rgb(0x9cc262)}, 3, Prop::Flowers, Prop::PicketFence, 0.9f},
     {{rgb(0x5f8f43), rgb(0x8a9c4c), rgb(0x7d6b44), rgb(0x79a54c)}, 0, Prop::Flowers, Prop::Fence, 0.6f},
     {{rgb(0xd19a5e), rgb(0xeed3a0), rgb(0xc4854f), rgb(0xa9a45c)}, 3, Prop::Tuft, Prop::Fence, 1.1f},
@@ -115,12 +114,13 @@ class LandBuilder {
 
   /// The least and the greatest z of the tracks that a strip passing `x` could join.
   std::optional<Vec2> corridorAt(float x) const {
+    const float verge = plan_.rowSpacing * 0.6f;
     Vec2 span{kInfinity, -kInfinity};
     for (const BoardPlan::Track& track : plan_.tracks) {
       if (track.toX() < x - kStripReach || track.fromX() > x + kStripReach) continue;
       for (const float along : {x - kStripReach, x, x + kStripReach}) {
         const float z = track.pointAt(along).z;
-        span = {std::min(span.x, z - kVerge), std::max(span.y, z + kVerge)};
+        span = {std::min(span.x, z - verge), std::max(span.y, z + verge)};
       }
     }
     return span.x < span.y ? std::optional(span) : std::nullopt;
@@ -163,7 +163,8 @@ class LandBuilder {
                      .depth = kSlabDepth,
                      .keepClear = keepClear_,
                      .stains = stains_,
-                     .propScale = 0.85f,
+                     // Tall buildings would hide the lines behind them.
+                     .propScale = plan_.landscape == Landscape::City ? 0.6f : 0.82f,
                      .density = 0.72f * character_.density};
     for (Patch& patch : slab.keepClear) patch.center -= area.center();
     for (Stain& stain : slab.stains) stain.patch.center -= area.center();

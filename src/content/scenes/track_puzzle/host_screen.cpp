@@ -61,6 +61,8 @@ ui::Node addHud(ui::Node hud, LevelManager& manager, const ModeRules& rules) {
   manager.scorpanel = counter;
 
   const ui::Node race = theme::iconButton(hud, "RaceBtn", Icon::Play).at(ui::kBottomRight, {}, {170, 130});
+  // On a wide screen the lines run into the lower corners.
+  if (!Screen::isPortrait()) race.at(ui::kTopRight, {-280, 0}, {170, kBarHeight});
   const ui::Node arrow = *race.object().findChild("Icon");
   arrow.at({-20, 0}, Vec2(66));
   race.icon("Second", theme::icon(Icon::Play), theme::kText).at({22, 0}, Vec2(66));

@@ -13,7 +13,7 @@ namespace lumbreck::track_puzzle {
 namespace {
 
 constexpr float kGround = -kGroundBelowRail;
-constexpr float kHeapLength = 7;
+constexpr float kHeapLength = 8;
 constexpr Color kCoinGold = rgb(0xffc526);
 constexpr Color kCone = rgb(0xff7a1e);
 constexpr Finish kBright{.glow = 90};
@@ -27,31 +27,31 @@ void addStripedBoard(MeshBuilder& mesh, Vec3 center, float width) {
   }
 }
 
-void addCones(MeshBuilder& mesh, float z) {
-  for (const float x : {-2.6f, 0.f, 2.6f}) {
-    mesh.paint(kCone, kBright).cone({x, kGround, z}, {x, 1.2f, z}, 0.6f, 0.1f, 8);
-    mesh.paint(kOffWhite, kBright).cone({x, 0.3f, z}, {x, 0.65f, z}, 0.38f, 0.28f, 8);
-  }
+/// A striped board with lamps at either end of a blockage, so that it stands out on any ground and at any hour.
+std::shared_ptr<Mesh> cordonMesh(float length) {
+  const float z = length / 2 + 1;
+  MeshBuilder mesh;
+  const auto addEnd = [&] {
+    addStripedBoard(mesh, {0, 1.2f, z}, 6);
+    mesh.mirrored([&] {
+      mesh.paint(kIron).box({2.6f, 0.2f, z}, {0.3f, 1.6f, 0.3f});
+      mesh.paint(kWarningYellow, kGlowing).sphere({2.6f, 2.1f, z}, 0.42f, 8);
+    });
+  };
+  return mesh.mirrored(addEnd, kForward).build();
 }
 
 std::shared_ptr<Mesh> trackWorksMesh(const Palette& palette) {
   MeshBuilder mesh;
-  mesh.mirrored(
-      [&] {
-        addStripedBoard(mesh, {0, 1.9f, 3}, 6.4f);
-        addCones(mesh, 5);
-        mesh.mirrored([&] {
-          mesh.paint(kIron).box({2.8f, 0.6f, 3}, {0.3f, 2.4f, 0.3f});
-          mesh.paint(kWarningYellow, kGlowing).sphere({2.8f, 2.8f, 3}, 0.42f, 8);
-        });
-      },
-      kForward);
   mesh.paint(palette.soil.shaded(0.9f)).cone({-0.6f, kGround, 0}, {-0.6f, 1.7f, 0}, 2.6f, 0.4f, 9);
   mesh.paint(kWarningYellow).bevelBox({2.4f, 0.4f, 0}, {1.7f, 1.8f, 2.6f}, 0.2f);
+  for (const Vec3& foot : {Vec3(-3.6f, kGround, -2), Vec3(-3.6f, kGround, 2), Vec3(3.4f, kGround, 2.8f)}) {
+    mesh.paint(kCone, kBright).cone(foot, foot + kUp * 1.8f, 0.6f, 0.1f, 8);
+  }
   return mesh.build();
 }
 
-/// Props piled on the line, between two rows of cones.
+/// Props piled on the line.
 void addHeap(SceneObject& parent, const Palette& palette, Prop prop, int count, float scale, int variant) {
   Random random(variant);
   PropBatch heap(palette);
@@ -62,9 +62,6 @@ void addHeap(SceneObject& parent, const Palette& palette, Prop prop, int count, 
     heap.add(prop, index, spot - kUp * 0.25f, heading, scale * random.range(0.85f, 1.15f));
   }
   heap.attachTo(parent, false);
-  MeshBuilder mesh;
-  mesh.mirrored([&] { addCones(mesh, 5.6f); }, kForward);
-  parent.add<MeshRenderer>(mesh.build());
 }
 
 void addChequers(MeshBuilder& mesh, Vec3 corner, int across, int along, Vec3 size) {
@@ -175,13 +172,15 @@ std::shared_ptr<Mesh> deadEndMesh() {
 float addBlockage(SceneObject& parent, Mark mark, const Palette& palette, int variant) {
   static constexpr WagonKind kWagons[] = {WagonKind::Tank, WagonKind::Container, WagonKind::Box, WagonKind::Timber};
   switch (mark) {
-    case Mark::Wagon: addWagon(parent, kWagons[variant % std::size(kWagons)], variant); return kCarLength;
+    case Mark::Wagon: addWagon(parent, kWagons[variant % std::size(kWagons)], variant); break;
     case Mark::Rocks: addHeap(parent, palette, Prop::Boulder, 6, 1.8f, variant); break;
     case Mark::Logs: addHeap(parent, palette, Prop::LogPile, 2, 1.5f, variant); break;
     case Mark::Sheep: addHeap(parent, palette, Prop::Sheep, 7, 1.9f, variant); break;
     default: parent.add<MeshRenderer>(trackWorksMesh(palette));
   }
-  return kHeapLength;
+  const float length = mark == Mark::Wagon ? kCarLength : kHeapLength;
+  parent.addChild("Cordon").add<MeshRenderer>(cordonMesh(length));
+  return length;
 }
 
 SceneObject& addExplosion(SceneObject& parent, Vec3 position) {
