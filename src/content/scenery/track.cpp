@@ -269,7 +269,7 @@ SceneObject& addTracks(SceneObject& parent, const std::vector<Course>& tracks, c
 
 std::shared_ptr<Mesh> looseTrackMesh(const Course& track, Landscape landscape) {
   MeshBuilder mesh;
-  for (const float lateral : {-kHalfGauge, kHalfGauge}) addRail(mesh, track.points(), lateral, true);
+  for (const float lateral : {-kHalfGauge, kHalfGauge}) addRail(mesh, track.points(), lateral);
   mesh.paint(paletteOf(landscape).sleeper);
   for (const float along : spacedAlong(0, track.length(), kSleeperSpacing)) {
     const auto placed = mesh.at(track.poseAt(along));
