@@ -20,6 +20,7 @@ std::span<const Mode> modes() {
       {"career", {10, 10}, makeBot<DrivingBot>},
       {"manager", ManagerBot::kLevels, makeBot<ManagerBot>, ManagerBot::enter, false},
       {"traffic", kTrafficLevels, makeBot<TrafficBot>},
+      {"career", kCareerLevels, makeBot<DrivingBot>},
       {"tiles", TileBot::kLevels, makeBot<TileBot>, TileBot::enter, false},
       {"track", kTrackPuzzleLevels, makeBot<TrackBot>},
       {"conductor", kConductorLevels, makeBot<ConductorBot>},

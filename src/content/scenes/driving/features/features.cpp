@@ -26,6 +26,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     {"film", readFilm},
     {"hint", readHint},
     {"junction", readJunction},
+    {"landmark", readLandmark},
     {"lesson", readLesson},
     {"obstacle", readObstacle},
     {"oncomingTrain", readOncomingTrain},

@@ -32,6 +32,7 @@ FeaturePtr readDeer(const Json& entry);
 FeaturePtr readFilm(const Json& entry);
 FeaturePtr readHint(const Json& entry);
 FeaturePtr readJunction(const Json& entry);
+FeaturePtr readLandmark(const Json& entry);
 FeaturePtr readLesson(const Json& entry);
 FeaturePtr readObstacle(const Json& entry);
 FeaturePtr readOncomingTrain(const Json& entry);

@@ -3,6 +3,7 @@
 // {"at": 300, "overbridge": true} a road that passes over the line
 #include "content/scenes/driving/features/features.h"
 #include "content/scenes/driving/level/level_context.h"
+#include "content/scenes/driving/level/view_lift.h"
 #include "game/presentation/cameras/camera_behaviours.h"
 #include "game/presentation/cameras/camera_controller_script.h"
 
@@ -38,6 +39,7 @@ class Bridge final : public Span {
   explicit Bridge(const Json& json) : Span(json, "bridge", kShortestBridge, kLongestBridge) {}
 
   void plan(LevelPlan& plan) override { plan.scenery.bridges.push_back(stretchIn(plan)); }
+  void build(LevelContext& level) override { liftStaticViewOver(level, at, end); }
 };
 
 class Tunnel final : public Span {
@@ -61,6 +63,10 @@ class Overbridge final : public LevelFeature {
 
   void plan(LevelPlan& plan) override {
     if (entry["overbridge"].asBool()) plan.scenery.overbridges.push_back({0, plan.layout.metresAlongPlayerWay(at)});
+  }
+
+  void build(LevelContext& level) override {
+    if (entry["overbridge"].asBool()) liftStaticViewOver(level, at - kRoadWidth, at + kRoadWidth);
   }
 };
 

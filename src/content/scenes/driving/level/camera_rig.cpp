@@ -4,6 +4,7 @@
 
 #include "content/models/trains/coach_interior.h"
 #include "content/scenes/driving/level/player_train.h"
+#include "content/scenes/driving/level/view_lift.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/ui/builder.h"
@@ -70,7 +71,9 @@ void addOpeningShots(CameraControllerScript& rig, SceneObject& engine, TrackSide
 void addStaticView(CameraControllerScript& rig, GameMaster& master, SceneObject& engine, TrackSide side) {
   SceneObject& camera = addLevelCamera(rig.object(), "StaticCam (1)", {});
   auto& follow = camera.add<SmoothFollowScript>();
-  follow.target = engine.addChild("FollowedPoint", followedPose(side).position, followedPose(side).rotation);
+  SceneObject& lift = engine.addChild("ViewLift");
+  lift.add<ViewLift>();
+  follow.target = lift.addChild("FollowedPoint", followedPose(side).position, followedPose(side).rotation);
   follow.distance = kFollowDistance;
   camera.add<SpeedFovCamera>();
   camera.setActive(true);

@@ -15,6 +15,8 @@ class Sight : public LevelFeature {
   Sight(const Json& json, std::string_view key) : LevelFeature(json), side(readSide(json[key])) {
     json.allowOnly({"at", key});
   }
+  /// For an entry of another shape.
+  Sight(const Json& json, TrackSide side) : LevelFeature(json), side(side) {}
 
   /// At the height of the ground beside the line, that far out from the outermost track there is at `at`.
   Pose beside(const TrackLayout& layout, float metresOut, float ahead = 0) const {

@@ -4,6 +4,7 @@
 #include "content/modelling/scrolling_strip.h"
 #include "content/scenes/driving/features/sights/sight.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/world/movers/simple_movers.h"
 #include "game/world/movers/spline_wall_generator.h"
@@ -21,6 +22,7 @@ class Balloon final : public Sight {
     const Pose ground = beside(level.layout, kOffset);
     const Vec3 start = glm::max(ground.position, level.scenery.onGround(ground.position)) + kUp * kHeight;
     SceneObject& balloon = level.addMarker("Balloon", {{ground.position.x, start.y, ground.position.z}});
+    balloon.setLayer(Camera::kLandscapeLayer);
     balloon.add<MeshRenderer>(draw(level.file.seed + static_cast<std::uint32_t>(at)));
     auto& drift = balloon.add<Movement>(ground.rotation * towardLine() * kDrift);
     drift.setEnabled(false);
@@ -111,6 +113,7 @@ class Waterfall final : public Sight {
     // Half toward the line, half toward the train that is coming.
     SceneObject& crag =
         level.addMarker("Waterfall", {foot.position, foot.rotation * axisAngle(kUp, -145 * signOf(side))});
+    crag.setLayer(Camera::kLandscapeLayer);
     crag.add<MeshRenderer>(drawCrag(level.file.seed));
     MeshBuilder pool;
     crag.addChild("Pool").add<MeshRenderer>(pool.paint(rgb(0x4a9ab5)).disc({0, 0.25f, 6}, kPoolRadius, kUp, 18).build(),
