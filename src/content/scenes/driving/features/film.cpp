@@ -18,10 +18,11 @@ namespace {
 
 constexpr float kSignalAhead = 21;
 constexpr float kSignalOffset = 2.6f;
-constexpr float kLensHeight = 4.6f;
+/// Under the canopy, where the platform has one.
+constexpr float kLensHeight = 3.8f;
 constexpr int kOverlaySortingOrder = 40;
-/// Clear of masts and poles, and no further out than the trees are kept back.
-constexpr Vec3 kJunctionView{8, 10, -13};
+/// Over masts and bridges, no further out than the trees are kept back, and far enough behind to show the line ahead.
+constexpr Vec3 kJunctionView{8, 12, -32};
 
 /// The camera stays over the platform until the train leaves, then crosses ahead of it: no blend cuts through a car.
 FilmSettings stationShots(float side) {
@@ -36,7 +37,7 @@ FilmSettings stationShots(float side) {
           .wideOffset = mirrored(-15, 13, 40),
           .closeOffset = mirrored(4, 3.4f, 17),
           .boardingOffset = mirrored(2.3f, 2.2f, 11),
-          .signalOffset = mirrored(4.4f, 3.8f, 12),
+          .signalOffset = mirrored(4.2f, 3.3f, 13),
           .sideOffset = mirrored(-9, 3.2f, 16),
           .followOffset = mirrored(-8, 9, -20)};
 }

@@ -4,8 +4,13 @@
 #include "content/scenes/driving/features/features.h"
 #include "content/scenes/driving/level/level_context.h"
 #include "content/scenes/driving/level/view_lift.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/graph.h"
+#include "engine/ui/builder.h"
 #include "game/presentation/cameras/camera_behaviours.h"
 #include "game/presentation/cameras/camera_controller_script.h"
+#include "game/world/events/scene_switches.h"
+#include "game/world/guidance/hint_triggers.h"
 
 namespace lumbreck {
 namespace {
@@ -42,6 +47,16 @@ class Bridge final : public Span {
   void build(LevelContext& level) override { liftStaticViewOver(level, at, end); }
 };
 
+/// Covers the cut to the other view, under the controls, and thins as if the eyes were getting used to the dark.
+SceneObject& addDarkness(const LevelContext& level) {
+  const auto setAlpha = [](SceneObject& cover, float alpha) { cover.get<ui::Image>()->color.a = alpha; };
+  SceneObject& cover = ui::Node(*level.screen.canvas).panel("TunnelDark", kBlack).touchable(false).hidden().object();
+  cover.setSiblingIndex(0);
+  cover.add<PauseScreenHandler>();
+  cover.add<Animator>(playing(AnimationClip("Thin").drive("", "alpha", setAlpha, {{0.1f, 1}, {1, 0}})));
+  return cover;
+}
+
 class Tunnel final : public Span {
  public:
   explicit Tunnel(const Json& json) : Span(json, "tunnel", kShortestTunnel, kLongestTunnel) {}
@@ -50,7 +65,9 @@ class Tunnel final : public Span {
 
   // The outside views would pass through the hill.
   void build(LevelContext& level) override {
-    level.addGate("TunnelEntry", "", at - kViewChangeBefore).add<changecamangle>();
+    SceneObject& portal = level.addGate("TunnelEntry", "", at - kViewChangeBefore);
+    portal.add<changecamangle>();
+    portal.add<NextObjTrue>(Ref(&addDarkness(level)));
     auto& exit = level.addGate("TunnelExit", "", end + kViewChangeAfter).add<changecamangle>();
     exit.setcamzero = true;
     exit.camerascript = level.cameras;

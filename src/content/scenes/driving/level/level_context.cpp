@@ -5,6 +5,7 @@
 #include "content/scenery/lineside.h"
 #include "engine/physics/collider.h"
 #include "game/missions/game_master.h"
+#include "game/train/rules/train_collision_script2.h"
 #include "game/world/player_trigger.h"
 #include "kits/spline/spline.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 constexpr float kTriggerWidth = 3;
 constexpr float kTriggerHeight = 6;
+constexpr float kSecondRulesWatch = 15;
 constexpr float kGateWidth = 12 * kLaneSpacing;
 
 }  // namespace
@@ -45,6 +47,15 @@ SceneObject& LevelContext::addGate(std::string name, std::string tag, float at) 
   BoxCollider& box = *gate.get<BoxCollider>();
   box.setSize({kGateWidth, box.size().y, box.size().z});
   return gate;
+}
+
+SceneObject& LevelContext::addTriggerForSecondRules(std::string name, std::string tag, float at) const {
+  const Ref<SphereCollider> feeler = train.secondRules.object().add<SphereCollider>(0.5f, Vec3(), Solidity::Trigger);
+  feeler->setEnabled(false);
+  addTrigger("StartSecondRules", "CollScript2", at - kSecondRulesWatch);
+  whenTrainReaches(at - kSecondRulesWatch, [feeler] { feeler->setEnabled(true); });
+  whenTrainReaches(at + kSecondRulesWatch, [feeler] { feeler->setEnabled(false); });
+  return addTrigger(std::move(name), std::move(tag), at);
 }
 
 void LevelContext::whenTrainReaches(float at, std::function<void()> action) const {

@@ -30,6 +30,9 @@ struct LevelContext {
   SceneObject& addTriggerOn(TrackId track, std::string name, std::string tag, float at, float length = 2) const;
   /// A trigger across every track, for what must not be missed by taking a wrong one.
   SceneObject& addGate(std::string name, std::string tag, float at) const;
+  /// A trigger for the train's second rules. They know many of the first rules' tags too, so they are given a collider
+  /// for 15 m to either side of it only.
+  SceneObject& addTriggerForSecondRules(std::string name, std::string tag, float at) const;
   /// Calls `action` when the engine's nose comes to `at`, on whichever track. It must capture `Ref`s only.
   void whenTrainReaches(float at, std::function<void()> action) const;
   TrainStart trainStart(TrackId track, float frontAt, Direction facing = Direction::Forward) const;

@@ -60,7 +60,7 @@ void readTrain(const Json& json, LevelFile& level) {
 
 LevelFile LevelFile::read(const Json& json) {
   json.allowOnly({"id", "name", "landscape", "seed", "hour", "weather", "changeable", "scored", "targetSeconds",
-                  "failsWhenLate", "train", "route", "along"});
+                  "failsWhenLate", "goal", "train", "route", "along"});
   LevelFile level{.id = json["id"].asInt(), .name = json["name"].asString(), .json = json};
   level.landscape = readLandscape(json["landscape"]);
   level.seed = static_cast<std::uint32_t>(json["seed"].asInt(level.id));

@@ -8,6 +8,7 @@
 #include "content/sounds/sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/text.h"
 #include "game/levels/prefab_level_environment.h"
 #include "game/levels/prefab_level_shared_content.h"
 #include "game/missions/game_master.h"
@@ -23,6 +24,7 @@ namespace {
 
 void connectScreen(LevelContext& level) {
   addCameraSteering(level.cameras);
+  if (level.file.json.has("goal")) level.screen.goal->text = level.file.json["goal"].asString();
   auto& departureHint = level.master.fingeruP->add<Level3_TutHandler>();
   departureHint.UiScrolBar = level.train.move.ScrollbarSize;
   departureHint.FingrDown_Img = level.master.fingeruP;

@@ -15,6 +15,8 @@
 #include "game/train/rules/train_collision_script2.h"
 #include "game/train/selected_train.h"
 #include "game/train/train_move.h"
+#include "game/world/events/scene_switches.h"
+#include "game/world/traffic/traffic_car_collision.h"
 
 namespace lumbreck {
 namespace {
@@ -23,6 +25,7 @@ constexpr Vec3 kEngineBoxSize{2.8f, 3.8f, kCarLength};
 constexpr Vec3 kEngineBoxCenter{0, 2.3f, 0};
 constexpr Vec3 kNose{0, 1.4f, kCarLength / 2};
 constexpr Viewpoint kWreckView{{-13, 13, 24}, {0, 1.5f, -8}};
+constexpr float kWreckDrag = 3;
 constexpr float kBrakeVolume = 0.5f;
 
 void addCars(Consist& consist, const LevelFile& level, int rig, GameMaster& master) {
@@ -68,7 +71,12 @@ TrainCollisionScript2& addSecondRules(SceneObject& engine) {
 
 SceneObject& addWreckOf(const PlayerTrain& train) {
   SceneObject& wreck = train.engine().addInactiveChild("PlayerWreck");
-  addWreck(wreck, {train.kind}, 1 + train.coaches);
+  SceneObject& cars = addWreck(wreck, {train.kind}, 1 + train.coaches);
+  wreck.add<BuggySelection>().TrainModels[static_cast<std::size_t>(train.kind)] = cars;
+  auto& body = cars.add<RigidBody>();
+  body.useGravity = false;
+  body.drag = kWreckDrag;
+  cars.add<TrainAfterCollision2>();
   addLevelCamera(wreck, "WreckCamera", kWreckView, 1).setActive(true);
   return wreck;
 }

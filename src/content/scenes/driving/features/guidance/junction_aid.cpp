@@ -3,7 +3,9 @@
 #include "content/modelling/scrolling_strip.h"
 #include "content/scenes/driving/level/level_context.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/theme/palette.h"
+#include "game/theme/widgets.h"
+#include "game/train/rules/train_collision_script2.h"
+#include "game/world/events/scene_switches.h"
 #include "game/world/guidance/junction_aids.h"
 #include "game/world/movers/surface_effects.h"
 #include "kits/spline/control_point.h"
@@ -11,13 +13,15 @@
 namespace lumbreck {
 namespace {
 
-enum class Aid { Arrows, Chooses, Silent };
+enum class Aid { Arrows, Chooses, Silent, Notice };
 
 constexpr float kArrowLength = 6;
 constexpr int kArrowsBefore = 8;
 constexpr int kArrowsAfter = 12;
 constexpr float kArrowHalfWidth = 1.1f;
 constexpr float kArrowLift = 0.12f;
+constexpr float kNoticeDistance = 110;
+constexpr float kNoticeSeconds = 3.5f;
 
 Color chevron(Vec2 point) {
   const float along = wrap(point.y + 0.6f * std::abs(point.x - 0.5f), 1);
@@ -41,12 +45,27 @@ void addArrows(const LevelContext& level, float at) {
   flow.verticalScrollSpeed = -1.5f;
 }
 
+/// For where the board is hard to read. The second rules show one notice for the right, and a list's next for the left.
+void addNotice(const LevelContext& level, bool right, float at) {
+  const auto make = [&](const char* text, theme::Icon icon) -> SceneObject& {
+    return theme::notice(*level.screen.notices, "JunctionNotice", text, icon).with<DelayOff>(kNoticeSeconds).object();
+  };
+  TrainCollisionScript2& rules = level.train.secondRules;
+  if (!right) {
+    rules.TrackChangeButtons.emplace_back(make("Junction: keep left", theme::Icon::ArrowLeft));
+  } else if (!rules.TrackChangeRightButton) {
+    rules.TrackChangeRightButton = make("Junction: keep right", theme::Icon::ArrowRight);
+  }
+  level.addTriggerForSecondRules("JunctionNotice", right ? "TrackChange" : "TrackChnage1", at - kNoticeDistance);
+}
+
 }  // namespace
 
 void addJunctionAid(const LevelContext& level, const Json& kind, SceneObject& trigger, JunctionSwitch& points,
                     float at) {
-  switch (kind.asOneOf<Aid>({"arrows", "chooses", "silent"})) {
+  switch (kind.asOneOf<Aid>({"arrows", "chooses", "silent", "notice"})) {
     case Aid::Arrows: addArrows(level, at); break;
+    case Aid::Notice: addNotice(level, trigger.hasTag("TrackChangeRight"), at); break;
     case Aid::Chooses: trigger.add<AutoChangeTrack>(); break;
     case Aid::Silent:
       auto& aid = trigger.add<CareerAutoChangeTrack>();

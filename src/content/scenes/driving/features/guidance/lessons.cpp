@@ -64,9 +64,9 @@ reduceSpeedLimit& addLesson(const LevelContext& level, float at, reduceSpeedLimi
 }
 
 /// The control ends the slow motion of this lesson only, not whatever else may slow the game later.
-template <class Control>
-void endOnPress(reduceSpeedLimit& lesson, Ref<Control> control, Event<> Control::*press,
-                void (reduceSpeedLimit::*end)(), Ref<SceneObject> hint) {
+template <class Control, class Ender>
+void endOnPress(Ender& lesson, Ref<Control> control, Event<> Control::*press, void (Ender::*end)(),
+                Ref<SceneObject> hint) {
   ((*control).*press).subscribe(lesson, [lesson = Ref(&lesson), end, hint] {
     if (hint->isActive()) ((*lesson).*end)();
   });
@@ -85,6 +85,7 @@ void addTurnLesson(const LevelContext& level, float at, bool right) {
       .size({720, 120})
       .object()
       .setActive(true);
+  lesson.white_panel = shade;
   (right ? lesson.turingobj_Right : lesson.turingobj_left) = shade;
   endOnPress(lesson, right ? level.master.RightIndicator : level.master.LeftIndicator, &ui::Button::onClick,
              &reduceSpeedLimit::timeScalone, shade);
@@ -105,6 +106,8 @@ void addBrakeLesson(const LevelContext& level, float at) {
   lesson.StopTrackBusy = level.screen.TrackBusyUI;
   endOnPress<ui::Control>(lesson, level.screen.brakeButton, &ui::Control::onPress, &reduceSpeedLimit::Brake_timeScalone,
                           lesson.braketutor_img);
+  endOnPress<ui::Control>(lesson.object().add<timescale_one>(), level.screen.brakeButton, &ui::Control::onPress,
+                          &timescale_one::Brake_timeScalone, lesson.braketutor_img);
 }
 
 class Lesson final : public LevelFeature {

@@ -153,18 +153,9 @@ class Deer final : public Herd {
       run.Walkcarry = "run_fast";
       herd.emplace_back(run);
     }
-    // The second rules watch for the deer alone: their collider is there only for this stretch.
-    TrainCollisionScript2& rules = level.train.secondRules;
-    auto& feeler = rules.object().add<SphereCollider>(0.5f, Vec3(), Solidity::Trigger);
-    feeler.setEnabled(false);
-    level.addTrigger("WatchForDeer", "CollScript2", at - kStartleDistance - kWatchLength);
-    level.whenTrainReaches(at - kStartleDistance - kWatchLength, [rules = Ref(&rules), feeler = Ref(&feeler), herd] {
-      rules->DeerRunArray = herd;
-      feeler->setEnabled(true);
-    });
-    level.addTrigger("StartleDeer", "Deer", at - kStartleDistance);
-    level.whenTrainReaches(at - kStartleDistance + kWatchLength,
-                           [feeler = Ref(&feeler)] { feeler->setEnabled(false); });
+    level.whenTrainReaches(at - kStartleDistance - kCarLength,
+                           [rules = Ref(&level.train.secondRules), herd] { rules->DeerRunArray = herd; });
+    level.addTriggerForSecondRules("StartleDeer", "Deer", at - kStartleDistance);
   }
 
  private:
@@ -172,7 +163,6 @@ class Deer final : public Herd {
   static constexpr int kAnimals = 4;
   /// The last is over the line with a second to spare.
   static constexpr float kStartleDistance = 75;
-  static constexpr float kWatchLength = 15;
 };
 
 }  // namespace

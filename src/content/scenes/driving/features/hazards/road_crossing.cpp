@@ -90,8 +90,11 @@ class RoadCrossing final : public LevelFeature {
     const Pose middle = road.lane(TrackSide::Right, 0);
     traffic.addChild("Surface", middle.position, middle.rotation)
         .add<BoxCollider>(Vec3(2 * kRoadWidth, 1, 2 * kLevelRoadLength), Vec3(-kRoadWidth / 4, -0.5f, 0));
-    for (const TrackSide heading : {TrackSide::Left, TrackSide::Right})
+    for (const TrackSide heading : {TrackSide::Left, TrackSide::Right}) {
       road.addLaneTrigger("StopTraffic", heading, kRoadEnd);
+      // Nobody dawdles on the rails.
+      road.addLaneTrigger("Increase", heading, -road.barrierDistance());
+    }
     showCoachesToCars(level.train);
 
     std::vector<Ref<AICarScript>> drivers;
