@@ -5,8 +5,8 @@
 #include "playtest/bots/cargo_bot.h"
 #include "playtest/bots/character_bot.h"
 #include "playtest/bots/driving_bot.h"
-#include "playtest/bots/manager_bot.h"
 #include "playtest/bots/junction_bots.h"
+#include "playtest/bots/manager_bot.h"
 #include "playtest/bots/tile_bot.h"
 #include "playtest/bots/traffic_bot.h"
 

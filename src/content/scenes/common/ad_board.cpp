@@ -33,7 +33,7 @@ std::shared_ptr<Mesh> buildFrame() {
 std::shared_ptr<Mesh> buildFaces() {
   constexpr float kProud = kThickness / 2 + 0.04f;
   MeshBuilder mesh;
-  mesh.paint(kWhite, {.nightGlow = 110});
+  mesh.paint(kWhite, {.glow = 110});
   for (const Vec3& side : {kForward, -kForward}) mesh.panel(kFaceMiddle + side * kProud, kFaceSize, side);
   return mesh.build();
 }

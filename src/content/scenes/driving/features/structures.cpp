@@ -22,6 +22,18 @@ constexpr float kLongestTunnel = 400;
 /// The view changes this far before the nose reaches a portal, and back this far after it has left the other one.
 constexpr float kViewChangeBefore = 12;
 constexpr float kViewChangeAfter = 50;
+/// Enough for one gate to act before the next is reached.
+constexpr float kGateLead = 3;
+
+bool isViewInside() { return CameraControllerScript::CamCounter >= CameraControllerScript::kCabView; }
+
+/// Makes the view button pass over the outside views.
+class InsideViewsOnly final : public Component {
+ public:
+  void onFrame() override {
+    if (!isViewInside()) CameraControllerScript::CamCounter = CameraControllerScript::kCabView;
+  }
+};
 
 /// Something that the line runs over or through for a length.
 class Span : public LevelFeature {
@@ -44,7 +56,7 @@ class Bridge final : public Span {
   explicit Bridge(const Json& json) : Span(json, "bridge", kShortestBridge, kLongestBridge) {}
 
   void plan(LevelPlan& plan) override { plan.scenery.bridges.push_back(stretchIn(plan)); }
-  void build(LevelContext& level) override { liftStaticViewOver(level, at, end); }
+  void build(LevelContext& level) override { liftViewsOver(level, at, end); }
 };
 
 /// Covers the cut to the other view, under the controls, and thins as if the eyes were getting used to the dark.
@@ -63,7 +75,7 @@ class Tunnel final : public Span {
 
   void plan(LevelPlan& plan) override { plan.scenery.tunnels.push_back(stretchIn(plan)); }
 
-  // The outside views would pass through the hill.
+  // The outside views would pass through the hill. Whoever rides inside already keeps that view.
   void build(LevelContext& level) override {
     SceneObject& portal = level.addGate("TunnelEntry", "", at - kViewChangeBefore);
     portal.add<changecamangle>();
@@ -71,6 +83,13 @@ class Tunnel final : public Span {
     auto& exit = level.addGate("TunnelExit", "", end + kViewChangeAfter).add<changecamangle>();
     exit.setcamzero = true;
     exit.camerascript = level.cameras;
+
+    const Ref<SceneObject> keeper = level.triggers.addInactiveChild("InTunnel").add<InsideViewsOnly>().object();
+    level.whenTrainReaches(at - kViewChangeBefore - kGateLead, [portal = Ref(&portal), exit = Ref(&exit.object())] {
+      for (const Ref<SceneObject>& gate : {portal, exit}) gate->setActive(!isViewInside());
+    });
+    level.whenTrainReaches(at, [keeper] { keeper->setActive(true); });
+    level.whenTrainReaches(end + kViewChangeAfter - kGateLead, [keeper] { keeper->setActive(false); });
   }
 };
 
@@ -83,7 +102,7 @@ class Overbridge final : public LevelFeature {
   }
 
   void build(LevelContext& level) override {
-    if (entry["overbridge"].asBool()) liftStaticViewOver(level, at - kRoadWidth, at + kRoadWidth);
+    if (entry["overbridge"].asBool()) liftViewsOver(level, at - kRoadWidth, at + kRoadWidth);
   }
 };
 

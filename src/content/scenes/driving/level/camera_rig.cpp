@@ -57,6 +57,8 @@ void place(SceneObject& object, const Viewpoint& view) {
   object.setLocalRotation(view.rotation());
 }
 
+SceneObject& addLift(SceneObject& engine) { return engine.addChild("ViewLift").add<ViewLift>().object(); }
+
 void addOpeningShots(CameraControllerScript& rig, SceneObject& engine, TrackSide side) {
   SceneObject& stage = rig.object().addChild("Opening", engine.position(), engine.rotation());
   const Viewpoint start = kIntroStart.on(side);
@@ -71,9 +73,7 @@ void addOpeningShots(CameraControllerScript& rig, SceneObject& engine, TrackSide
 void addStaticView(CameraControllerScript& rig, GameMaster& master, SceneObject& engine, TrackSide side) {
   SceneObject& camera = addLevelCamera(rig.object(), "StaticCam (1)", {});
   auto& follow = camera.add<SmoothFollowScript>();
-  SceneObject& lift = engine.addChild("ViewLift");
-  lift.add<ViewLift>();
-  follow.target = lift.addChild("FollowedPoint", followedPose(side).position, followedPose(side).rotation);
+  follow.target = addLift(engine).addChild("FollowedPoint", followedPose(side).position, followedPose(side).rotation);
   follow.distance = kFollowDistance;
   camera.add<SpeedFovCamera>();
   camera.setActive(true);
@@ -83,7 +83,7 @@ void addStaticView(CameraControllerScript& rig, GameMaster& master, SceneObject&
 }
 
 void addMainView(CameraControllerScript& rig, SceneObject& engine) {
-  SceneObject& pivot = engine.addChild("Orbit", kOrbitCenter, euler(kOrbitAngles.x, kOrbitAngles.y, 0));
+  SceneObject& pivot = addLift(engine).addChild("Orbit", kOrbitCenter, euler(kOrbitAngles.x, kOrbitAngles.y, 0));
   rig.MainCameraObj = addLevelCamera(pivot, "MainCamera", {-kForward * kOrbitRadius, {}});
   rig.MainCameraObj->add<SpeedFovCamera>();
 }

@@ -4,15 +4,24 @@
 
 #include "content/scenes/driving/level/level_context.h"
 #include "engine/core/game_time.h"
+#include "game/presentation/cameras/camera_controller_script.h"
+#include "game/presentation/cameras/smooth_follow_script.h"
 
 namespace lumbreck {
 namespace {
 
-constexpr float kLift = 4.2f;
+constexpr float kLift = 4.6f;
 constexpr float kEaseSeconds = 1.3f;
 /// From the engine's nose, which is some 30 m ahead of the camera.
 constexpr float kRisesBefore = 70;
 constexpr float kSinksAfter = 35;
+
+void liftOver(const LevelContext& level, const SceneObject& point, float from, float to) {
+  if (to <= *level.plan.start) return;
+  const Ref<ViewLift> lift = point.parent()->get<ViewLift>();
+  level.whenTrainReaches(std::max(from - kRisesBefore, *level.plan.start), [lift] { ++lift->obstructions; });
+  level.whenTrainReaches(to + kSinksAfter, [lift] { --lift->obstructions; });
+}
 
 }  // namespace
 
@@ -23,10 +32,13 @@ void ViewLift::onFrame() {
   object().setLocalPosition(kUp * height);
 }
 
-void liftStaticViewOver(const LevelContext& level, float from, float to) {
-  const Ref<ViewLift> lift = level.train.engine().findInTree<ViewLift>(Include::Inactive);
-  level.whenTrainReaches(std::max(from - kRisesBefore, *level.plan.start), [lift] { ++lift->obstructions; });
-  level.whenTrainReaches(to + kSinksAfter, [lift] { --lift->obstructions; });
+void liftViewsOver(const LevelContext& level, float from, float to) {
+  liftOver(level, *level.cameras.StaticCameraObj->get<SmoothFollowScript>()->target, from, to);
+  liftMainViewOver(level, from, to);
+}
+
+void liftMainViewOver(const LevelContext& level, float from, float to) {
+  liftOver(level, *level.cameras.MainCameraObj->parent(), from, to);
 }
 
 }  // namespace lumbreck

@@ -1,4 +1,4 @@
-// Raises the static view over what stands as high as it rides: a road bridge, or the girders of a river bridge.
+// Raises the outside views over what stands as high as they ride: road bridges, girders and canopies.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -7,7 +7,7 @@ namespace lumbreck {
 
 struct LevelContext;
 
-/// On the parent of the point that the view follows.
+/// On the parent of the point that a view follows or circles.
 class ViewLift : public Component {
  public:
   void onFrame() override;
@@ -19,6 +19,8 @@ class ViewLift : public Component {
   float riseSpeed_ = 0;
 };
 
-void liftStaticViewOver(const LevelContext& level, float from, float to);
+void liftViewsOver(const LevelContext& level, float from, float to);
+/// For what the static view clears anyway.
+void liftMainViewOver(const LevelContext& level, float from, float to);
 
 }  // namespace lumbreck

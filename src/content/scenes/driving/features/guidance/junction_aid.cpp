@@ -21,6 +21,7 @@ constexpr int kArrowsAfter = 12;
 constexpr float kArrowHalfWidth = 1.1f;
 constexpr float kArrowLift = 0.12f;
 constexpr float kNoticeDistance = 110;
+constexpr Vec2 kNoticeSize{620, 104};
 constexpr float kNoticeSeconds = 3.5f;
 
 Color chevron(Vec2 point) {
@@ -48,7 +49,10 @@ void addArrows(const LevelContext& level, float at) {
 /// For where the board is hard to read. The second rules show one notice for the right, and a list's next for the left.
 void addNotice(const LevelContext& level, bool right, float at) {
   const auto make = [&](const char* text, theme::Icon icon) -> SceneObject& {
-    return theme::notice(*level.screen.notices, "JunctionNotice", text, icon).with<DelayOff>(kNoticeSeconds).object();
+    return theme::notice(*level.screen.notices, "JunctionNotice", text, icon)
+        .size(kNoticeSize)
+        .with<DelayOff>(kNoticeSeconds)
+        .object();
   };
   TrainCollisionScript2& rules = level.train.secondRules;
   if (!right) {

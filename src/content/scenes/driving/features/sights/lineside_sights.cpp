@@ -81,7 +81,8 @@ class Wall final : public Sight {
   }
 
  private:
-  static constexpr float kOffset = 5.6f;
+  /// Further out than the static view rides, which would otherwise see only its top.
+  static constexpr float kOffset = 12;
   static constexpr int kPosts = 8;
   static constexpr float kPostSpacing = 20;
   /// It reaches down into the bank.
