@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "game/levels/level_identity.h"
 #include "game/missions/mission_fail_reason.h"
+#include "game/presentation/film/station_opening_cutscene.h"
 #include "game/presentation/hud/hud_button_skin.h"
 #include "game/presentation/hud/hud_signal_light.h"
 #include "game/presentation/hud/speedometer_skin.h"
@@ -143,7 +144,10 @@ void GameMaster::startcontinueBtn_click() {
 
 bool GameMaster::timeRuns() { return Time::scale() > kFrozenTimeScale; }
 
-bool GameMaster::isPlayerDriving() const { return timeRuns() && RaceBtnPanel->isActive(); }
+// The doors that close during the opening film switch the controls on, behind it.
+bool GameMaster::isPlayerDriving() const {
+  return timeRuns() && RaceBtnPanel->isActive() && !StationOpeningCutscene::isAnyPlaying();
+}
 
 float GameMaster::speedKph() const { return TrainEngineController->speed() * kKphPerSpeedUnit; }
 

@@ -1,0 +1,104 @@
+// The career and challenge levels as they are shipped. That the bot wins each of them is checked by the sweep.
+#include "content/scenes/driving/level/level_route.h"
+#include "engine/scene/scenes.h"
+#include "game/missions/career/career_level_timer.h"
+#include "game/missions/career/career_mission_tracker.h"
+#include "game/missions/game_master.h"
+#include "game/missions/mission_fail_reason.h"
+#include "game/presentation/cameras/camera_controller_script.h"
+#include "game/presentation/film/station_opening_cutscene.h"
+#include "game/train/speed_ladder.h"
+#include "play/play_test.h"
+#include "playtest/bots/cab.h"
+
+namespace lumbreck {
+namespace {
+
+constexpr int kTunnelLevel = 12;
+
+class PassengerLevels : public PlayTest {
+ protected:
+  /// Holds the lever in one band, and does nothing else, until `done`.
+  void drive(int band, const std::function<bool()>& done) {
+    Cab cab(player());
+    game().deadlineSeconds = game().elapsedSeconds() + 240;
+    while (!done()) {
+      cab.answerPrompts();
+      cab.selectMultiplier(3);
+      cab.selectBand(band);
+      player().wait(0.1f);
+    }
+    game().deadlineSeconds = kInfinity;
+  }
+  void raceTo(float place) {
+    const auto& route = Scenes::find<LevelRoute>()->layout.alignment();
+    drive(kTopBand, [&] { return route.project(master().TrainObj->position()) > place; });
+  }
+  static GameMaster& master() { return *GameMaster::_instance; }
+  static CameraControllerScript& cameras() { return *master().camctrlr_script; }
+};
+
+TEST_F(PassengerLevels, EveryCareerLevelGivesACarefulRunThreeStars) {
+  options.framesPerSecond = 30;
+  restart();
+  for (int level = kCareerLevels.first; level <= kCareerLevels.last; ++level) {
+    game().load(level);
+    solveCurrentLevel(player());
+    const auto& [run, earned, progress] = *master().careerMissionTracker->result();
+    EXPECT_EQ(earned.stars(), 3) << "level " << level;
+  }
+}
+
+TEST_F(PassengerLevels, EachFailureGivesItsReasonAndTheNextLevelStartsClean) {
+  struct Run {
+    int level;
+    int band;
+    std::string_view reason;
+  };
+  for (const auto& [level, band, reason] : {Run{13, kTopBand, kHitCar.reason},
+                                            {17, kTopBand, kHitTrain.reason},
+                                            {15, kTopBand, kHitObstacle.reason},
+                                            {20, 1, kOutOfTime.reason}}) {
+    SCOPED_TRACE(level);
+    game().load(level);
+    EXPECT_EQ(MissionFailReason::Reason(), "");
+    drive(band, [] { return outcome() != Outcome::None; });
+    EXPECT_EQ(outcome(), Outcome::Lost);
+    EXPECT_EQ(MissionFailReason::Reason(), reason);
+  }
+}
+
+TEST_F(PassengerLevels, TheClockDoesNotCountTheFilm) {
+  game().load(kTunnelLevel);
+  player().waitFor("the film", StationOpeningCutscene::isAnyPlaying);
+  player().waitFor(
+      "its end", [] { return !StationOpeningCutscene::isAnyPlaying(); }, 60);
+  EXPECT_LT(master().careerLevelTimer->ElapsedSeconds(), 0.5f);
+  player().wait(2);
+  EXPECT_TRUE(master().careerLevelTimer->IsRunning());
+}
+
+TEST_F(PassengerLevels, InATunnelOnlyTheInsideViewsAreOffered) {
+  game().load(kTunnelLevel);
+  raceTo(730);
+  EXPECT_TRUE(cameras().CarCameraObj->isActive());
+  player().tap("CameraBtnChange");
+  raceTo(800);
+  EXPECT_TRUE(cameras().CabinCameraObj->isActive());
+  raceTo(940);
+  EXPECT_TRUE(cameras().StaticCameraObj->isActive());
+}
+
+TEST_F(PassengerLevels, ATunnelLeavesTheCabViewAlone) {
+  game().load(kTunnelLevel);
+  raceTo(400);
+  player().tap("CameraBtnChange");
+  player().tap("CameraBtnChange");
+  for (const float place : {760.f, 940.f}) {
+    raceTo(place);
+    EXPECT_TRUE(cameras().CabinCameraObj->isActive()) << place;
+  }
+}
+
+}  // namespace
+}  // namespace lumbreck
