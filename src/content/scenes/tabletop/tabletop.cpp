@@ -134,8 +134,8 @@ Tabletop::Tabletop(SceneObject& root, BoardSize size, const Setting& setting)
             .seed = setting.seed,
             .size = size.metres,
             .depth = size.metres.y * kSlabDepthShare,
-            .propScale = 0.72f,
-            .density = 0.5f},
+            .propScale = setting.landscape == Landscape::City ? 0.55f : 0.72f,
+            .density = setting.landscape == Landscape::City ? 0.3f : 0.42f},
       isEvening_(setting.isEvening) {}
 
 SceneObject& Tabletop::addModel(std::string name, const Pose& pose) const {
@@ -237,8 +237,8 @@ void Tabletop::addPond() {
 void Tabletop::finish() {
   addPond();
   addDiorama(addModel("Land"), plan_);
-  SceneObject& sun = root.addChild("Sun", {}, isEvening_ ? euler(33, 68, 0) : euler(50, -48, 0));
-  sun.add<Light>(LightType::Directional, isEvening_ ? rgb(0xffc48c) : rgb(0xfff0d6), isEvening_ ? 1.35f : 1.1f);
+  SceneObject& sun = root.addChild("Sun", {}, isEvening_ ? euler(40, 62, 0) : euler(50, -48, 0));
+  sun.add<Light>(LightType::Directional, isEvening_ ? rgb(0xffd2a0) : rgb(0xfff0d6), isEvening_ ? 1.45f : 1.15f);
   // The camera is far off in units, but everything looks near.
   for (const Ref<MeshRenderer>& renderer : root.findAllInTree<MeshRenderer>(Include::Inactive)) renderer->lods.clear();
 }

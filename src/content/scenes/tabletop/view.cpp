@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kFieldOfView = 27;
 /// The shares of the screen's width and height that the board may fill; the rest is the interface's.
-constexpr Vec2 kFilled{0.985f, 0.8f};
+constexpr Vec2 kFilled{0.985f, 0.77f};
 /// As shares of the board's depth from front to back.
 constexpr float kAimAhead = -0.075f;
 constexpr float kFloorDrop = 0.055f;

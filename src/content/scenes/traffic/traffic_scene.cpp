@@ -19,7 +19,7 @@ namespace {
 
 using Result = TrafficManager::Result;
 
-constexpr float kExplosionMetres = 11;
+constexpr float kExplosionMetres = 14;
 constexpr int kUrgentSeconds = 10;
 
 /// On the controller: where a level writes its name.

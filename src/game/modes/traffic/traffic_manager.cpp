@@ -96,6 +96,8 @@ void TrafficManager::showCrash(SceneObject& car) {
   if (isOver_) return;
   hasCrashed_ = true;
   trafficleveldataScript->CarSpeedZero();
+  // Or the train would pass through the cars that have stopped on the crossing.
+  trafficleveldataScript->trainspeedzero();
   camObj->setEnabled(true);
   FailedEffect->setPosition(car.position());
   FailedEffect->setActive(true);
