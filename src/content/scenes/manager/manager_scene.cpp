@@ -89,9 +89,9 @@ void addControls(ui::Node hud, GAmeManager& game) {
                              .onPress(game, &GAmeManager::SpeedIncrease)
                              .onRelease(game, &GAmeManager::SpeedDecrease);
   game.object().add<ShownWhileRunning>(speed);
-  const ui::Node finger = hud.child("SpeedHint").at(ui::kBottomRight, {-170, 110}, {}).hidden();
+  const ui::Node finger = hud.child("SpeedHint").at(ui::kBottomRight, {-250, 135}, {}).hidden();
   tabletop::addPointer(finger, "Hold to hurry the trains along.", true);
-  finger.object().findChild("Note")->setLocalPosition({-90, 90, 0});
+  finger.object().findChild("Note")->setLocalPosition({10, 70, 0});
   game.racetutor = finger;
 }
 
