@@ -1,5 +1,6 @@
 #include "content/scenes/tabletop/board_train.h"
 
+#include "content/models/effects/fireball.h"
 #include "content/models/trains/livery.h"
 #include "content/models/trains/wagon_model.h"
 #include "content/scenery/palette.h"
@@ -72,29 +73,8 @@ BoardTrain addTrain(const Tabletop& board, const TrainStart& start, const TrainM
 }
 
 SceneObject& addExplosion(SceneObject& parent, float size) {
-  SceneObject& explosion = parent.addInactiveChild("Explosion");
+  SceneObject& explosion = addFireball(parent, {}, size);
   sounds::addSource(explosion, sounds::kExplosion).playOnEnable = true;
-  explosion.add<ParticleSystem>(ParticleSettings{.rate = 10,
-                                                 .burst = 10,
-                                                 .spreadDegrees = 45,
-                                                 .speed = {0.3f * size, 0.6f * size},
-                                                 .lifetime = {1.5f, 2.5f},
-                                                 .size = {0.3f * size, 0.5f * size},
-                                                 .growth = 2.2f,
-                                                 .startColor = rgb(0x2a2827, 0.8f),
-                                                 .endColor = rgb(0x77746f, 0.5f)});
-  auto& flames = explosion.addChild("Flames").add<ParticleSystem>(ParticleSettings{.rate = 25,
-                                                                                   .burst = 30,
-                                                                                   .spreadDegrees = 85,
-                                                                                   .speed = {0.3f * size, size},
-                                                                                   .lifetime = {0.4f, 0.9f},
-                                                                                   .drag = 1.5f,
-                                                                                   .size = {0.3f * size, 0.5f * size},
-                                                                                   .growth = 0.5f,
-                                                                                   .startColor = rgb(0xffc04a),
-                                                                                   .endColor = rgb(0xe0400e),
-                                                                                   .glows = true});
-  flames.sortingOrder = 1;
   return explosion;
 }
 

@@ -35,7 +35,7 @@ struct BoardTrain {
 /// Each car has a collider, and is seen only while it is on the board.
 BoardTrain addTrain(const Tabletop& board, const TrainStart& start, const TrainMake& make, Solidity solidity);
 
-/// An inactive child that bursts into fire and smoke `size` units across when it is shown.
+/// An inactive child that goes off with a bang when it is shown, `size` units across.
 SceneObject& addExplosion(SceneObject& parent, float size);
 
 }  // namespace lumbreck::tabletop

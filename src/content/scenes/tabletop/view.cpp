@@ -69,7 +69,9 @@ void addFloor(Vec2 board) {
   }
   const auto material = Material::unlit(kWhite, Blend::Opaque);
   material->twoSided = true;
-  SceneObject::create("Floor").add<MeshRenderer>(mesh.build(), material).castsShadows = false;
+  auto& floor = SceneObject::create("Floor").add<MeshRenderer>(mesh.build(), material);
+  floor.castsShadows = false;
+  floor.sortingOrder = Renderer::kGroundOrder + 1;
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "content/scenes/track_puzzle/puzzle_models.h"
 
 #include "content/modelling/mesh_builder.h"
+#include "content/models/effects/fireball.h"
 #include "content/models/trains/train_kind.h"
 #include "content/models/trains/wagon_model.h"
 #include "content/scenery/props/props.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
-#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scene_object.h"
 
 namespace lumbreck::track_puzzle {
@@ -184,28 +184,8 @@ float addBlockage(SceneObject& parent, Mark mark, const Palette& palette, int va
 }
 
 SceneObject& addExplosion(SceneObject& parent, Vec3 position) {
-  SceneObject& explosion = parent.addInactiveChild("Explosion", position);
-  explosion.add<ParticleSystem>(ParticleSettings{.rate = 0,
-                                                 .burst = 40,
-                                                 .spreadDegrees = 110,
-                                                 .speed = {5, 16},
-                                                 .lifetime = {0.5f, 1},
-                                                 .drag = 2,
-                                                 .size = {3, 5},
-                                                 .growth = 1.6f,
-                                                 .startColor = rgb(0xffd060),
-                                                 .endColor = rgb(0xe8431a),
-                                                 .fadeIn = 0,
-                                                 .glows = true});
-  explosion.add<ParticleSystem>(ParticleSettings{.rate = 9,
-                                                 .burst = 8,
-                                                 .spreadDegrees = 35,
-                                                 .speed = {4, 8},
-                                                 .lifetime = {1.6f, 2.4f},
-                                                 .size = {3, 4.5f},
-                                                 .growth = 2.4f,
-                                                 .startColor = rgb(0x36322f, 0.8f)});
-  return explosion;
+  constexpr float kSize = 13;
+  return addFireball(parent, position, kSize);
 }
 
 }  // namespace lumbreck::track_puzzle
