@@ -64,7 +64,9 @@ class Board {
     mesh.polygon(top).edit([&](Vertex& vertex) { vertex.uv = onMap(vertex.position) / plan_.size + 0.5f; });
     const auto material = Material::make("Ground");
     material->setTexture("_MainTex", paintGround());
-    root.addChild("Ground").add<MeshRenderer>(mesh.build(), material).castsShadows = false;
+    auto& ground = root.addChild("Ground").add<MeshRenderer>(mesh.build(), material);
+    ground.castsShadows = false;
+    ground.sortingOrder = Renderer::kGroundOrder;
 
     const Color strata[] = {palette_.ground[0].shaded(0.85f), palette_.soil, palette_.soil.shaded(0.8f),
                             palette_.rock.shaded(0.7f)};

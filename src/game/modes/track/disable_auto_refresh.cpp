@@ -96,9 +96,10 @@ void DisableAutoRefresh::batch() {
 void DisableAutoRefresh::combine(std::vector<Ref<MeshRenderer>> renderers, SceneObject& parent) {
   while (!renderers.empty()) {
     const std::shared_ptr<Material> material = renderers.front()->material;
+    const int order = renderers.front()->sortingOrder;
     MeshData whole;
     for (const Ref<MeshRenderer>& part : renderers) {
-      if (part->material != material) continue;
+      if (part->material != material || part->sortingOrder != order) continue;
       appendInWorld(whole, *part);
       part->setEnabled(false);
     }
@@ -107,7 +108,9 @@ void DisableAutoRefresh::combine(std::vector<Ref<MeshRenderer>> renderers, Scene
     runtimeCombinedMeshes.push_back(std::make_shared<Mesh>(std::move(whole)));
     SceneObject& holder = parent.addChild("Combined Mesh");
     holder.setPose({});
-    holder.add<MeshRenderer>(runtimeCombinedMeshes.back(), material).castsShadows = false;
+    auto& combined = holder.add<MeshRenderer>(runtimeCombinedMeshes.back(), material);
+    combined.castsShadows = false;
+    combined.sortingOrder = order;
   }
 }
 
