@@ -23,6 +23,7 @@ constexpr float kRailPieceLength = 20;
 /// From these distances on, the painted band stands for the real thing.
 constexpr float kRailsPaintedFrom = 42;
 constexpr float kSleepersPaintedFrom = 30;
+constexpr float kTightCurveStep = 2;
 constexpr float kBandHeight = -0.19f;
 constexpr int kUnderOtherBlendedThings = -10;
 /// The metres that the ballast's texture covers.
@@ -95,14 +96,13 @@ std::shared_ptr<Material> paintedTrackMaterial() {
 }
 
 /// The band on which the track's shader paints sleepers and rails, in step with the real ones.
-std::shared_ptr<Mesh> bandAlong(const Course& track, float from, float to, const Palette& palette) {
+std::shared_ptr<Mesh> bandAlong(const Course& track, float from, float to, const Palette& palette, float step = 5) {
   constexpr float kHalfWidth = 1.6f;
-  constexpr float kStep = 5;
   const float sleepersPerMetre =
       static_cast<float>(spacedAlong(0, track.length(), kSleeperSpacing).size()) / track.length();
   MeshBuilder mesh;
   mesh.paint(palette.sleeper.shaded(0.95f));
-  for (const float along : stepsAlong(from, to, kStep)) {
+  for (const float along : stepsAlong(from, to, step)) {
     const std::uint32_t left = mesh.vertexCount();
     for (const float lateral : {-kHalfWidth, kHalfWidth}) {
       mesh.addVertex(track.beside(along, lateral, kBandHeight), kUp, {lateral, along * sleepersPerMetre});
@@ -120,7 +120,7 @@ Points lappingPath(const Course& track, float from, float to) { return track.sam
 MeshRenderer& addPiece(SceneObject& root, const char* name, std::shared_ptr<Mesh> mesh, float hiddenFrom) {
   auto& renderer = root.addChild(name).add<MeshRenderer>(std::move(mesh));
   renderer.castsShadows = false;
-  renderer.lods = {{hiddenFrom, nullptr}};
+  if (hiddenFrom < kInfinity) renderer.lods = {{hiddenFrom, nullptr}};
   return renderer;
 }
 
@@ -254,11 +254,15 @@ SceneObject& addTracks(SceneObject& parent, const std::vector<Course>& tracks, c
     auto& renderer = root.addChild("Fittings").add<MeshRenderer>(fittings.build());
     if (options.simplifies) renderer.lods = {{300, nullptr}};
   };
-  addSleepers(root, laySleepers(tracks, fittings), options);
+  if (!options.paintedOnly) addSleepers(root, laySleepers(tracks, fittings), options);
   showFittings();
   for (const Course& track : tracks) {
     addBed(root, track, options);
-    addRails(root, track, options);
+    if (options.paintedOnly) {
+      paintTrack(root.addChild("PaintedTrack").add<MeshRenderer>(), track, options.landscape);
+    } else {
+      addRails(root, track, options);
+    }
     for (const float along : {0.f, track.length()}) {
       finishEnd(fittings, tracks, track, along, options.bufferStops);
       showFittings();
@@ -267,15 +271,11 @@ SceneObject& addTracks(SceneObject& parent, const std::vector<Course>& tracks, c
   return root;
 }
 
-std::shared_ptr<Mesh> looseTrackMesh(const Course& track, Landscape landscape) {
-  MeshBuilder mesh;
-  for (const float lateral : {-kHalfGauge, kHalfGauge}) addRail(mesh, track.points(), lateral);
-  mesh.paint(paletteOf(landscape).sleeper);
-  for (const float along : spacedAlong(0, track.length(), kSleeperSpacing)) {
-    const auto placed = mesh.at(track.poseAt(along));
-    mesh.panel({0, -kRailHeight - 0.02f, 0}, {kSleeperLength, 0.32f}, kUp);
-  }
-  return mesh.build();
+void paintTrack(MeshRenderer& renderer, const Course& track, Landscape landscape) {
+  renderer.mesh = bandAlong(track, 0, track.length(), paletteOf(landscape), kTightCurveStep);
+  renderer.material = paintedTrackMaterial();
+  renderer.sortingOrder = kUnderOtherBlendedThings;
+  renderer.castsShadows = false;
 }
 
 }  // namespace lumbreck

@@ -1,7 +1,6 @@
 // Railway track on its own: ballast, sleepers and rails, with turnouts where one track leaves another.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "content/scenery/scenery_plan.h"
@@ -9,7 +8,7 @@
 
 namespace lumbreck {
 
-class Mesh;
+class MeshRenderer;
 class SceneObject;
 
 struct TrackOptions {
@@ -18,13 +17,15 @@ struct TrackOptions {
   bool bufferStops = true;
   /// Without it, the track keeps its full detail at any distance: for a diorama seen from afar.
   bool simplifies = true;
+  /// Rails and sleepers are only painted, which keeps them from shimmering under a camera that never comes near.
+  bool paintedOnly = false;
 };
 
 /// Builds a child "Track" of `parent` along centre lines at rail-top height, in the space of `parent`. The ground is
 /// expected `kGroundBelowRail` under them.
 SceneObject& addTracks(SceneObject& parent, const std::vector<Course>& tracks, const TrackOptions& options = {});
 
-/// Rails and sleepers alone, in one mesh that is cheap enough to make anew in every frame.
-std::shared_ptr<Mesh> looseTrackMesh(const Course& track, Landscape landscape);
+/// Has `renderer` show painted rails and sleepers alone. That is cheap enough to do anew in every frame.
+void paintTrack(MeshRenderer& renderer, const Course& track, Landscape landscape);
 
 }  // namespace lumbreck

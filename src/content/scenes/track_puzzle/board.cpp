@@ -82,11 +82,12 @@ void layRails(const Board& board) {
   const BoardPlan& plan = board.plan;
   std::vector<Course> lines;
   for (const BoardPlan::Track& track : plan.tracks) lines.emplace_back(track.centreLine());
-  addTracks(board.root, lines, {.landscape = plan.landscape, .simplifies = false});
+  TrackOptions options{.landscape = plan.landscape, .simplifies = false, .paintedOnly = true};
+  addTracks(board.root, lines, options);
+  options.bufferStops = false;
   for (const float x : plan.crossings) {
-    // A little lower, so that where the two meet the player's line shows.
-    const Course crossing({{x, -0.03f, board.extent.min.y}, {x, -0.03f, board.extent.max.y}});
-    addTracks(board.root, {crossing}, {.landscape = plan.landscape, .bufferStops = false, .simplifies = false});
+    // A little lower, so that the two beds do not fight where they meet.
+    addTracks(board.root, {Course({{x, -0.03f, board.extent.min.y}, {x, -0.03f, board.extent.max.y}})}, options);
   }
 }
 

@@ -40,13 +40,14 @@ class StripRails final : public Component {
     for (const float along : stepsAlong(0, path_->length(), kStep))
       points.push_back(path_->curve().poseAt(along).position);
     const Course course(points);
+    paintTrack(*object().get<MeshRenderer>(), course, landscape_);
     MeshBuilder mesh;
-    mesh.append(looseTrackMesh(course, landscape_)->data()).paint(kTimber);
+    mesh.paint(kTimber);
     for (const float along : spacedAlong(0, course.length(), kPierSpacing)) {
       const auto placed = mesh.at(course.poseAt(along));
       mesh.taperedBox(kUp * (kWaterLevel - 1), {4.6f, 1}, {3.4f, 0.8f}, -kWaterLevel);
     }
-    object().get<MeshRenderer>()->mesh = mesh.build();
+    object().child(0).get<MeshRenderer>()->mesh = mesh.build();
   }
 
   Ref<Spline> path_;
@@ -80,7 +81,8 @@ SceneObject& makeStrip(Landscape landscape) {
   strip.inputSplineShape->path = path;
   strip.inputSplineShape->metresBetweenSections = 1.5f;
   SceneObject& rails = strip.model->addChild("Rails");
-  rails.add<MeshRenderer>().castsShadows = false;
+  rails.add<MeshRenderer>();
+  rails.addChild("Piers").add<MeshRenderer>().castsShadows = false;
   rails.add<StripRails>(path, landscape);
   return root;
 }
