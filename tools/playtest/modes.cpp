@@ -7,6 +7,7 @@
 #include "playtest/bots/driving_bot.h"
 #include "playtest/bots/junction_bots.h"
 #include "playtest/bots/manager_bot.h"
+#include "playtest/bots/forklift_bot.h"
 #include "playtest/bots/tile_bot.h"
 #include "playtest/bots/traffic_bot.h"
 
@@ -15,6 +16,7 @@ namespace lumbreck {
 std::span<const Mode> modes() {
   static const std::vector<Mode> table{
       {"cargo", kCargoLevels, makeBot<CargoBot>},
+      {"forklift", kForkliftLevels, makeBot<ForkliftBot>},
       {"challenge", kChallengeLevels, makeBot<DrivingBot>},
       {"career", {10, 15}, makeBot<DrivingBot>},
       {"career", {10, 10}, makeBot<DrivingBot>},

@@ -45,6 +45,13 @@ void addHeadlight(SceneObject& mount) {
   addNightLamp(light, {0, 0, 0.35f}, 2.4f);
 }
 
+void addWorkLight(SceneObject& mount) {
+  auto& light = mount.add<Light>(LightType::Spot, kHeadlightColor, 2.f);
+  light.range = 28;
+  light.spotAngle = 100;
+  addNightLamp(light, {}, 0.6f);
+}
+
 void addLantern(SceneObject& parent, Vec3 localPosition, float range) {
   auto& light = parent.addChild("Lantern", localPosition).add<Light>(LightType::Point, kLanternColor, 1.15f);
   light.range = range;

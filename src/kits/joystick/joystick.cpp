@@ -4,6 +4,16 @@
 
 namespace lumbreck {
 
+void Joystick::onFrame() {
+  if (finger_) return;
+  Vec2 held;
+  for (const Keys& set : keys) {
+    held += Vec2(Input::isHeld(set.right) - Input::isHeld(set.left), Input::isHeld(set.up) - Input::isHeld(set.down));
+  }
+  const bool wasHeld = std::exchange(isHeldByKeys_, held != Vec2());
+  if (isHeldByKeys_ || wasHeld) lean(directionOf(held));
+}
+
 void Joystick::onPointerDown(const ui::Pointer& pointer) {
   if (!finger_) finger_ = pointer.finger;
   onDrag(pointer);
@@ -20,8 +30,9 @@ void Joystick::onDrag(const ui::Pointer& pointer) {
 }
 
 void Joystick::letGo() {
-  if (!finger_) return;
+  if (!finger_ && !isHeldByKeys_) return;
   finger_.reset();
+  isHeldByKeys_ = false;
   lean({});
 }
 

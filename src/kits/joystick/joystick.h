@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/input/key.h"
 #include "engine/ui/box.h"
 #include "engine/ui/pointer.h"
 
@@ -14,6 +16,10 @@ namespace lumbreck {
 /// 1, and goes back to 0 when the finger lifts or the stick is hidden.
 class Joystick final : public Component, public ui::PressHandler, public ui::DragListener {
  public:
+  struct Keys {
+    Key left, right, down, up;
+  };
+
   Joystick(std::string horizontalAxis, std::string verticalAxis)
       : horizontalAxis(std::move(horizontalAxis)), verticalAxis(std::move(verticalAxis)) {}
 
@@ -23,7 +29,10 @@ class Joystick final : public Component, public ui::PressHandler, public ui::Dra
   Ref<ui::Box> knob;
   /// How far the knob travels, as a share of the base's radius.
   float reach = 0.6f;
+  /// They lean it while no finger does: a mouse can hold only one stick.
+  std::vector<Keys> keys;
 
+  void onFrame() override;
   void onDisable() override { letGo(); }
   void onPointerDown(const ui::Pointer& pointer) override;
   void onPointerUp(const ui::Pointer& pointer) override;
@@ -36,6 +45,7 @@ class Joystick final : public Component, public ui::PressHandler, public ui::Dra
   float travel() const;
 
   std::optional<int> finger_;
+  bool isHeldByKeys_ = false;
 };
 
 }  // namespace lumbreck

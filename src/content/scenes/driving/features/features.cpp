@@ -24,6 +24,8 @@ constexpr FeatureKind kFeatureKinds[] = {
     {"crossingTrain", readCrossingTrain},
     {"deer", readDeer},
     {"film", readFilm},
+    {"forkliftDelivery", readForkliftDelivery},
+    {"forkliftYard", readForkliftYard},
     {"hint", readHint},
     {"junction", readJunction},
     {"landmark", readLandmark},

@@ -30,6 +30,8 @@ FeaturePtr readCoupling(const Json& entry);
 FeaturePtr readCrossingTrain(const Json& entry);
 FeaturePtr readDeer(const Json& entry);
 FeaturePtr readFilm(const Json& entry);
+FeaturePtr readForkliftDelivery(const Json& entry);
+FeaturePtr readForkliftYard(const Json& entry);
 FeaturePtr readHint(const Json& entry);
 FeaturePtr readJunction(const Json& entry);
 FeaturePtr readLandmark(const Json& entry);
