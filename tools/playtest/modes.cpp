@@ -8,6 +8,8 @@
 #include "playtest/bots/junction_bots.h"
 #include "playtest/bots/manager_bot.h"
 #include "playtest/bots/forklift_bot.h"
+#include "playtest/bots/junction_bots.h"
+#include "playtest/bots/manager_bot.h"
 #include "playtest/bots/tile_bot.h"
 #include "playtest/bots/traffic_bot.h"
 

@@ -22,6 +22,7 @@ constexpr float kSteeringWheelDegrees = 200;
 constexpr float kDegreesASecondPerRpm = 6;
 constexpr float kIdlePitch = 0.85f;
 constexpr float kTopSpeedPitch = 1.4f;
+constexpr float kScrapeSeconds = 0.7f;
 constexpr float kOverturnedDegrees = 45;
 constexpr float kRecoverySeconds = 1.5f;
 
@@ -41,18 +42,30 @@ void Vehicle::onWake() { body_ = object().get<RigidBody>(); }
 void Vehicle::onStep() {
   const float sideways = leanOf(kSteerAxis);
   const float ahead = leanOf(kDriveAxis);
-  steer(sideways);
+  steer(sideways, ahead < 0);
   drive(ahead < 0 ? ahead : std::max(ahead, kCreepThrottle * std::abs(sideways)));
   recoverFromFall();
+  scrapeSecondsLeft_ -= Time::step();
+}
+
+void Vehicle::onCollisionStay(const Collision&) { scrapeSecondsLeft_ = kScrapeSeconds; }
+
+// Steering away from a wall with the trailing axle only pins that end to it, so beside one the leading axle steers.
+float Vehicle::pivotZ(bool backing) const {
+  if (scrapeSecondsLeft_ <= 0) return fixedAxleZ;
+  const auto axleZ = [](const Wheel& wheel) { return wheel.contact->object().localPosition().z; };
+  const auto [rear, front] = std::ranges::minmax(wheels, {}, axleZ);
+  return axleZ(backing ? front : rear);
 }
 
 // Every wheel is set square to one centre on the line of the fixed axle, so that none scrubs.
-void Vehicle::steer(float wanted) {
+void Vehicle::steer(float wanted, bool backing) {
   lock_ = moveTowards(lock_, wanted, kLocksASecond * Time::step());
   const float curvature = lock_ / turningRadius();
+  const float pivot = pivotZ(backing);
   for (const Wheel& wheel : wheels) {
     const Vec3 hub = wheel.contact->object().localPosition();
-    wheel.contact->steerAngle = toDegrees(std::atan2((hub.z - fixedAxleZ) * curvature, 1 - hub.x * curvature));
+    wheel.contact->steerAngle = toDegrees(std::atan2((hub.z - pivot) * curvature, 1 - hub.x * curvature));
   }
 }
 

@@ -29,12 +29,11 @@ class Vehicle final : public Component {
 
   /// Metres a second, negative while backing.
   float speed() const;
-  /// The radius of the tightest turn at the present speed.
-  float turningRadius() const;
 
   void onWake() override;
   void onStep() override;
   void onAfterFrame() override;
+  void onCollisionStay(const Collision& collision) override;
 
   std::vector<Wheel> wheels;
   /// Where along the vehicle the axle that does not steer lies: at the back of a car, at the front of a forklift.
@@ -52,13 +51,18 @@ class Vehicle final : public Component {
   Ref<AudioSource> engineSound;
 
  private:
-  void steer(float wanted);
+  /// The radius of the tightest turn at the present speed.
+  float turningRadius() const;
+  float pivotZ(bool backing) const;
+  void steer(float wanted, bool backing);
   void drive(float throttle);
   void recoverFromFall();
 
   Ref<RigidBody> body_;
   /// From −1, full lock to the left, to 1.
   float lock_ = 0;
+  /// Counts down from the last contact with something solid.
+  float scrapeSecondsLeft_ = 0;
   float secondsOverturned_ = 0;
 };
 

@@ -29,8 +29,9 @@ class VehicleCamera final : public Component {
 
   Ref<SceneObject> vehicle;
   View view = View::ThirdPerson;
-  Framing thirdPerson{{0, 4.4f, -6.6f}, {0, 0.9f, 3.6f}};
-  Framing wheel{{2.3f, 2.3f, -1.9f}, {0, 0.9f, 3}};
+  /// A little to one side, so that the vehicle does not hide what lies straight ahead of it.
+  Framing thirdPerson{{1.7f, 4.7f, -6.2f}, {0.4f, 1, 3.8f}};
+  Framing wheel{{3.5f, 2.7f, -1.7f}, {0, 1.4f, 3}};
   /// What it must not look through.
   LayerMask obstacleLayers = RayFilter{}.layers;
 

@@ -19,7 +19,8 @@ constexpr std::string_view kDriveStick = "DriveStick";
 constexpr std::string_view kForkStick = "ForkStick";
 constexpr float kLookAhead = 2.5f;
 constexpr float kFullLockDegrees = 30;
-constexpr float kCrawl = 0.4f;
+constexpr float kBackingTurnDegrees = 50;
+constexpr float kCrawl = 0.5f;
 constexpr float kStandstill = 0.15f;
 constexpr float kOffTheGround = 0.05f;
 constexpr float kPatienceSeconds = 1.5f;
@@ -58,6 +59,8 @@ void ForkliftBot::driveTo(Player& player, const Vehicle& forklift, const Forklif
   const SceneObject& body = forklift.object();
   const float bearing = headingOf(body.toLocal(nextWaypoint(forklift, goal)));
   const float steering = std::clamp(bearing / kFullLockDegrees, -1.f, 1.f);
+  if (std::abs(bearing) < kBackingTurnDegrees || secondsStuck_ > kPatienceSeconds / 2) mayTurnBacking_ = false;
+  if (mayTurnBacking_) return lean(player, kDriveStick, Vec2(-steering, -1) * Vehicle::kFullLean);
   const bool isNear = distance(body.position(), goal.object().position()) < goal.runIn;
   const float throttle = lerp(isNear ? 0.65f : 1.f, kCrawl, std::abs(steering));
   lean(player, kDriveStick, Vec2(steering, throttle) * Vehicle::kFullLean);
@@ -72,6 +75,7 @@ Vec3 ForkliftBot::nextWaypoint(const Vehicle& forklift, const ForkliftGoal& goal
   }
   if (goal_ != Ref(&goal.object()) || route_.empty()) {
     goal_ = goal.object();
+    mayTurnBacking_ = true;
     route_ = routeAcrossYard(forklift.object(), goal.entrance());
   }
   while (route_.size() > 1 && length(flattened(route_.front() - here)) < kLookAhead) route_.erase(route_.begin());

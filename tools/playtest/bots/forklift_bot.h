@@ -34,6 +34,8 @@ class ForkliftBot final : public DrivingBot {
   std::optional<std::string_view> heldStick_;
   Ref<SceneObject> goal_;
   std::vector<Vec3> route_;
+  /// A new route that leads back the way it came begins with a turn in reverse.
+  bool mayTurnBacking_ = false;
   float secondsStuck_ = 0;
 };
 

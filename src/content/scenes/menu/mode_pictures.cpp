@@ -1,6 +1,7 @@
 // What each mode's picture shows.
 #include "content/modelling/mesh_builder.h"
-#include "content/models/people/people.h"
+#include "content/models/freight/forklift.h"
+#include "content/models/freight/pallet.h"
 #include "content/models/vehicles/road_vehicles.h"
 #include "content/scenery/lineside.h"
 #include "content/scenery/track.h"
@@ -61,46 +62,20 @@ void stageRacing(PictureSet& set) {
   set.shoot({3.4f, 3.2f, -22}, {-2, 2.2f, -3}, 30);
 }
 
-void addCrate(MeshBuilder& mesh, Vec3 base) {
-  const auto placed = mesh.at(base);
-  mesh.paint(kTimber).box(kUp * 0.07f, {1.4f, 0.14f, 1.3f});
-  mesh.paint(rgb(0xc99b5c)).bevelBox(kUp * 0.69f, {1.25f, 1.1f, 1.2f}, 0.04f);
-  mesh.paint(rgb(0x96693a)).mirrored([&] { mesh.box({0.48f, 0.7f, 0}, {0.16f, 1.14f, 1.26f}); });
-}
-
 /// Faces +z with its forks raised.
-void addForklift(MeshBuilder& mesh) {
-  mesh.paint(rgb(0xf5a81c), kGlossy).bevelBox({0, 0.72f, -0.2f}, {1.25f, 0.75f, 2.2f}, 0.14f);
-  mesh.bevelBox({0, 1.15f, -1}, {1.2f, 0.55f, 0.65f}, 0.14f);
-  mesh.paint(kIron, kSatin).box({0, 2.42f, -0.05f}, {1.2f, 0.07f, 1.4f}).box({0, 3.1f, 1.05f}, {0.9f, 0.12f, 0.12f});
-  mesh.mirrored([&] {
-    mesh.paint(kIron, kSatin).beam({0.55f, 1, 0.75f}, {0.55f, 2.42f, 0.55f}, Vec2(0.08f));
-    mesh.beam({0.55f, 1, -0.7f}, {0.55f, 2.42f, -0.7f}, Vec2(0.08f)).box({0.4f, 1.7f, 1.05f}, {0.12f, 2.9f, 0.16f});
-    mesh.box({0.35f, 2, 1.75f}, {0.14f, 0.06f, 1.4f});
-    for (const float z : {-0.85f, 0.55f}) {
-      mesh.paint(rgb(0x1e1f22)).cylinder({0.42f, 0.38f, z}, {0.72f, 0.38f, z}, 0.38f, 16);
-      mesh.paint(kGalvanised).cylinder({0.7f, 0.38f, z}, {0.74f, 0.38f, z}, 0.18f);
-    }
-  });
-  addCrate(mesh, {0, 2.03f, 1.85f});
-  const auto seat = mesh.at({0, 0.75f, -0.2f});
-  mesh.append(posedPerson(5, Stance::Sitting, Attire::Worker));
-}
-
 void stageForklift(PictureSet& set) {
   set.track(0);
   set.train({Freight, 2}, {0, kCarPitch}, 1, 0);
   addWagon(set.root.addChild("Car", kUp * kGroundBelowRail), WagonKind::Flat);
   set.prop(Prop::Warehouse, {-24, 26}, 90);
   set.clear({-8, -20}, {24, 30});
-  MeshBuilder mesh;
-  for (const float z : {-0.5f, 1.3f, 3.1f, 4.9f}) addCrate(mesh, {0, kGroundBelowRail + kWagonDeckHeight, z});
-  for (const Vec3& base : {Vec3(5.6f, 0, 2), Vec3(5.6f, 1.24f, 2), Vec3(7.1f, 0, 2.3f)}) addCrate(mesh, base);
-  {
-    const auto placed = mesh.at({4.4f, 0, -3}, {0, -90, 0});
-    addForklift(mesh);
+  for (const float z : {-0.5f, 1.3f, 3.1f, 4.9f}) {
+    addPallet(set.root, Goods::Fruit).setLocalPosition({0, kGroundBelowRail + kWagonDeckHeight, z});
   }
-  addMesh(set, mesh);
+  for (const float x : {5.6f, 7.1f}) addPallet(set.root, Goods::Barrels).setLocalPosition({x, 0, 2});
+  SceneObject& fork = addForklift(set.root.addChild("Yard", {4.4f, 0, -3}, euler(0, -90, 0)), kForkliftPaints[0]).fork;
+  fork.setLocalPosition(kUp * (kForkRestHeight + kForkTravel));
+  addPallet(fork, Goods::Fruit).setLocalPosition(kForward * (kPalletSide / 2));
   set.shoot({8.2f, 3, -11.5f}, {2.8f, 1.6f, -2}, 31);
 }
 

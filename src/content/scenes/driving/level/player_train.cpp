@@ -69,7 +69,7 @@ TrainCollisionScript2& addSecondRules(SceneObject& engine) {
   return rules;
 }
 
-SceneObject& addWreckOf(const PlayerTrain& train) {
+SceneObject& addWreckOf(const PlayerTrain& train, const LevelFile& level) {
   SceneObject& wreck = train.engine().addInactiveChild("PlayerWreck");
   SceneObject& cars = addWreck(wreck, {train.kind}, 1 + train.coaches);
   wreck.add<BuggySelection>().TrainModels[static_cast<std::size_t>(train.kind)] = cars;
@@ -77,6 +77,11 @@ SceneObject& addWreckOf(const PlayerTrain& train) {
   body.useGravity = false;
   body.drag = kWreckDrag;
   cars.add<TrainAfterCollision2>();
+  int car = train.coaches;
+  for (const WagonKind kind : level.wagons) {
+    SceneObject& place = addWreckedCarPlace(cars, ++car);
+    addWagon(place, kind, car + 1);
+  }
   addLevelCamera(wreck, "WreckCamera", kWreckView, 1).setActive(true);
   return wreck;
 }
@@ -96,6 +101,12 @@ void wireRules(const PlayerTrain& train, SceneObject& wreck, GameMaster& master)
 
 }  // namespace
 
+SceneObject& addWreckedCarPlace(SceneObject& wreck, int car) {
+  constexpr float kSkewDegrees = 5;
+  return wreck.addChild("Wagon", -kForward * (kCarPitch * static_cast<float>(car)),
+                        euler(0, car % 2 == 0 ? kSkewDegrees : -kSkewDegrees, 0));
+}
+
 PlayerTrain addPlayerTrain(SceneObject& parent, const LevelFile& level, const TrainStart& start, GameMaster& master) {
   const int rig = selectedTrain();
   SceneObject& root = parent.addChild("PlayerTrain");
@@ -111,7 +122,7 @@ PlayerTrain addPlayerTrain(SceneObject& parent, const LevelFile& level, const Tr
   train.move.RacingMode = kRacingLevels.contains(level.id);
   train.move.rulesOfRig(rig) = train.rules;
   addSounds(train.move, rig);
-  wireRules(train, addWreckOf(train), master);
+  wireRules(train, addWreckOf(train, level), master);
 
   master.TrainModels[rig] = consist.carParent;
   master.TrainCollisionScriptScript[rig] = train.rules;

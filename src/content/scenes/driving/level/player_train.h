@@ -26,6 +26,8 @@ struct PlayerTrain {
   TrainCollisionScript2& secondRules;
 };
 
+/// An empty child of the player's wreck, where that car of the train has been thrown askew.
+SceneObject& addWreckedCarPlace(SceneObject& wreck, int car);
 /// Builds the one rig that the player has selected, and enters it in `master`.
 PlayerTrain addPlayerTrain(SceneObject& parent, const LevelFile& level, const TrainStart& start, GameMaster& master);
 

@@ -146,7 +146,6 @@ class Coupling final : public LevelFeature {
   }
 
   void addWagons(const LevelContext& level, Cargo_Controller& cargo, StopCargo& stop) const {
-    constexpr float kWreckSkewDegrees = 5;
     Consist& consist = level.train.consist;
     stop.FakeBuggy = level.props.addChild("WaitingWagons");
     SceneObject& wrecked = level.train.rules.DupPlayerTrainPos->addInactiveChild("Wagons");
@@ -156,8 +155,7 @@ class Coupling final : public LevelFeature {
       const float behind = kCarPitch * static_cast<float>(index + 1);
       const Pose waiting = level.layout.pose(track_, at - behind);
       addLoadedWagon(stop.FakeBuggy->addChild("Wagon", waiting.position, waiting.rotation), kind, variant);
-      const float skew = index % 2 == 0 ? kWreckSkewDegrees : -kWreckSkewDegrees;
-      addLoadedWagon(wrecked.addChild("Wagon", -kForward * behind, euler(0, skew, 0)), kind, variant);
+      addLoadedWagon(addWreckedCarPlace(wrecked, index + 1), kind, variant);
 
       cargo.Buggy[index] = consist.addCar("Wagon");
       addLoadedWagon(*cargo.Buggy[index], kind, variant).add<GoodsWagon>(kind, variant);

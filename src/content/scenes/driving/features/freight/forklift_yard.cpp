@@ -89,6 +89,8 @@ void addShelf(SceneObject& yard, const Pose& pose, float height) {
 void addLineUp(SceneObject& goal, std::string tag, float height, float shortOf, float metEarly) {
   SceneObject& trigger = addYardTrigger(goal, std::move(tag), {4, 2, 0.2f}, {0, 1, kForkHeelZ - metEarly});
   trigger.setLocalPosition({0, -height, -kLoadAhead - shortOf});
+  // Without a body of its own it would count as part of the pallet, which the fork would then take from afar.
+  trigger.add<RigidBody>(Motion::Kinematic);
 }
 
 struct Job {

@@ -1,0 +1,85 @@
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
+#include "game/world/forklift/lifter_controller.h"
+#include "game/world/forklift/open_shutter.h"
+#include "game/world/forklift/pallet_load.h"
+#include "play/play_test.h"
+
+namespace lumbreck {
+namespace {
+
+/// Its first pallet, and the place on the wagon for it, lie straight ahead of the forklift.
+constexpr int kFirstLevel = 36;
+
+class ForkliftTest : public PlayTest {
+ protected:
+  ForkliftTest() {
+    game().load(kFirstLevel);
+    player().tap("StartBtn");
+  }
+
+  static LifterController& lifter() { return *Scenes::find<LifterController>(); }
+  /// The right tine's x and the fork's height.
+  static Vec2 forkPlace() { return {lifter().forkRightArm->localPosition().x, lifter().fork->localPosition().y}; }
+
+  void loadFirstPallet() {
+    player().holdKey(Key::R, 3);
+    player().holdKey(Key::Up, 3);
+    player().holdKey(Key::F, 2);
+  }
+};
+
+TEST_F(ForkliftTest, TheStickMovesTheForkAlongOneAxisAndTheMotorStopsWithIt) {
+  const struct {
+    Vec2 lean, movement;
+  } cases[] = {{{0, -1}, {0, 0}}, {{0, 1}, {0, 1}},  {{1, 1}, {0, 0}},  {{0.2f, 0.2f}, {0, 0}},
+               {{-1, 0}, {1, 0}}, {{1, 0}, {-1, 0}}, {{0, -1}, {0, -1}}};
+  const Vec2 middle = *Player::reach("ForkStick");
+  for (const auto& [lean, movement] : cases) {
+    SCOPED_TRACE(testing::Message() << lean.x << ", " << lean.y);
+    const Vec2 before = forkPlace();
+    player().press(middle + lean * 80.f);
+    player().wait(0.2f);
+    EXPECT_EQ(lifter().forkSound->isPlaying(), movement != Vec2());
+    player().release();
+    player().wait(0.1f);
+    EXPECT_EQ(glm::sign(forkPlace() - before), movement);
+    EXPECT_FALSE(lifter().forkSound->isPlaying());
+  }
+}
+
+TEST_F(ForkliftTest, APalletGoesOnTheWagonOnlyOnceItIsLiftedOverTheDeck) {
+  player().holdKey(Key::Up, 10);
+  EXPECT_EQ(*Palletload::paletloadcounter, 1);
+  EXPECT_EQ(*Palletload::Paletliftcounter, 0);
+  EXPECT_TRUE(Player::sees("Raise the forks"));
+
+  loadFirstPallet();
+  EXPECT_EQ(*Palletload::Paletliftcounter, 1);
+  EXPECT_TRUE(Player::sees("Back away"));
+  EXPECT_NEAR(forkPlace().y - lifter().minDownLimit, 1.25f, 0.08f) << "the fork rests on the deck";
+
+  // The doors' timer has switched the train's controls on by now.
+  EXPECT_FALSE(Player::canTap("BrakeBtn"));
+  player().tap("PauseBtn");
+  player().tapWhenShown("Restart");
+  player().tapWhenShown("StartBtn");
+  EXPECT_EQ(*Palletload::paletloadcounter, 0);
+  EXPECT_EQ(*Palletload::Paletliftcounter, 0);
+}
+
+TEST_F(ForkliftTest, AnOverturnedForkliftGetsUpAndTheLevelIsWonAndPaidOnce) {
+  SceneObject& forklift = lifter().object();
+  forklift.setPose({forklift.position() + kUp, forklift.rotation() * euler(0, 0, 90)});
+  player().wait(4);
+  EXPECT_LT(angleBetween(forklift.up(), kUp), 2);
+
+  solveCurrentLevel(player());
+  player().wait(2);
+  EXPECT_EQ(Prefs::getInt("ScoreDB"), 700);
+  EXPECT_EQ(Scenes::findAll<openShutter>().size(), 1U) << "the one that was driven through is gone";
+}
+
+}  // namespace
+}  // namespace lumbreck
