@@ -13,14 +13,14 @@ constexpr float kLeeway = 0.08f;
 
 bool WagonSide::isReachedOver() const {
   const Vec3 tips = object().toLocal(lifter->fork->toWorld(tineTips));
-  return deck.contains({tips.x, tips.z});
+  return tips.y > -kLeeway && deck.contains({tips.x, tips.z});
 }
 
 void WagonSide::onStep() {
   const float overDeck = object().toLocal(lifter->fork->position()).y;
   const bool forkliftIsClear = object().toLocal(lifter->object().position()).z > clearBeyond;
   barrier->setActive(overDeck < -kLeeway && (forkliftIsClear || barrier->isActiveSelf()));
-  lifter->forkCanMove = !(lifter->downButtonClicked && overDeck <= 0 && overDeck > -kLeeway && isReachedOver());
+  lifter->forkCanMove = !(lifter->downButtonClicked && overDeck <= 0 && isReachedOver());
 }
 
 }  // namespace lumbreck

@@ -12,7 +12,10 @@ class LifterController;
 /// Its object lies in the middle of the deck, with +z toward the yard.
 class WagonSide : public Component {
  public:
-  /// Whether the tines reach in over the deck.
+  /// Ahead of the fork's own step.
+  static constexpr int kExecutionOrder = -1;
+
+  /// Whether the tines reach in over the deck, rather than under it or not at all.
   bool isReachedOver() const;
 
   void onStep() override;

@@ -129,7 +129,7 @@ SceneObject& addGangway(SceneObject& wagonSpace) {
 }
 
 void openForForklift(const WarehouseModel& warehouse, bool signposted) {
-  auto& opener = addYardTrigger(warehouse.root, "", {kWarehouseDoorSize.x + 9, 4, 7}, {0, 2, 3.5f}).add<openShutter>();
+  auto& opener = addYardTrigger(warehouse.root, "", {kWarehouseDoorSize.x + 9, 4, 6}, {0, 2, 3}).add<openShutter>();
   opener.door = warehouse.shutter;
   opener.minHeight = 0.04f;
   opener.audios = sounds::addSource(warehouse.shutter, sounds::kShutter);
