@@ -5,8 +5,6 @@
 #include "playtest/bots/cargo_bot.h"
 #include "playtest/bots/character_bot.h"
 #include "playtest/bots/driving_bot.h"
-#include "playtest/bots/junction_bots.h"
-#include "playtest/bots/manager_bot.h"
 #include "playtest/bots/forklift_bot.h"
 #include "playtest/bots/junction_bots.h"
 #include "playtest/bots/manager_bot.h"

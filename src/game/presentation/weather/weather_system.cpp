@@ -52,7 +52,11 @@ void WeatherSystem::onWake() {
   Instance = this;
   random_ = Random(Random::shared().next());
   activeTier_ = quality == QualityTier::Auto ? tierForMemory(Device::memoryMb()) : quality;
-  if (const Ref<Camera> camera = Camera::main(); camera && !followTarget) followTarget = camera->object();
+  if (const Ref<Camera> camera = Camera::main(); camera && !followTarget) {
+    // Remembered as a pick of our own, so that the weather moves on when another camera takes over.
+    _followCam = camera;
+    followTarget = camera->object();
+  }
   if (!sunLight) sunLight = RenderSettings::current().effectiveSun();
   if (!dayNight) dayNight = Scenes::find<DayNightCycle>();
   captureLight();
