@@ -24,7 +24,7 @@ namespace {
 constexpr Vec3 kEngineBoxSize{2.8f, 3.8f, kCarLength};
 constexpr Vec3 kEngineBoxCenter{0, 2.3f, 0};
 constexpr Vec3 kNose{0, 1.4f, kCarLength / 2};
-constexpr Viewpoint kWreckView{{-13, 13, 24}, {0, 1.5f, -8}};
+constexpr Viewpoint kWreckView{{-8.5f, 13, 26}, {0, 1.5f, -8}};
 constexpr float kWreckDrag = 3;
 constexpr float kBrakeVolume = 0.5f;
 
