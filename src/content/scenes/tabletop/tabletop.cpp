@@ -4,6 +4,7 @@
 
 #include "content/modelling/mesh_builder.h"
 #include "content/scenery/props/props.h"
+#include "content/scenery/track.h"
 #include "engine/core/noise.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
@@ -159,8 +160,12 @@ SceneObject& Tabletop::addTapArea(std::string name, Vec3 position, float radius)
 }
 
 void Tabletop::addTrack(const Course& course) {
-  plan_.tracks.push_back(course);
+  tracks_.push_back(course);
   keepClearAlong(course, 4.5f);
+  const Color verge = paletteOf(plan_.landscape, plan_.seed).soil.shaded(0.8f).withAlpha(0.8f);
+  for (const Patch& strip : stripsAlong(course.sample(0, course.length(), 3), 3.4f)) {
+    plan_.stains.push_back({strip, Stain::Coat::Surface, verge, 2});
+  }
 }
 
 void Tabletop::keepClearAlong(const Course& course, float halfWidth) {
@@ -236,7 +241,9 @@ void Tabletop::addPond() {
 
 void Tabletop::finish() {
   addPond();
-  addDiorama(addModel("Land"), plan_);
+  SceneObject& land = addModel("Land");
+  addDiorama(land, plan_);
+  addTracks(land, tracks_, {.landscape = plan_.landscape, .simplifies = false, .paintedOnly = true});
   SceneObject& sun = root.addChild("Sun", {}, isEvening_ ? euler(40, 62, 0) : euler(50, -48, 0));
   sun.add<Light>(LightType::Directional, isEvening_ ? rgb(0xffd2a0) : rgb(0xfff0d6), isEvening_ ? 1.45f : 1.15f);
   // The camera is far off in units, but everything looks near.

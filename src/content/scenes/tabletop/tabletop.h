@@ -72,6 +72,7 @@ class Tabletop {
   void addPond();
 
   DioramaPlan plan_;
+  std::vector<Course> tracks_;
   bool isEvening_;
 };
 
