@@ -2,6 +2,7 @@
 #include "game/train/rules/train_collision_script.h"
 
 #include "engine/audio/audio.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "game/levels/level_identity.h"
@@ -13,6 +14,7 @@
 #include "game/train/train_manager.h"
 #include "game/train/train_move.h"
 #include "game/world/ai_trains/train_ai_controllerzz.h"
+#include "game/world/cranes/liftmanager.h"
 #include "game/world/events/crossing_props.h"
 #include "game/world/guidance/hint_triggers.h"
 
@@ -36,6 +38,7 @@ bool TrainCollisionScript::hasFailed() const {
 
 void TrainCollisionScript::onStart() {
   findTrain();
+  craneliftmngrScript = Scenes::find<liftmanager>();
   if (const Ref<GameMaster> master = GameMaster::_instance ? GameMaster::_instance : gamasterScript) {
     if (master->RightIndicator) RightIndicator = master->RightIndicator->object().get<ui::Image>();
     if (master->LeftIndicator) LeftIndicator = master->LeftIndicator->object().get<ui::Image>();
@@ -143,6 +146,7 @@ void TrainCollisionScript::reachCranePoint(Collider& trigger) {
     coastToAStop(trigger);
     return;
   }
+  craneliftmngrScript->stopTrain_Call();
   startSequence(hideobj(trigger.object()));
 }
 

@@ -19,6 +19,7 @@ class StopJudge;
 class TrainCollisionScript2;
 class TrainManager;
 class TrainMove;
+class liftmanager;
 
 /// One a rig, on the engine's object, which needs the tag "Player", one collider, a kinematic body and an audio source.
 /// The stop rules raise their flags at every physics step, so a marker that is switched off to end a stop must carry
@@ -42,6 +43,8 @@ class TrainCollisionScript : public TrainRulesBase {
   void onCollisionEnter(const Collision& collision) override;
 
   Ref<GameMaster> gamasterScript;
+  /// Found at the start; only the crane levels have one.
+  Ref<liftmanager> craneliftmngrScript;
   Ref<TrainCollisionScript2> CollisionScript2;
   Ref<JeepPush> JeepPushScript;
   /// The trains that "AiTrainMulti" triggers start one by one: controllers, roots and wrecks, in the same order.
