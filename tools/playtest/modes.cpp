@@ -4,6 +4,7 @@
 #include "playtest/bot.h"
 #include "playtest/bots/cargo_bot.h"
 #include "playtest/bots/character_bot.h"
+#include "playtest/bots/crane_bot.h"
 #include "playtest/bots/driving_bot.h"
 #include "playtest/bots/forklift_bot.h"
 #include "playtest/bots/junction_bots.h"
@@ -15,6 +16,7 @@ namespace lumbreck {
 
 std::span<const Mode> modes() {
   static const std::vector<Mode> table{
+      {"crane", kCraneLevels, makeBot<CraneBot>},
       {"cargo", kCargoLevels, makeBot<CargoBot>},
       {"forklift", kForkliftLevels, makeBot<ForkliftBot>},
       {"challenge", kChallengeLevels, makeBot<DrivingBot>},

@@ -70,6 +70,8 @@ struct ClearArea {
   Vec2 size;
   /// Level and paved ground lie at the height of the pose. A paved area is a yard, and is dressed round its edge.
   Ground ground = Ground::Natural;
+  /// Cranes work over the track here, so no wires are hung across it.
+  bool liftsOverhead = false;
 };
 
 struct SceneryPlan {

@@ -32,8 +32,11 @@ void forEachCorner(MeshBuilder& mesh, const std::function<void()>& draw) {
 void addLampMast(SceneObject& yard, MeshBuilder& mesh, Vec3 foot) {
   const auto placed = mesh.at(foot);
   mesh.paint(kSafetyYellow).cylinder({}, kUp * 0.7f, 0.45f, 8);
-  mesh.paint(rgb(0x9aa0a6), kSatin).cone({}, kUp * kMastHeight, 0.2f, 0.1f, 6).box(kUp * kMastHeight, {0.14f, 0.14f, 2.2f});
-  for (const float z : {-0.8f, 0.f, 0.8f}) mesh.paint(kWorkLamp).bevelBox({0, kMastHeight - 0.25f, z}, {0.5f, 0.36f, 0.55f}, 0.06f);
+  mesh.paint(rgb(0x9aa0a6), kSatin)
+      .cone({}, kUp * kMastHeight, 0.2f, 0.1f, 6)
+      .box(kUp * kMastHeight, {0.14f, 0.14f, 2.2f});
+  for (const float z : {-0.8f, 0.f, 0.8f})
+    mesh.paint(kWorkLamp).bevelBox({0, kMastHeight - 0.25f, z}, {0.5f, 0.36f, 0.55f}, 0.06f);
   addLantern(yard, foot + kUp * (kMastHeight - 0.8f), 30);
 }
 
@@ -62,7 +65,8 @@ void addStores(SceneObject& yard, std::uint32_t seed) {
     for (const float x : {19.2f, 22.f}) {
       const int tiers = 1 + ++count * 7 % 5 / 2 - (x < 20 ? 1 : 0);
       for (int tier = 0; tier < tiers; ++tier) {
-        addLoad(yard, Load::Container, ++count).setLocalPosition({x, loadSize(Load::Container).y * static_cast<float>(tier), z});
+        addLoad(yard, Load::Container, ++count)
+            .setLocalPosition({x, loadSize(Load::Container).y * static_cast<float>(tier), z});
       }
     }
   }
@@ -80,8 +84,9 @@ void addWorkers(MeshBuilder& mesh, std::uint32_t seed) {
     float heading;
     Stance stance;
   };
-  for (const Worker& worker : {Worker{{13.6f, 0, 9}, -110, Stance::Waving}, Worker{{13.9f, 0, -6}, -70, Stance::HandsBehind},
-                               Worker{{-14.5f, 0, 14}, 120, Stance::OnPhone}}) {
+  for (const Worker& worker :
+       {Worker{{13.6f, 0, 9}, -110, Stance::Waving}, Worker{{13.9f, 0, -6}, -70, Stance::HandsBehind},
+        Worker{{-14.5f, 0, 14}, 120, Stance::OnPhone}}) {
     const auto placed = mesh.at(worker.place, {0, worker.heading, 0});
     mesh.append(posedPerson(++seed, worker.stance, Attire::Worker));
   }
@@ -99,7 +104,8 @@ void addSlings(SceneObject& load, Vec3 size, float height) {
     mesh.rod(foot, shoulder, 0.04f, 4).rod(shoulder, kUp * (height - kRingRadius), 0.04f, 4);
   });
   Points ring;
-  for (const Vec2& point : arcOutline({0, height}, Vec2(kRingRadius), 0, 360, 10)) ring.emplace_back(0, point.y, point.x);
+  for (const Vec2& point : arcOutline({0, height}, Vec2(kRingRadius), 0, 360, 10))
+    ring.emplace_back(0, point.y, point.x);
   addPart(load, "Slings", mesh.paint(kSteel).tube(ring, 0.045f, 5));
 }
 
@@ -159,7 +165,8 @@ void dressCraneYard(SceneObject& yard, Landscape landscape, std::uint32_t seed) 
   MeshBuilder mesh;
   drawMarkings(mesh);
   addPart(yard, "Markings", mesh).get<MeshRenderer>()->castsShadows = false;
-  for (const Vec3& foot : {Vec3(17.3f, 0, -3), Vec3(-11, 0, 26), Vec3(17.3f, 0, 25), Vec3(17.3f, 0, -25)}) addLampMast(yard, mesh, foot);
+  for (const Vec3& foot : {Vec3(17.3f, 0, -3), Vec3(-11, 0, 26), Vec3(17.3f, 0, 25), Vec3(17.3f, 0, -25)})
+    addLampMast(yard, mesh, foot);
   drawOffice(mesh, {-19, 0, 15});
   addWorkers(mesh, seed);
   addPart(yard, "Fittings", mesh);

@@ -31,7 +31,11 @@ void drawRails(MeshBuilder& mesh) {
   for (const float x : {kNearLeg, kFarLeg}) {
     mesh.paint(rgb(0x7d7b76)).box({x, 0.02f, 0}, {1.1f, 0.06f, kLength});
     mesh.paint(kSteel).box({x, 0.1f, 0}, {0.16f, 0.14f, kLength});
-    mesh.mirrored([&] { mesh.paint(kSafetyYellow).taperedBox({x, 0, kLength / 2}, {0.8f, 1}, {0.6f, 0.4f}, 1); }, kForward);
+    mesh.mirrored(
+        [&] {
+          mesh.paint(kSafetyYellow).taperedBox({x, 0, kLength / 2}, {0.8f, 1}, {0.6f, 0.4f}, 1);
+        },
+        kForward);
   }
 }
 
@@ -40,11 +44,15 @@ void drawTrestle(MeshBuilder& mesh, float x, const Paint& paint) {
   mesh.box({x, kGirderBottom - 0.4f, 0}, {0.9f, 0.8f, 2 * kGirderZ + 1.4f}).box({x, 7.5f, 0}, {0.4f, 0.45f, 7.2f});
   mesh.mirrored(
       [&] {
-        mesh.paint(paint).extrudeX({{kLegZ - 0.4f, 1.9f}, {kLegZ + 0.4f, 1.9f}, {kGirderZ + 0.65f, kGirderBottom - 0.7f}, {kGirderZ - 0.65f, kGirderBottom - 0.7f}},
+        mesh.paint(paint).extrudeX({{kLegZ - 0.4f, 1.9f},
+                                    {kLegZ + 0.4f, 1.9f},
+                                    {kGirderZ + 0.65f, kGirderBottom - 0.7f},
+                                    {kGirderZ - 0.65f, kGirderBottom - 0.7f}},
                                    x - 0.4f, x + 0.4f, 0);
         mesh.beam({x, 7.6f, 3.5f}, {x, kGirderBottom - 0.7f, 0}, {0.25f, 0.25f});
         mesh.paint(kSafetyYellow).bevelBox({x, 0.8f, kLegZ}, {0.8f, 0.65f, 2.7f}, 0.1f).paint(kUnderframe);
-        for (const float z : {kLegZ - 0.8f, kLegZ + 0.8f}) mesh.cylinder({x - 0.44f, 0.55f, z}, {x + 0.44f, 0.55f, z}, 0.4f, 12);
+        for (const float z : {kLegZ - 0.8f, kLegZ + 0.8f})
+          mesh.cylinder({x - 0.44f, 0.55f, z}, {x + 0.44f, 0.55f, z}, 0.4f, 12);
         mesh.paint(kBeacon).cylinder({x, 2, kLegZ + 0.75f}, {x, 2.28f, kLegZ + 0.75f}, 0.13f, 8);
       },
       kForward);
@@ -61,10 +69,11 @@ void drawGirders(MeshBuilder& mesh, const Paint& paint) {
         mesh.paint(paint).bevelBox(kMiddle, kSize, 0.07f).paint(paint.color.shaded(0.8f), kSatin);
         for (float x = kFrom + 1.1f; x < kTo; x += 2) mesh.box({x, kMiddle.y, kGirderZ}, {0.1f, kSize.y - 0.1f, 0.92f});
         mesh.paint(kUnderframe).box(kMiddle, {5.6f, 0.75f, 0.96f});
- addHazardBand(mesh, kMiddle + kForward * 0.48f, {5.5f, 0.65f}, kForward);
+        addHazardBand(mesh, kMiddle + kForward * 0.48f, {5.5f, 0.65f}, kForward);
         mesh.paint(kEquipment).box({kMiddle.x, kGirderTop, kGirderZ + 0.8f}, {kSize.x, 0.08f, 0.9f});
         addRailing(mesh.paint(kSafetyYellow), {kFrom, kGirderTop, kGirderZ + 1.2f}, {kTo, kGirderTop, kGirderZ + 1.2f});
-        for (const float x : {-3.f, 4.f, 11.f}) mesh.paint(kWorkLamp).box({x, kGirderBottom - 0.1f, kGirderZ}, {0.7f, 0.2f, 0.5f});
+        for (const float x : {-3.f, 4.f, 11.f})
+          mesh.paint(kWorkLamp).box({x, kGirderBottom - 0.1f, kGirderZ}, {0.7f, 0.2f, 0.5f});
       },
       kForward);
   for (const float x : {kFrom + 0.3f, kTo - 0.3f}) mesh.paint(paint).box({x, kMiddle.y, 0}, {0.5f, 1, 2 * kGirderZ});

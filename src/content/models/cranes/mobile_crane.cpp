@@ -48,16 +48,27 @@ SceneObject& addScaledPart(SceneObject& parent, const std::string& name, MeshBui
 }
 
 void drawDrivingCab(MeshBuilder& mesh) {
-  mesh.paint(kBodyPaint).extrudeX({{3.4f, 1.45f}, {4.7f, 1.45f}, {4.9f, 0.85f}, {5.9f, 0.85f}, {5.95f, 1.9f},
-                                   {5.6f, 2.95f}, {5.35f, 3.08f}, {3.4f, 3.08f}},
-                                  -1.36f, 1.36f, 25);
+  mesh.paint(kBodyPaint)
+      .extrudeX({{3.4f, 1.45f},
+                 {4.7f, 1.45f},
+                 {4.9f, 0.85f},
+                 {5.9f, 0.85f},
+                 {5.95f, 1.9f},
+                 {5.6f, 2.95f},
+                 {5.35f, 3.08f},
+                 {3.4f, 3.08f}},
+                -1.36f, 1.36f, 25);
   mesh.paint(kCabGlass).quad({1.2f, 1.99f, 5.94f}, {1.2f, 2.87f, 5.65f}, {-1.2f, 2.87f, 5.65f}, {-1.2f, 1.99f, 5.94f});
-  mesh.paint(kUnderframe).bevelBox({0, 0.8f, 5.9f}, {2.8f, 0.4f, 0.4f}, 0.06f).box({0, 1.4f, 5.92f}, {1.3f, 0.5f, 0.06f});
+  mesh.paint(kUnderframe)
+      .bevelBox({0, 0.8f, 5.9f}, {2.8f, 0.4f, 0.4f}, 0.06f)
+      .box({0, 1.4f, 5.92f}, {1.3f, 0.5f, 0.06f});
   mesh.mirrored([&] {
     mesh.paint(kCabGlass).extrudeX({{4.2f, 2.05f}, {5.7f, 2.05f}, {5.43f, 2.85f}, {4.2f, 2.85f}}, 1.3f, 1.375f, 0);
     mesh.paint(kTrim).box({1.36f, 1.75f, 4.65f}, {0.03f, 0.16f, 2.45f});
     mesh.paint(kHeadlamp).box({1, 1.3f, 5.92f}, {0.4f, 0.2f, 0.06f});
-    mesh.paint(kRubber).box({1.6f, 2.45f, 5.55f}, {0.2f, 0.45f, 0.07f}).rod({1.3f, 2.7f, 5.5f}, {1.6f, 2.6f, 5.55f}, 0.02f);
+    mesh.paint(kRubber)
+        .box({1.6f, 2.45f, 5.55f}, {0.2f, 0.45f, 0.07f})
+        .rod({1.3f, 2.7f, 5.5f}, {1.6f, 2.6f, 5.55f}, 0.02f);
     mesh.paint(kBeacon).cylinder({0.95f, 3.08f, 4}, {0.95f, 3.3f, 4}, 0.11f, 8);
   });
 }
@@ -76,7 +87,8 @@ void drawCarrier(MeshBuilder& mesh) {
     mesh.paint(kEquipment).box({0, 1.25f, z}, {2 * kOutriggerX, 0.38f, 0.38f});
     mesh.mirrored([&] {
       mesh.paint(kBodyPaint).bevelBox({kOutriggerX, 1.6f, z}, {0.46f, 1.1f, 0.46f}, 0.05f);
-      for (const float face : {-1.f, 1.f}) addHazardBand(mesh, {2.05f, 1.25f, z + 0.19f * face}, {1.2f, 0.36f}, kForward * face);
+      for (const float face : {-1.f, 1.f})
+        addHazardBand(mesh, {2.05f, 1.25f, z + 0.19f * face}, {1.2f, 0.36f}, kForward * face);
     });
   }
   drawDrivingCab(mesh);
@@ -85,7 +97,8 @@ void drawCarrier(MeshBuilder& mesh) {
 void drawOperatorsCab(MeshBuilder& mesh) {
   constexpr float kNear = -1.75f;
   constexpr float kFar = -0.7f;
-  mesh.paint(kBodyPaint).extrudeZ({{-0.6f, 2.1f}, {1.6f, 2.1f}, {1.75f, 2.7f}, {1.2f, 3.85f}, {-0.6f, 3.85f}}, kNear, kFar, 20);
+  mesh.paint(kBodyPaint)
+      .extrudeZ({{-0.6f, 2.1f}, {1.6f, 2.1f}, {1.75f, 2.7f}, {1.2f, 3.85f}, {-0.6f, 3.85f}}, kNear, kFar, 20);
   mesh.paint(kCabGlass)
       .extrudeZ({{-0.1f, 2.8f}, {1.55f, 2.8f}, {1.12f, 3.7f}, {-0.1f, 3.7f}}, kNear - 0.015f, kFar + 0.015f, 0)
       .extrudeZ({{1.6f, 2.8f}, {1.72f, 2.8f}, {1.25f, 3.78f}, {1.1f, 3.78f}}, kNear + 0.1f, kFar - 0.1f, 0)
@@ -97,13 +110,22 @@ void drawTurret(MeshBuilder& mesh) {
   mesh.paint(kUnderframe).cylinder(kUp * kDeckHeight, kUp * 2.1f, 1.15f, 18);
   mesh.paint(kBodyPaint).bevelBox({-0.9f, 2.3f, 0}, {4, 0.45f, 1.7f}, 0.08f);
   mesh.bevelBox({-0.7f, 2.65f, 1.15f}, {2.6f, 1.1f, 0.85f}, 0.1f);
-  mesh.mirrored([&] { mesh.extrudeZ({{-2.3f, 2.5f}, {0.7f, 2.5f}, {-0.9f, 3.65f}, {-1.6f, 3.65f}}, 0.5f, 0.66f, 0); }, kForward);
+  mesh.mirrored(
+      [&] {
+        mesh.extrudeZ({{-2.3f, 2.5f}, {0.7f, 2.5f}, {-0.9f, 3.65f}, {-1.6f, 3.65f}}, 0.5f, 0.66f, 0);
+      },
+      kForward);
   mesh.paint(kSteel).cylinder(kBoomPivot - kForward * 0.72f, kBoomPivot + kForward * 0.72f, 0.17f, 10);
   for (int slab = 0; slab < 3; ++slab) {
-    mesh.paint(slab == 1 ? kTrim : kEquipment).bevelBox({-3.1f, 2.25f + 0.42f * static_cast<float>(slab), 0}, {1.3f, 0.4f, 2.9f}, 0.07f);
+    mesh.paint(slab == 1 ? kTrim : kEquipment)
+        .bevelBox({-3.1f, 2.25f + 0.42f * static_cast<float>(slab), 0}, {1.3f, 0.4f, 2.9f}, 0.07f);
   }
   mesh.paint(kWireRope).cylinder({-2.9f, 3.65f, -0.4f}, {-2.9f, 3.65f, 0.4f}, 0.3f, 10);
-  mesh.mirrored([&] { mesh.paint(kBodyPaint).cylinder({-2.9f, 3.65f, 0.4f}, {-2.9f, 3.65f, 0.5f}, 0.42f, 12); }, kForward);
+  mesh.mirrored(
+      [&] {
+        mesh.paint(kBodyPaint).cylinder({-2.9f, 3.65f, 0.4f}, {-2.9f, 3.65f, 0.5f}, 0.42f, 12);
+      },
+      kForward);
   drawOperatorsCab(mesh);
 }
 
@@ -111,7 +133,9 @@ void addWheels(SceneObject& body) {
   MeshBuilder mesh;
   {
     const auto lying = mesh.at({}, {0, 0, 90});
-    mesh.paint(kRubber).lathe({{0.4f, -0.27f}, {0.6f, -0.27f}, {kTyreRadius, -0.18f}, {kTyreRadius, 0.18f}, {0.6f, 0.27f}, {0.4f, 0.27f}}, 14);
+    mesh.paint(kRubber).lathe(
+        {{0.4f, -0.27f}, {0.6f, -0.27f}, {kTyreRadius, -0.18f}, {kTyreRadius, 0.18f}, {0.6f, 0.27f}, {0.4f, 0.27f}},
+        14);
     mesh.paint(kBoomPaint).cylinder(-kUp * 0.285f, kUp * 0.285f, 0.37f, 10);
     mesh.paint(kUnderframe).box({}, {0.5f, 0.6f, 0.12f}).box({}, {0.12f, 0.6f, 0.5f});
   }
@@ -141,7 +165,10 @@ SceneObject& addOutriggers(SceneObject& body, float side, float loweredHeight) {
 /// A length of the boom along x, with a collar at its mouth.
 void drawSection(MeshBuilder& mesh, float from, float to, float depth, const Paint& paint) {
   const auto profile = [](float size) {
-    return symmetricOutline({{0.2f * size, -0.55f * size}, {0.42f * size, -0.25f * size}, {0.42f * size, 0.42f * size}, {0.32f * size, 0.52f * size}});
+    return symmetricOutline({{0.2f * size, -0.55f * size},
+                             {0.42f * size, -0.25f * size},
+                             {0.42f * size, 0.42f * size},
+                             {0.32f * size, 0.52f * size}});
   };
   mesh.paint(paint).extrudeX(profile(depth), from, to - 0.1f, 20);
   mesh.paint(kUnderframe).extrudeX(profile(depth * 1.1f), to - 0.3f, to, 20);
@@ -150,7 +177,12 @@ void drawSection(MeshBuilder& mesh, float from, float to, float depth, const Pai
 void drawBoomHead(MeshBuilder& mesh) {
   const Vec3 head = kRight * kBoomLength;
   mesh.paint(kSteel).cylinder(head - kForward * 0.18f, head + kForward * 0.18f, 0.36f, 12);
-  mesh.mirrored([&] { mesh.paint(kTrim).extrudeZ({{10.2f, 0.34f}, {11.2f, 0.5f}, {11.5f, 0}, {11.1f, -0.5f}, {10.2f, -0.34f}}, 0.2f, 0.29f, 0); }, kForward);
+  mesh.mirrored(
+      [&] {
+        mesh.paint(kTrim).extrudeZ({{10.2f, 0.34f}, {11.2f, 0.5f}, {11.5f, 0}, {11.1f, -0.5f}, {10.2f, -0.34f}}, 0.2f,
+                                   0.29f, 0);
+      },
+      kForward);
   mesh.paint(kBeacon).sphere(head + Vec3(0.2f, 0.55f, 0), 0.11f, 6);
 }
 
@@ -178,7 +210,8 @@ void addRamAndWinchRope(const Crane& crane, SceneObject& head) {
   constexpr Vec3 kRamFoot{0.8f, 2.5f, 0};
   SceneObject& ramEnd = crane.arm1->addChild("RamEnd", {4.2f, -0.5f, 0});
   MeshBuilder mesh;
-  addPart(*crane.body, "RamBarrel", mesh.paint(kUnderframe).cylinder({}, kUp * 2.1f, 0.25f, 10), kRamFoot).add<Strut>(ramEnd, false);
+  addPart(*crane.body, "RamBarrel", mesh.paint(kUnderframe).cylinder({}, kUp * 2.1f, 0.25f, 10), kRamFoot)
+      .add<Strut>(ramEnd, false);
   addPart(*crane.body, "RamPiston", mesh.paint(kSteel).rod({}, kUp, 0.15f, 8), kRamFoot).add<Strut>(ramEnd, true);
   addPart(*crane.body, "WinchRope", mesh.paint(kWireRope).rod({}, kUp, 0.035f), {-2.9f, 3.95f, 0})
       .add<Strut>(head.addChild("Sheave", kUp * 0.36f), true);
@@ -192,7 +225,7 @@ MeshBuilder& drawFalls(MeshBuilder& mesh, float height) {
 MeshBuilder& drawHookBlock(MeshBuilder& mesh) {
   mesh.paint(kTrim).bevelBox(kUp * 0.72f, {0.55f, 0.66f, 0.48f}, 0.12f);
   mesh.paint(kSafetyYellow).cylinder({0, 0.76f, -0.27f}, {0, 0.76f, 0.27f}, 0.17f, 10);
-  const Points curve{{0, 0.45f, 0},  {0, 0.22f, 0},      {-0.17f, 0.08f, 0}, {-0.17f, -0.1f, 0},
+  const Points curve{{0, 0.45f, 0}, {0, 0.22f, 0},     {-0.17f, 0.08f, 0}, {-0.17f, -0.1f, 0},
                      {0, -0.2f, 0}, {0.17f, -0.1f, 0}, {0.2f, 0.08f, 0}};
   return mesh.paint(kSteel).tube(curve, {0.07f, 0.07f, 0.08f, 0.085f, 0.08f, 0.06f, 0.02f});
 }

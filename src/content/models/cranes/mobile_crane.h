@@ -1,4 +1,5 @@
-// The mobile crane: a four-axle carrier that drives along z, with outriggers and a telescopic boom that reaches along x.
+// The mobile crane: a four-axle carrier that drives along z, with outriggers and a telescopic boom that reaches along
+// x.
 #pragma once
 
 namespace lumbreck {

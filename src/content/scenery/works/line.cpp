@@ -34,6 +34,12 @@ bool isAtStation(const Layout& layout, Vec3 point) {
   });
 }
 
+bool isUnderCrane(const Layout& layout, Vec3 point) {
+  return std::ranges::any_of(layout.plan.clearAreas, [&](const ClearArea& area) {
+    return area.liftsOverhead && Patch::rectangle(area.pose, area.size).distanceTo(onMap(point)) <= 0;
+  });
+}
+
 void addTelegraphPoles(Works& works) {
   const Course& spine = works.layout.spine;
   const float side = works.random.sign();
@@ -107,8 +113,8 @@ void addCatenary(Works& works) {
   const Layout& layout = works.layout;
   const std::vector<float> gantries = spacedAlong(0, layout.spine.length(), kSpan);
   for (const float along : gantries) {
-    if (hasTrackAt(works, layout.spine.pointAt(along)) && isInTheOpen(layout, layout.spine.pointAt(along)))
-      addGantry(works, along);
+    const Vec3 point = layout.spine.pointAt(along);
+    if (hasTrackAt(works, point) && isInTheOpen(layout, point) && !isUnderCrane(layout, point)) addGantry(works, along);
   }
   // Each track's wires hang from where it passes under the gantries.
   for (const Course& track : layout.tracks) {
@@ -116,7 +122,8 @@ void addCatenary(Works& works) {
     for (const float along : gantries) {
       const Corridor corridor = layout.corridorAt(layout.spine, along);
       const auto foot = track.nearest(layout.spine.beside(along, corridor.middle()), corridor.halfWidth() + kSpan / 2);
-      const bool isUnder = foot && std::abs(foot->lateral) < corridor.halfWidth() + 1;
+      const bool isUnder = foot && std::abs(foot->lateral) < corridor.halfWidth() + 1 &&
+                           !isUnderCrane(layout, layout.spine.pointAt(along));
       const std::optional<Vec3> here = isUnder ? std::optional(track.pointAt(foot->along)) : std::nullopt;
       if (last && here) {
         hangWire(works, *last + kUp * kContactWire, *here + kUp * kContactWire, 0);

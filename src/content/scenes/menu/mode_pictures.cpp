@@ -2,11 +2,15 @@
 #include "content/modelling/mesh_builder.h"
 #include "content/models/freight/forklift.h"
 #include "content/models/freight/pallet.h"
+#include "content/models/cranes/gantry_crane.h"
+#include "content/models/freight/loads.h"
+#include "content/models/people/people.h"
 #include "content/models/vehicles/road_vehicles.h"
 #include "content/scenery/lineside.h"
 #include "content/scenery/track.h"
 #include "content/scenes/menu/picture_set.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/world/cranes/crane_croller.h"
 
 namespace lumbreck::menu_scene {
 namespace {
@@ -83,25 +87,12 @@ void stageCrane(PictureSet& set) {
   set.track(0);
   set.goodsTrain(0, {0, -12}, {WagonKind::Flat, WagonKind::Container, WagonKind::Container});
   set.prop(Prop::QuayCrane, {-60, 80}, 90);
-  set.prop(Prop::Containers, {-20, 12});
-  set.prop(Prop::Containers, {-20, -8}, 0, 1);
-  set.clear({-14, -30}, {34, 30});
-  constexpr float kSpan = 6.5f;
-  constexpr float kHeight = 12;
-  MeshBuilder mesh;
-  const auto placed = mesh.at({0, 0, 4.6f});
-  mesh.paint(rgb(0xe8592a), kSatin).mirrored([&] {
-    mesh.box({kSpan, 0.7f, 0}, {0.9f, 0.9f, 10}).box({kSpan, kHeight, 0}, {0.8f, 0.8f, 5});
-    for (const float side : {-1.f, 1.f}) mesh.beam({kSpan, 1, side * 4.4f}, {kSpan, kHeight, side * 2}, Vec2(0.65f));
-  });
-  mesh.mirrored([&] { mesh.box({0, kHeight + 0.4f, 2}, {2 * kSpan + 4, 1.1f, 0.7f}); }, kForward);
-  mesh.paint(kOffWhite).bevelBox({0, kHeight + 1.3f, 0}, {3, 1.4f, 4.6f}, 0.15f);
-  mesh.paint(kIron).mirrored([&] { mesh.rod({0, kHeight, 1.2f}, {0, 8, 3.6f}, 0.07f); }, kForward);
-  mesh.paint(kWarningYellow).box({0, 7.95f, 0}, {2.2f, 0.3f, 9});
-  mesh.paint(rgb(0x1f74c4), kSatin).box({0, 6.5f, 0}, {2.4f, 2.6f, 10});
-  for (float z = -4.8f; z < 5; z += 0.6f) mesh.box({0, 6.5f, z}, {2.56f, 2.4f, 0.25f});
-  addMesh(set, mesh);
-  set.shoot({23, 7, -25}, {0, 5.6f, -1}, 32);
+  set.prop(Prop::Containers, {-24, 12});
+  set.prop(Prop::Containers, {-24, -8}, 0, 1);
+  set.clear({-18, -30}, {34, 30});
+  const GantryModel gantry = buildGantryCrane(set.root.addChild("Gantry", {0, 0, 4.6f}), -1, 1);
+  addLoad(*gantry.controller.Hookobj, Load::Container).setLocalPosition(-kUp * loadSize(Load::Container).y);
+  set.shoot({25, 8, -32}, {-2, 7.4f, 0}, 32);
 }
 
 void stageManager(PictureSet& set) {

@@ -11,9 +11,7 @@ constexpr float kGlideSeconds = 0.2f;
 
 }  // namespace
 
-void PlumbHanger::onAfterFrame() {
-  object().setPosition(flattened(head->position()) + kUp * object().position().y);
-}
+void PlumbHanger::onAfterFrame() { object().setPosition(flattened(head->position()) + kUp * object().position().y); }
 
 void Strut::onAfterFrame() {
   const Vec3 span = object().parent()->toLocal(end->position()) - object().localPosition();
@@ -23,7 +21,8 @@ void Strut::onAfterFrame() {
 
 void TravelWheels::onAfterFrame() {
   const float travelled = dot(object().position(), object().forward());
-  for (const Ref<SceneObject>& wheel : wheels) wheel->setLocalRotation(axisAngle(kRight, toDegrees(travelled / radius)));
+  for (const Ref<SceneObject>& wheel : wheels)
+    wheel->setLocalRotation(axisAngle(kRight, toDegrees(travelled / radius)));
 }
 
 void Dolly::onAfterFrame() {

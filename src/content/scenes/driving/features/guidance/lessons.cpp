@@ -11,6 +11,7 @@
 #include "game/missions/game_master.h"
 #include "game/theme/widgets.h"
 #include "game/train/train_move.h"
+#include "game/world/cranes/cranelevels_autotraffic.h"
 #include "game/world/events/scene_switches.h"
 #include "game/world/guidance/hint_triggers.h"
 #include "game/world/guidance/reduce_speed_limit.h"
@@ -161,6 +162,21 @@ void addWaitingLesson(const LevelContext& level, float hazardAt, const StopSigna
   departure.Set_tutr_counter = kEndOfChain;
   departure.Brakemsg1 = message;
   departure.Up_Fingering_Img = addHand(level.train.move.ScrollbarSize->object(), {0, 190});
+}
+
+void addThrottleHints(const LevelContext& level, float hazardAt, SceneObject& passed) {
+  // Early enough for the lever alone to slow the train before the signal.
+  constexpr float kSlowDownDistance = kHazardWarningDistance + 140;
+  SceneObject& lever = level.train.move.ScrollbarSize->object();
+  auto& down = level.addTrigger(std::string(CranelevelsAutotraffic::kSlowDownName), "", hazardAt - kSlowDownDistance)
+                   .add<CranelevelsAutotraffic>();
+  down.ReduceSpeedLimit =
+      addNotice(level, "Pull the throttle down to slow", Icon::ArrowDown).with<DelayOff>(kMessageSeconds);
+  down.Down_Fingering_Img = down.Downfingerimg = addHand(lever, {0, -190});
+  auto& up = passed.add<CranelevelsAutotraffic>();
+  up.Up_Fingering_Img = up.Upfingerimg = addHand(lever, {0, 190});
+  down.Scrolbar = up.Scrolbar = level.train.move.ScrollbarSize;
+  down.GMstrScript = up.GMstrScript = level.master;
 }
 
 FeaturePtr readLesson(const Json& entry) { return std::make_unique<Lesson>(entry); }

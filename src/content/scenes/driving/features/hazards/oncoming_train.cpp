@@ -25,7 +25,7 @@ constexpr float kBoostAfter = 80;
 class OncomingTrain final : public LevelFeature {
  public:
   explicit OncomingTrain(const Json& json) : LevelFeature(json), kind_(readTrainKind(json["oncomingTrain"])) {
-    json.allowOnly({"at", "oncomingTrain", "side", "taught"});
+    json.allowOnly({"at", "oncomingTrain", "side", "taught", "throttleHints"});
     if (json.has("side")) side_ = readSide(json["side"]);
   }
 
@@ -61,6 +61,9 @@ class OncomingTrain final : public LevelFeature {
     rules.TrainAiControllerScriptMulti.emplace_back(train.follower);
     rules.AiTrainManagerMulti.emplace_back(train.root);
     rules.DupAITrainPosMulti.emplace_back(hazard.wreck);
+    if (entry["throttleHints"].asBool(false)) {
+      addThrottleHints(level, at, level.addTriggerOn(refuge_, "HintEnd", "", at - kPassedDistance + kCarLength));
+    }
     if (entry["taught"].asBool(false)) {
       addWaitingLesson(level, at, signal,
                        level.addTriggerOn(refuge_, "LessonEnd", "", at - kPassedDistance + kCarLength));

@@ -1,0 +1,141 @@
+#include "content/scenes/driving/level/level_builder.h"
+#include "engine/core/random.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
+#include "game/missions/game_master.h"
+#include "game/presentation/cameras/smooth_follow_script.h"
+#include "game/train/train_move.h"
+#include "game/world/cranes/crane_pad.h"
+#include "game/world/cranes/liftmanager.h"
+#include "kits/spline/spline_controller.h"
+#include "play/play_test.h"
+#include "playtest/bots/crane_bot.h"
+
+namespace lumbreck {
+namespace {
+
+constexpr int kTaughtLevel = 47;
+constexpr int kTwoYardLevel = 48;
+constexpr int kGantryLevel = 49;
+constexpr int kFarLoadLevel = 50;
+
+class CraneTest : public PlayTest {
+ protected:
+  void start(int level) {
+    game().load(level);
+    player().tapWhenShown("StartBtn");
+    player().wait(0.2f);
+  }
+
+  void hold(const CranePad::Key& key, float seconds) {
+    const std::optional<Vec2> point = Player::reach(key.button->object());
+    if (point) player().press(*point);
+    player().wait(seconds);
+    if (point) player().release();
+  }
+
+  /// Follows the advice in short presses.
+  void finishJob() {
+    const Ref<CranePad> pad = CraneBot::livePad();
+    for (int press = 0; press < 2000 && pad->job->isUnderWay(); ++press) {
+      hold(pad->keys[static_cast<std::size_t>(pad->job->advice().value_or(CraneMove::HookDown))], 0.1f);
+    }
+    ASSERT_EQ(pad->job->phase(), CraneJob::Phase::Done);
+  }
+
+  static float trainSpeed() { return GameMaster::_instance->TrainEngineController->speed(); }
+};
+
+TEST_F(CraneTest, TheTutorialsTimesLoadTwoPiecesAndLiftTheThirdHoweverTheButtonsAreHeld) {
+  for (const auto& [fps, pressSeconds] : {std::pair{30, 0.7f}, {144, 6.f}}) {
+    options.fps = fps;
+    restart();
+    start(kTaughtLevel);
+    const Ref<CranePad> pad = CraneBot::livePad();
+    for (int press = 0; press < 100 && pad->isTeaching(); ++press) {
+      const auto isLive = [](const CranePad::Key& key) { return key.button->interactable; };
+      ASSERT_EQ(std::ranges::count_if(pad->keys, isLive), 1);
+      hold(*std::ranges::find_if(pad->keys, isLive), pressSeconds);
+    }
+    EXPECT_EQ(pad->job->liftsDone(), 2) << fps;
+    EXPECT_EQ(pad->job->phase(), CraneJob::Phase::Carrying) << fps;
+    finishJob();
+  }
+}
+
+TEST_F(CraneTest, NoFumblingLeavesAJobThatCannotBeFinished) {
+  Random random(7);
+  for (const int level : {kGantryLevel, kFarLoadLevel}) {
+    start(level);
+    const Ref<CranePad> pad = CraneBot::livePad();
+    for (int press = 0; press < 60 && pad->job->isUnderWay(); ++press) hold(random.pick(pad->keys), random.range(0, 4));
+    if (pad->job->isUnderWay()) finishJob();
+    for (const CraneJob::Lift& lift : pad->job->lifts) {
+      EXPECT_LT(distance(lift.load->position(), lift.slot->position() + kUp * pad->job->liftingHeight), 0.01f);
+    }
+  }
+}
+
+TEST_F(CraneTest, AStopHandsOverToTheCraneAndEndsWithThePromptToGoOn) {
+  start(kTwoYardLevel);
+  EXPECT_FALSE(Player::canTap("BrakeBtn"));
+  finishJob();
+  player().wait(2);
+  EXPECT_TRUE(Player::canTap("BrakeBtn"));
+  EXPECT_FALSE(Player::canTap("ContinueBtn"));
+
+  GameMaster::_instance->continue_panel->setActive(true);
+  player().waitFor(
+      "the second yard", [] { return static_cast<bool>(CraneBot::livePad()); }, 90);
+  EXPECT_EQ(trainSpeed(), 0);
+  EXPECT_FALSE(Player::canTap("BrakeBtn"));
+  EXPECT_FALSE(Player::canTap("ContinueBtn")) << "it would send the train off";
+  finishJob();
+  player().tapWhenShown("ContinueBtn");
+  EXPECT_TRUE(Player::canTap("BrakeBtn"));
+  EXPECT_FALSE(Scenes::find<liftmanager>()->CraneObj->isActive());
+}
+
+TEST_F(CraneTest, ACranePointWithNoCraneLeftOnlyStopsTheTrain) {
+  start(kTwoYardLevel);
+  Scenes::find<liftmanager>()->cranepos.clear();
+  finishJob();
+  player().waitFor(
+      "the stop", [] { return TrainMove::_instance->stop; }, 90);
+  player().wait(15);
+  EXPECT_EQ(trainSpeed(), 0);
+  solveCurrentLevel(player());
+}
+
+TEST_F(CraneTest, TheCameraButtonGoesRoundTheFixedViewsAndBackToFollowing) {
+  start(kTwoYardLevel);
+  const liftmanager& stops = *Scenes::find<liftmanager>();
+  for (const Ref<SceneObject>& mount : {stops.camPos1, stops.camPos2, stops.camPos3, Ref<SceneObject>()}) {
+    player().tap("CraneCamera");
+    EXPECT_EQ(stops.camObj->parent(), mount);
+    EXPECT_EQ(stops.SmtFlwScript->isEnabled(), !mount);
+  }
+}
+
+TEST_F(CraneTest, AYardThatCouldNotBeWorkedIsRefused) {
+  const std::pair<std::string, std::string> faults[] = {
+      {R"({"at": 150, "crane": "mobile", "loads": [{"load": "crate", "out": 12, "along": 0}]})", "loads[0].out"},
+      {R"({"at": 150, "crane": "mobile", "wagon": 2, "loads": [{"load": "coil", "out": 4, "along": 0}]})", "wagon"},
+      {R"({"at": 500, "crane": "gantry", "loads": [{"out": 5, "along": 0}]})", "the way it did at its start"}};
+  game().load(kTaughtLevel);
+  for (const auto& [yard, complaint] : faults) {
+    const std::string text = R"({"id": 47, "name": "Test", "landscape": "desert", "train": {"wagons": ["flat", "box"]},
+        "route": [{"straight": 220}, {"curve": 20, "radius": 300}, {"straight": 700}],
+        "along": [{"at": 800, "terminal": "End"}, )" +
+                             yard + "]}";
+    try {
+      buildDrivingLevel(LevelFile::read(Json::parse(text, "Test.json")));
+      ADD_FAILURE() << yard;
+    } catch (const JsonError& error) {
+      EXPECT_NE(std::string(error.what()).find(complaint), std::string::npos) << error.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lumbreck
