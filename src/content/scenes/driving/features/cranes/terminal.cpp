@@ -5,9 +5,9 @@
 #include "content/scenery/lineside.h"
 #include "content/scenes/driving/features/cranes/yard_site.h"
 #include "content/scenes/driving/features/features.h"
+#include "content/scenes/driving/features/freight/freight_yard.h"
 #include "content/scenes/driving/level/level_context.h"
 #include "content/scenes/driving/level/stop_zone.h"
-#include "game/missions/game_master.h"
 
 namespace lumbreck {
 namespace {
@@ -35,9 +35,7 @@ class Terminal final : public LevelFeature {
     buildGantryCrane(yard.addChild("Gantry", kForward * (kGantryAhead * signOf(site_.side))), 1, level.file.id + 1);
     addNoticeBoard(level.props, level.linesidePose(at - kWarningBoardDistance), name_, rgb(0x1f3f66), kWhite);
     addStopZone(level, "cargostoppoint", at, entry["fullStop"].asBool(false));
-    // A goods train opens no doors.
-    level.master.OpenDoorBtn = nullptr;
-    level.master.doorAnimators = {};
+    makeGoodsTrain(level);
   }
 
  private:
