@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/scenes/driving/level/level_builder.h"
 #include "engine/core/random.h"
 #include "engine/scene/scenes.h"

@@ -23,8 +23,9 @@ Sequence CraneJob::run() {
   guide->disableLineRenderer();
   prepare();
 
-  co_await until([&] { return camera->isActive(); });
+  co_await until([&] { return stops->craneControls->isActive(); });
   task->Inititate(lifts.front().load);
+  co_await until([&] { return camera->isActive(); });
   for (const Lift& lift : lifts) co_await move(lift);
   phase_ = Phase::Done;
   guide->stopDrawing();

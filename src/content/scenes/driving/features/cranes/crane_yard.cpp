@@ -47,8 +47,8 @@ constexpr float kTaughtStartReach = 1.21f;
 constexpr Vec3 kStandbyPlace{-14, 0, 38};
 
 // In the portal's space, for a yard on the right. Both look along the track, so the buttons keep their meaning.
-constexpr Viewpoint kTravelView{{10.5f, 12, -24}, {3.5f, 5.4f, 0}};
-constexpr Viewpoint kHoistView{{8, 12, -21.5f}, {3.8f, 5, 0}};
+constexpr Viewpoint kTravelView{{10, 13, -28}, {3.5f, 5.2f, 0}};
+constexpr Viewpoint kHoistView{{8.5f, 12.6f, -25.5f}, {3.6f, 5, 0}};
 
 class CraneYard final : public LevelFeature {
  public:
