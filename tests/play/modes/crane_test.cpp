@@ -50,7 +50,7 @@ class CraneTest : public PlayTest {
 
 TEST_F(CraneTest, TheTutorialsTimesLoadTwoPiecesAndLiftTheThirdHoweverTheButtonsAreHeld) {
   for (const auto& [fps, pressSeconds] : {std::pair{30, 0.7f}, {144, 6.f}}) {
-    options.fps = fps;
+    options.framesPerSecond = fps;
     restart();
     start(kTaughtLevel);
     const Ref<CranePad> pad = CraneBot::livePad();

@@ -1,9 +1,9 @@
 // What each mode's picture shows.
 #include "content/modelling/mesh_builder.h"
-#include "content/models/freight/forklift.h"
-#include "content/models/freight/pallet.h"
 #include "content/models/cranes/gantry_crane.h"
+#include "content/models/freight/forklift.h"
 #include "content/models/freight/loads.h"
+#include "content/models/freight/pallet.h"
 #include "content/models/people/people.h"
 #include "content/models/vehicles/road_vehicles.h"
 #include "content/scenery/lineside.h"
