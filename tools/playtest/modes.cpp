@@ -9,6 +9,7 @@
 #include "playtest/bots/forklift_bot.h"
 #include "playtest/bots/junction_bots.h"
 #include "playtest/bots/manager_bot.h"
+#include "playtest/bots/race_bot.h"
 #include "playtest/bots/tile_bot.h"
 #include "playtest/bots/traffic_bot.h"
 
@@ -19,6 +20,8 @@ std::span<const Mode> modes() {
       {"crane", kCraneLevels, makeBot<CraneBot>},
       {"cargo", kCargoLevels, makeBot<CargoBot>},
       {"forklift", kForkliftLevels, makeBot<ForkliftBot>},
+      // Before the plain driver, who would take a race for a level of its own.
+      {"racing", kRacingLevels, makeBot<RaceBot>, RaceBot::enter},
       {"challenge", kChallengeLevels, makeBot<DrivingBot>},
       {"career", kCareerLevels, makeBot<DrivingBot>},
       {"manager", ManagerBot::kLevels, makeBot<ManagerBot>, ManagerBot::enter, false},

@@ -59,6 +59,11 @@ inline constexpr Path kBoardingLoop = "TrainSfx/boarding_footsteps_loop";
 inline constexpr Path kDoorsClosing = "TrainSfx/door_close";
 inline constexpr Path kGreenSignal = "Station/green_signal";
 
+// Races
+inline constexpr Path kRaceCount = "Race/count";
+inline constexpr Path kRaceGo = "Race/go";
+inline constexpr Path kRaceWon = "Race/won";
+
 // Weather
 inline constexpr Path kLightRainLoop = "Weather/light_rain_loop";
 inline constexpr Path kHeavyRainLoop = "Weather/heavy_rain_loop";

@@ -150,6 +150,27 @@ void fanfare(Signal& out, Random& random) {
   out.addAt(0.92f, sparkle(0.8f, random), 0.35f).addAt(0.92f, burst(1.4f, 7000, random), 0.25f).reverb(1.2f, 0.35f);
 }
 
+void raceCount(Signal& out, Random& /*random*/) { out.add(buzzer(0.28f, 440)).reverb(0.5f, 0.3f); }
+
+void raceGo(Signal& out, Random& /*random*/) {
+  out.add(buzzer(0.8f, 880)).add(buzzer(0.8f, 1319), 0.4f).reverb(0.7f, 0.3f);
+}
+
+/// A grandstand on its feet: voices, applause and whistles, with the fanfare over them.
+void raceWon(Signal& out, Random& random) {
+  const float seconds = out.seconds();
+  Signal crowd(seconds);
+  crowd.add(murmur(seconds, 10, random).drive(3)).add(rush(seconds, glide(700, 1300, 0.8f), random), 0.8f);
+  crowd.add(crackle(seconds, 260, random).bandPass(1700, 1.2f), 0.7f);
+  for (const float at : {0.5f, 1.7f, 2.6f}) {
+    crowd.addAt(at, sine(0.5f, glide(1900, random.range(2500, 3000), 0.2f)).fade(0.05f, 0.25f), 0.3f);
+  }
+  out.add(crowd.reverb(1.2f, 0.4f).fade(0.15f, seconds / 2), 0.7f);
+  Signal band(2.6f);
+  fanfare(band, random);
+  out.addAt(0.4f, band);
+}
+
 constexpr Recipe kRecipes[] = {
     {"TrainSfx/speed_limit_chime", 1.3f, speedLimitChime},
     {"TrainSfx/signal_warning", 1.1f, signalWarning},
@@ -174,6 +195,9 @@ constexpr Recipe kRecipes[] = {
     {"CareerResultUI/Sfx/coins", loopOf(0.9f), cardCoins, Loudness::Soft},
     {"CareerResultUI/Sfx/star", 1.1f, cardStar},
     {kLevelWon, 2.6f, fanfare},
+    {kRaceCount, 0.7f, raceCount},
+    {kRaceGo, 1.4f, raceGo},
+    {kRaceWon, 6, raceWon},
 };
 
 }  // namespace

@@ -50,11 +50,16 @@ TrainKind readTrainKind(const Json& value) {
   return value.asOneOf<TrainKind>({"commuter", "diesel", "steam", "express", "freight", "bullet"});
 }
 
-AiTrain addAiTrain(const LevelContext& level, const TrainStart& start, TrainKind kind, int cars) {
-  SceneObject& root = level.props.addChild("AiTrain");
+Consist addAiConsist(SceneObject& root, const TrainStart& start, TrainKind kind, int cars) {
   Consist consist = Consist::on(root, start);
   consist.addCars(lookOf(kind), kind == TrainKind::Freight ? 1 : cars);
   for (int car = static_cast<int>(consist.cars.size()); car < cars; ++car) addGoodsWagon(consist.addCar("Wagon"), car);
+  return consist;
+}
+
+AiTrain addAiTrain(const LevelContext& level, const TrainStart& start, TrainKind kind, int cars) {
+  SceneObject& root = level.props.addChild("AiTrain");
+  const Consist consist = addAiConsist(root, start, kind, cars);
   auto& follower = root.add<TrainAiControllerzz>();
   follower.splineController = consist.bodies;
   follower.TrainManagerScript = consist.manager;

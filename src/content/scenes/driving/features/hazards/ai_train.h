@@ -27,7 +27,9 @@ struct AiTrainHazard {
 /// From "commuter", "diesel", "steam", "express", "freight" or "bullet".
 TrainKind readTrainKind(const Json& value);
 
-/// It waits to be released. The freight engine pulls wagons, the others coaches.
+/// Makes `root` a train with nothing to drive it. The freight engine pulls wagons, the others coaches.
+Consist addAiConsist(SceneObject& root, const TrainStart& start, TrainKind kind, int cars);
+/// With its follower; it waits to be released.
 AiTrain addAiTrain(const LevelContext& level, const TrainStart& start, TrainKind kind, int cars);
 /// Gives every car a trigger with that tag, and the engine its rules and its wreck.
 AiTrainHazard makeHazard(const AiTrain& train, TrainKind kind, const std::string& tag);
