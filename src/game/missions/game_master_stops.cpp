@@ -109,7 +109,6 @@ void GameMaster::leaveIntermediateStation(TrainCollisionScript& rules) {
     invokeAfter(kDepartureHintSeconds, &GameMaster::OFFMsgBox);
   }
   trainmoveScriipt->BrakesApplyOFF_Click();
-  Audio::setListenerPaused(false);
   rules.TrainStopBoolMulti = false;
 }
 

@@ -39,7 +39,7 @@ TEST_F(TrainRules, EachPlainStopSlowsTheTrainAndRaisesItsOwnFlag) {
     runSeconds(2.6f);
     EXPECT_LT(speed(), 0.02f);
     for (const auto& other : stops) EXPECT_EQ((*rules).*other.second, other.second == flag);
-    EXPECT_TRUE(Audio::isListenerPaused());
+    EXPECT_FALSE(Audio::isListenerPaused()) << "an arrival is heard";
   }
 }
 
@@ -50,7 +50,6 @@ TEST_F(TrainRules, StopIgnoresATrainAt32) {
   drive(33);
   runSeconds(1);
   EXPECT_GT(speed(), 32);
-  EXPECT_FALSE(Audio::isListenerPaused());
 }
 
 TEST_F(TrainRules, JudgedStopGivesNoHelpAndNeedsAStandstill) {

@@ -72,7 +72,8 @@ TEST_F(Race, RivalGainsSpeedInStepsAndBeatsAnIdlePlayerInAnyTrain) {
   options.train = 4;
   restart();
   begin();
-  for (const auto& [seconds, speed] : {std::pair{9.9f, 0}, {10.1f, 5}, {22.4f, 5}, {22.6f, 10}, {47.6f, 20}, {70, 20}}) {
+  for (const auto& [seconds, speed] :
+       {std::pair{9.9f, 0}, {10.1f, 5}, {22.4f, 5}, {22.6f, 10}, {47.6f, 20}, {70, 20}}) {
     waitUntil(seconds);
     EXPECT_EQ(rivalSpeed(), speed) << seconds;
     EXPECT_FALSE(Player::sees("Faster trains"));

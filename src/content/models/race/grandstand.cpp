@@ -57,7 +57,8 @@ void drawSpectator(MeshBuilder& mesh, Random& random) {
   for (const float side : {-1.f, 1.f}) {
     const bool raised = random.range(0, 1) < 0.6f;
     const Vec3 shoulder{side * 0.24f, 1.4f, 0};
-    const Vec3 hand = shoulder + (raised ? Vec3(side * random.range(0.08f, 0.3f), 0.58f, 0.12f) : Vec3(0, -0.58f, 0.1f));
+    const Vec3 hand =
+        shoulder + (raised ? Vec3(side * random.range(0.08f, 0.3f), 0.58f, 0.12f) : Vec3(0, -0.58f, 0.1f));
     const Vec3 elbow = lerp(shoulder, hand, 0.5f) + kRight * (side * 0.07f);
     mesh.paint(shirt).rod(shoulder, elbow, 0.065f, 3).paint(skin).rod(elbow, hand, 0.055f, 3);
   }

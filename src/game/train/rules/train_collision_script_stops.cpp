@@ -1,7 +1,6 @@
 // The trigger rules that act at every physics step: the stops.
 #include <algorithm>
 
-#include "engine/audio/audio.h"
 #include "engine/core/game_time.h"
 #include "engine/ui/controls/slider.h"
 #include "game/missions/game_master.h"
@@ -38,22 +37,13 @@ void TrainCollisionScript::onTriggerStay(Collider& other) {
   const bool zoneEndsMission = zone && zone->CompletesPassengerMission();
   if (zoneEndsMission || trigger.hasTag("StopPoint")) stayAtFinalStop(zoneEndsMission ? zone : StopJudge::Instance());
   if (trigger.hasTag("StopPointMulti")) stayAtIntermediateStop();
-  if (trigger.hasTag("cargostoppoint")) {
-    stayAtFreightStop(zone, cargotrainStopbool, &TrainCollisionScript::arriveWithCargo);
-  }
-  if (trigger.hasTag("unloadingdstop")) {
-    stayAtFreightStop(zone, Cargounloadbool, &TrainCollisionScript::arriveForUnloading);
-  }
-}
-
-void TrainCollisionScript::onTriggerExit(Collider& other) {
-  if (other.object().hasTag("StopPointMulti")) Audio::setListenerPaused(false);
+  if (trigger.hasTag("cargostoppoint")) stayAtFreightStop(zone, &TrainCollisionScript::arriveWithCargo);
+  if (trigger.hasTag("unloadingdstop")) stayAtFreightStop(zone, &TrainCollisionScript::arriveForUnloading);
 }
 
 void TrainCollisionScript::stayAtFinalStop(Ref<StopJudge> zone) {
   if (zone && zone->isRunning() && zone->CompletesPassengerMission()) {
     if (speed() <= kJudgedStopSpeed && zone->TryHandleStop(*this)) stopAllCars();
-    if (TrainStopBool) Audio::setListenerPaused(true);
     return;
   }
   if (speed() <= kPlainStopSpeed) {
@@ -74,11 +64,9 @@ void TrainCollisionScript::stayAtIntermediateStop() {
   slowDownForApproach();
 }
 
-void TrainCollisionScript::stayAtFreightStop(Ref<StopJudge> zone, const bool& stopped,
-                                             void (TrainCollisionScript::*arrive)()) {
+void TrainCollisionScript::stayAtFreightStop(Ref<StopJudge> zone, void (TrainCollisionScript::*arrive)()) {
   if (zone && zone->IsLive()) {
     if (speed() <= kJudgedStopSpeed && zone->TryHandleStop(*this)) (this->*arrive)();
-    if (stopped) Audio::setListenerPaused(true);
     return;
   }
   if (speed() <= kPlainStopSpeed) (this->*arrive)();
@@ -127,7 +115,6 @@ void TrainCollisionScript::stopAllCars() const { slowCars(kInfinity); }
 void TrainCollisionScript::slowDownForApproach() const {
   const Ref<TrainMove> cab = gamasterScript ? gamasterScript->trainmoveScriipt : nullptr;
   if (cab && !cab->ApplyBrakesBool) slowCars(kApproachDeceleration * Time::step());
-  Audio::setListenerPaused(true);
 }
 
 void TrainCollisionScript::closeThrottle() const {

@@ -154,7 +154,8 @@ class Race final : public LevelFeature {
     SceneObject& cheer = sounds::addSoundObject(gantry, "Cheer", sounds::kRaceWon);
     cheer.get<AudioSource>()->ignoreListenerPause = true;
     cheer.get<AudioSource>()->ignoreListenerVolume = true;
-    for (SceneObject* shown : {&confetti, &cheer, &addLevelCamera(gantry, "FinishCamera", kFinishView, kFinishViewDepth)}) {
+    for (SceneObject* shown :
+         {&confetti, &cheer, &addLevelCamera(gantry, "FinishCamera", kFinishView, kFinishViewDepth)}) {
       race.onPlayerFirst.subscribe(*shown, &SceneObject::setActive, true);
     }
   }

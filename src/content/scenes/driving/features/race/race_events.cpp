@@ -38,7 +38,9 @@ class RaceEvent : public LevelFeature {
     json.allowOnly(keys);
   }
 
-  static racemanager& raceOf(const LevelContext& level) { return *level.props.findInTree<racemanager>(Include::Inactive); }
+  static racemanager& raceOf(const LevelContext& level) {
+    return *level.props.findInTree<racemanager>(Include::Inactive);
+  }
 
   /// On the far side of the rival's track.
   Pose besideRival(const TrackLayout& layout, float place) const {

@@ -80,8 +80,7 @@ void addStartLesson(const LevelContext& level) {
   auto& lesson = level.props.addChild("StartLesson").add<StartLesson>();
   lesson.train = level.train.move;
   lesson.throttleHints = {addRaceNotice(level, "Push the throttle right up"), level.master.fingeruP};
-  lesson.multiplierHints = {addRaceNotice(level, "Tap Speed up to 3× for a quick start"),
-                            hand.object()};
+  lesson.multiplierHints = {addRaceNotice(level, "Tap Speed up to 3× for a quick start"), hand.object()};
 }
 
 }  // namespace lumbreck
