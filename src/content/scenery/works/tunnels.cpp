@@ -1,6 +1,8 @@
 // Tunnels: a portal at each end and the lining between them.
 #include "content/scenery/site/earthworks.h"
 #include "content/scenery/works/works.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene_object.h"
 
 namespace lumbreck {
 namespace {
@@ -85,12 +87,22 @@ void addLining(Works& works, const Passage& tunnel, float half) {
   }
 }
 
+/// The hill is solid only from above. This is what tells a train that it is in a tunnel, and what keeps the rain out.
+void addSolidRoof(Works& works, const Passage& tunnel, float half) {
+  constexpr float kPieceLength = 12;
+  MeshBuilder roof;
+  roof.sweep({{-half, kCrown}, {half, kCrown}}, tunnel.course.sample(0, tunnel.course.length(), kPieceLength),
+             {.closed = false});
+  works.root.addChild("Tunnel roof").add<MeshCollider>(roof.build());
+}
+
 }  // namespace
 
 void buildTunnels(Works& works) {
   for (const Passage& tunnel : works.layout.tunnels) {
     const float half = tunnel.halfWidth + kWallMargin;
     addLining(works, tunnel, half);
+    addSolidRoof(works, tunnel, half);
     works.keepFieldsOff(stripsAlong(tunnel.course.points(), 55));
     for (const float along : {0.f, tunnel.course.length()}) {
       Pose mouth = tunnel.course.poseAt(along);

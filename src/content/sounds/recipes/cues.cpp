@@ -156,7 +156,7 @@ void raceGo(Signal& out, Random& /*random*/) {
   out.add(buzzer(0.8f, 880)).add(buzzer(0.8f, 1319), 0.4f).reverb(0.7f, 0.3f);
 }
 
-/// A grandstand on its feet: voices, applause and whistles, with the fanfare over them.
+/// A grandstand on its feet: voices, applause and whistles.
 void raceWon(Signal& out, Random& random) {
   const float seconds = out.seconds();
   Signal crowd(seconds);
@@ -165,10 +165,7 @@ void raceWon(Signal& out, Random& random) {
   for (const float at : {0.5f, 1.7f, 2.6f}) {
     crowd.addAt(at, sine(0.5f, glide(1900, random.range(2500, 3000), 0.2f)).fade(0.05f, 0.25f), 0.3f);
   }
-  out.add(crowd.reverb(1.2f, 0.4f).fade(0.15f, seconds / 2), 0.7f);
-  Signal band(2.6f);
-  fanfare(band, random);
-  out.addAt(0.4f, band);
+  out.add(crowd.reverb(1.2f, 0.4f).fade(0.15f, seconds / 2));
 }
 
 constexpr Recipe kRecipes[] = {

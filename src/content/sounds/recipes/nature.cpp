@@ -42,7 +42,8 @@ void outdoors(Signal& out, Random& random) {
     const Signal song = bird(kSongs[phrase % std::size(kSongs)], random);
     birds.addAt(at, song, random.range(0.25f, 1));
   }
-  out.add(birds.reverb(1.1f, 0.35f));
+  // Far off, since the loop also plays at night, in snow and in town.
+  out.add(birds.reverb(1.1f, 0.35f), 0.3f);
 }
 
 void lightRain(Signal& out, Random& random) {
@@ -112,7 +113,7 @@ void hooves(Signal& out, Random& random) {
 }
 
 constexpr Recipe kRecipes[] = {
-    {kOutdoorLoop, loopOf(20), outdoors},
+    {kOutdoorLoop, loopOf(20), outdoors, Loudness::Soft},
     {kLightRainLoop, loopOf(8), lightRain, Loudness::Soft},
     {kHeavyRainLoop, loopOf(8), heavyRain},
     {kStormWindLoop, loopOf(14), stormWind, Loudness::Loud},

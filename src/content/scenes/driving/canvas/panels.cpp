@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "content/scenes/driving/canvas/canvas_parts.h"
+#include "content/sounds/sounds.h"
+#include "engine/audio/audio_source.h"
 #include "engine/storage/prefs.h"
 #include "game/missions/game_master.h"
 #include "game/missions/mission_fail_reason.h"
@@ -125,6 +127,11 @@ void addCompletePanel(ui::Node canvas, GameMaster& master) {
   panel.addButton("NextBtn", "Next", Style::Primary, Icon::Next, {304, -202}, kWidth)
       .onClick(master, &GameMaster::Next);
   addPromotion(panel.root, master, ServiceSettings::current().secondPromotedGame, &GameMaster::LC_Cross_PROMO_Click);
+  // A child, so that the career's card, which has a fanfare of its own, hides it with the rest.
+  SceneObject& fanfare = sounds::addSoundObject(panel.root.object(), "Fanfare", sounds::kLevelWon);
+  fanfare.get<AudioSource>()->ignoreListenerVolume = true;
+  fanfare.get<AudioSource>()->ignoreListenerPause = true;
+  fanfare.setActive(true);
   master.MissionComplete = panel.root;
   addRatePanel(panel.root, master);
 }

@@ -26,6 +26,8 @@ constexpr Vec3 kEngineBoxCenter{0, 2.3f, 0};
 constexpr Vec3 kNose{0, 1.4f, kCarLength / 2};
 constexpr Viewpoint kWreckView{{-8.5f, 13, 26}, {0, 1.5f, -8}};
 constexpr float kWreckDrag = 3;
+/// Under the wheels and the wind, which are what grows louder with speed.
+constexpr float kEngineVolume = 0.6f * sounds::kEngineVolume;
 constexpr float kBrakeVolume = 0.5f;
 
 void addCars(Consist& consist, const LevelFile& level, int rig, GameMaster& master) {
@@ -39,12 +41,12 @@ void addCars(Consist& consist, const LevelFile& level, int rig, GameMaster& mast
 void addSounds(TrainMove& move, int rig) {
   SceneObject& speakers = move.object().addChild("Sounds");
   const sounds::EngineLoops& engine = sounds::kTrainEngines[rig];
-  move.TrainSound = sounds::addSource(speakers.addChild("EngineSound"), engine.running, sounds::kEngineVolume);
+  move.TrainSound = sounds::addSource(speakers.addChild("EngineSound"), engine.running, kEngineVolume);
   auto& choice = move.TrainSound->object().add<TrainEngineSound>();
   choice.A1 = move.TrainSound;
   choice.SpeedTrainEngine = move.TrainSound->clip;
   choice.SteamEngineTrain = move.TrainSound->clip;
-  move.TrainIdleSound = sounds::addSoundObject(speakers, "IdleSound", engine.idle, sounds::kEngineVolume);
+  move.TrainIdleSound = sounds::addSoundObject(speakers, "IdleSound", engine.idle, kEngineVolume);
   move.TrainBrakeSound = sounds::addSoundObject(speakers, "BrakeSound", sounds::kBrakeLoop, kBrakeVolume);
   move.TrainHornSound = speakers.addInactiveChild("HornSound");
   move.TrainHornSound->add<AudioSource>();
