@@ -115,7 +115,7 @@ void hooves(Signal& out, Random& random) {
 constexpr Recipe kRecipes[] = {
     {kOutdoorLoop, loopOf(20), outdoors, Loudness::Soft},
     {kLightRainLoop, loopOf(8), lightRain, Loudness::Soft},
-    {kHeavyRainLoop, loopOf(8), heavyRain},
+    {kHeavyRainLoop, loopOf(8), heavyRain, Loudness::Soft},
     {kStormWindLoop, loopOf(14), stormWind, Loudness::Loud},
     {kThunder[0], 5, thunderCrack, Loudness::Loud},
     {kThunder[1], 6, thunderRoll, Loudness::Loud},

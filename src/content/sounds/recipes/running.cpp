@@ -137,9 +137,9 @@ void arrival(Signal& out, Random& random) {
 }
 
 constexpr Recipe kRecipes[] = {
-    {"TrainSfx/rail_clack_loop", loopOf(4.8f), railClack},
+    {"TrainSfx/rail_clack_loop", loopOf(4.8f), railClack, Loudness::Loud},
     {"TrainSfx/motor_whine_loop", loopOf(3), motorWhine},
-    {"TrainSfx/wind_loop", loopOf(9), slipstream},
+    {"TrainSfx/wind_loop", loopOf(9), slipstream, Loudness::Loud},
     {"TrainSfx/wheel_squeal_loop", loopOf(5), wheelSqueal},
     {"TrainSfx/tunnel_rumble_loop", loopOf(6), tunnelRumble, Loudness::Loud},
     {"TrainSfx/throttle_notch", 0.14f, throttleNotch, Loudness::Soft},
