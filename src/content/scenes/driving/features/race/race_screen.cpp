@@ -7,6 +7,7 @@
 #include "game/presentation/hud/speed_button_skin.h"
 #include "game/theme/motion.h"
 #include "game/train/rules/train_collision_script.h"
+#include "game/train/train_manager.h"
 #include "game/train/train_move.h"
 #include "game/world/race/race_displays.h"
 #include "game/world/race/race_markers.h"
@@ -19,15 +20,17 @@ using theme::Icon;
 constexpr Vec2 kNoticeSize{620, 104};
 constexpr Vec2 kRankSize{290, 132};
 constexpr float kStrongestMultiplier = 3;
+constexpr float kUnderWaySpeed = 8;
 
 ui::Node hudOf(const LevelContext& level) { return *level.screen.notices->parent(); }
 
-/// Asks for one thing at a time, and ends once both have been done.
+/// Asks for one thing at a time, and ends once both have been done or the train is under way regardless.
 class StartLesson final : public Component {
  public:
   void onFrame() override {
-    const bool needsThrottle = train->ScrollbarSize->value() <= 0;
-    const bool needsMultiplier = !needsThrottle && train->speedxvalue < kStrongestMultiplier;
+    const bool underWay = train->TrainManagerScript->Speed > kUnderWaySpeed;
+    const bool needsThrottle = !underWay && train->ScrollbarSize->value() <= 0;
+    const bool needsMultiplier = !underWay && !needsThrottle && train->speedxvalue < kStrongestMultiplier;
     for (const Ref<SceneObject>& hint : throttleHints) hint->setActive(needsThrottle);
     for (const Ref<SceneObject>& hint : multiplierHints) hint->setActive(needsMultiplier);
     if (!needsThrottle && !needsMultiplier) setEnabled(false);
@@ -80,7 +83,7 @@ void addStartLesson(const LevelContext& level) {
   auto& lesson = level.props.addChild("StartLesson").add<StartLesson>();
   lesson.train = level.train.move;
   lesson.throttleHints = {addRaceNotice(level, "Push the throttle right up"), level.master.fingeruP};
-  lesson.multiplierHints = {addRaceNotice(level, "Tap Speed up to 3× for a quick start"), hand.object()};
+  lesson.multiplierHints = {addRaceNotice(level, "Tap Speed to 3× for a fast start"), hand.object()};
 }
 
 }  // namespace lumbreck
