@@ -68,6 +68,14 @@ TEST_F(Race, NobodyMovesBeforeTheStartAndThePlacesFollowTheTrains) {
   EXPECT_TRUE(Player::sees("2nd") && !Player::sees("Faster trains"));
 }
 
+TEST_F(Race, ARivalWithAHeadStartLeadsUntilItIsPassed) {
+  game().load(31);
+  player().tapWhenShown("StartBtn");
+  openThrottle();
+  player().wait(35);
+  EXPECT_TRUE(Player::sees("2nd"));
+}
+
 TEST_F(Race, RivalGainsSpeedInStepsAndBeatsAnIdlePlayerInAnyTrain) {
   options.train = 4;
   restart();

@@ -84,7 +84,7 @@ void drawLineOnTrack(MeshBuilder& mesh, float span, int rows) {
 }
 
 void addFloodlights(SceneObject& parent, float span) {
-  for (const float side : {-1.f, 1.f}) addLantern(parent, {side * span / 2, kBeamBottom - 0.2f, -0.7f}, 22);
+  for (const float side : {-1.f, 1.f}) addLantern(parent, {side * span / 2, kBeamBottom - 0.2f, -0.7f});
 }
 
 Vec3 lampPlace(int lamp) {

@@ -71,7 +71,8 @@ class Race final : public LevelFeature {
   void build(LevelContext& level) override {
     racemanager& race = addManager(level);
     addRankDisplay(level, addRival(level, race, rival_, at + kCarLength / 2 + headStart_));
-    for (float place = at + kCarLength; place < finish_; place += kRankMarkerSpacing) {
+    // Both trains must meet every marker, so the first lies ahead of both.
+    for (float place = at + headStart_ + kCarLength; place < finish_; place += kRankMarkerSpacing) {
       level.addGate("RankMarker", "points", place);
     }
     addStart(level);
