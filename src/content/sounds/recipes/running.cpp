@@ -35,7 +35,7 @@ void motorWhine(Signal& out, Random& random) {
 
 void slipstream(Signal& out, Random& random) {
   out.add(rush(out.length(), drift(480, 820, 0.9f, out.seconds(), random), random));
-  out.add(rumble(out.length(), 150, random).shape(drift(0.4f, 1, 9, out.seconds(), random)), 0.6f);
+  out.add(rumble(out.length(), 150, random).shape(drift(0.4f, 1, 9, out.seconds(), random)), 0.3f);
   out.add(noise(out.length(), random).bandPass(drift(1500, 2100, 0.6f, out.seconds(), random), 9), 0.14f);
 }
 
@@ -137,7 +137,7 @@ void arrival(Signal& out, Random& random) {
 }
 
 constexpr Recipe kRecipes[] = {
-    {"TrainSfx/rail_clack_loop", loopOf(4.8f), railClack, Loudness::Loud},
+    {"TrainSfx/rail_clack_loop", loopOf(4.8f), railClack},
     {"TrainSfx/motor_whine_loop", loopOf(3), motorWhine},
     {"TrainSfx/wind_loop", loopOf(9), slipstream, Loudness::Loud},
     {"TrainSfx/wheel_squeal_loop", loopOf(5), wheelSqueal},

@@ -11,7 +11,6 @@
 #include "content/scenes/driving/level/level_context.h"
 #include "content/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
-#include "engine/ui/text.h"
 #include "game/missions/game_master.h"
 #include "game/train/train_move.h"
 #include "game/world/race/race_displays.h"
@@ -44,8 +43,8 @@ class Race final : public LevelFeature {
  public:
   explicit Race(const Json& json)
       : LevelFeature(json), rival_(readTrainKind(json["race"])), finish_(json["finish"].asFloat()) {
-    json.allowOnly({"at", "race", "finish", "pace", "paceSeconds", "restartPace", "restartSeconds", "headStart",
-                    "briefing", "taught"});
+    json.allowOnly(
+        {"at", "race", "finish", "pace", "paceSeconds", "restartPace", "restartSeconds", "headStart", "taught"});
     if (json.has("headStart")) headStart_ = json["headStart"].asFloatIn(0, kLongestHeadStart);
   }
 
@@ -77,7 +76,6 @@ class Race final : public LevelFeature {
     }
     addStart(level);
     addFinish(level, race);
-    level.screen.goal->text = entry["briefing"].asString("");
     // Nobody boards, so the doors stay shut.
     level.master.doorAnimators = {};
     level.master.OpenDoorBtn = nullptr;
