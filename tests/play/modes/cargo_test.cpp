@@ -6,6 +6,7 @@
 #include "game/world/cargo/cargo_controller.h"
 #include "game/world/cargo/stop_cargo.h"
 #include "kits/spline/spline_controller.h"
+#include "play/level_from_text.h"
 #include "play/play_test.h"
 #include "playtest/bots/cab.h"
 
@@ -64,6 +65,25 @@ TEST_F(CargoTest, PassingEitherShuntingLimitLoses) {
     openThrottle();
     waitForLoss();
     EXPECT_EQ(MissionFailReason::Reason(), "Left the yard without the wagons") << direction;
+  }
+}
+
+TEST_F(CargoTest, ATrainAtTopSpeedRunsThroughTheYardUnlessItHasAFullStop) {
+  for (const bool fullStop : {false, true}) {
+    game().load(kWagonsBehind);
+    playDrivingLevelFrom(std::string(R"({"id": 23, "name": "Cargo01", "landscape": "desert", "train": {"coaches": 0},
+        "route": [{"straight": 900}], "along": [{"at": 120, "start": "left"},
+        {"at": 100, "coupling": "A", "wagons": ["box", "flat", "tank", "coal"]},
+        {"at": 700, "cargoDelivery": "B", "fullStop": )") +
+                         (fullStop ? "true" : "false") + "}]}");
+    start(kWagonsBehind);
+    player().tap("Reverse");
+    openThrottle();
+    player().wait(10);
+    openThrottle();
+    player().waitFor(
+        "the end", [] { return outcome() != Outcome::None; }, 100);
+    EXPECT_EQ(outcome(), fullStop ? Outcome::Won : Outcome::Lost);
   }
 }
 

@@ -69,6 +69,17 @@ TEST_F(ForkliftTest, APalletGoesOnTheWagonOnlyOnceItIsLiftedOverTheDeck) {
   EXPECT_EQ(*Palletload::Paletliftcounter, 0);
 }
 
+TEST_F(ForkliftTest, TheForkliftCannotLeaveTheYardAlongTheTrack) {
+  SceneObject& forklift = lifter().object();
+  player().holdKey(Key::R, 3);
+  for (const float way : {-1.f, 1.f}) {
+    forklift.setLocalPosition({way * 28, 0, 2.2f});
+    forklift.setLocalRotation(euler(0, way * 90, 0));
+    player().holdKey(Key::Up, 5);
+    EXPECT_LT(way * forklift.localPosition().x, 36);
+  }
+}
+
 TEST_F(ForkliftTest, AnOverturnedForkliftGetsUpAndTheLevelIsWonAndPaidOnce) {
   SceneObject& forklift = lifter().object();
   forklift.setPose({forklift.position() + kUp, forklift.rotation() * euler(0, 0, 90)});

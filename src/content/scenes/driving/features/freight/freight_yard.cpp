@@ -35,7 +35,9 @@ void fenceIn(SceneObject& space, MeshBuilder& mesh, float halfLength) {
   for (std::size_t corner = 1; corner < corners.size(); ++corner) {
     drawBarrier(mesh, corners[corner - 1], corners[corner]);
     const Vec3 inward = cross(kUp, directionOf(corners[corner] - corners[corner - 1])) * kTineRoom;
-    addUnseenWall(space, corners[corner - 1] + inward, corners[corner] + inward);
+    // Longer than the barrier, to close the way along the track.
+    const Vec3 overlap = directionOf(corners[corner] - corners[corner - 1]) * 1.2f;
+    addUnseenWall(space, corners[corner - 1] + inward - overlap, corners[corner] + inward + overlap);
   }
   drawGroundLine(mesh, corners.front(), corners.back(), kLineYellow);
 }
