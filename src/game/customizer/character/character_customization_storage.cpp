@@ -71,7 +71,7 @@ void CharacterCustomization::setCharacterName(std::string newName) {
 
 void CharacterCustomization::CopyCharacterData(std::string_view CharacterName1, std::string_view CharacterName2) {
   const std::string path = CC_SaveData::path();
-  if (!fileExists(path)) return Log::error("Save file does not exist.");
+  if (!fileExists(path)) return Log::info("Save file does not exist.");  // as on every first visit
   CC_SaveData file = CC_SaveData::read(path);
   const CC_CharacterData* source = file.find(CharacterName1);
   if (!source) return Log::info("CharacterName1 not found in save data.");

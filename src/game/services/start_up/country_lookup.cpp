@@ -19,6 +19,8 @@ constexpr std::size_t kLargestAnswerBytes = std::size_t{64} << 10;
 
 Sequence CountryFetcher::SetCountry(std::function<void(const std::string&)> onCountryFetched) {
   const std::string address = addressOn(ServiceSettings::current().geolocationHost, "/api/json/");
+  if (address.empty()) co_return onCountryFetched("");
+
   const WebRequest request = WebRequest::get(address, {.largestBodyBytes = kLargestAnswerBytes});
   co_await finished(request);
 

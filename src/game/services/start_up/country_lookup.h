@@ -12,7 +12,7 @@ struct CountryFetcher {
   /// Empty when the service names none.
   std::string countryName;
 
-  /// Calls back once, with nothing if the request fails; not at all if the answer cannot be read.
+  /// Calls back once, with nothing if no service is set or the request fails; not at all if the answer is unreadable.
   static Sequence SetCountry(std::function<void(const std::string&)> onCountryFetched);
 };
 
