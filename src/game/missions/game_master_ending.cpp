@@ -30,6 +30,8 @@ constexpr int kCounterOnceRated = 11;
 }  // namespace
 
 void GameMaster::MissionCompleteMsg() {
+  // Time runs for the second that leaving takes, and a completion in it would leave the next level muted.
+  if (leavingLevel) return;
   // A crash has its reason seconds before its flag, and is a failure from that moment.
   const bool hasFailed = outcome_ == Outcome::Failed || failureIsRaised() || !MissionFailReason::Reason().empty();
   if (hasFailed && outcome_ != Outcome::Completed) return;

@@ -84,6 +84,16 @@ TEST_F(Mission, FailedRunNeverPaysEvenWhenLeavingLetsTimeRun) {
   EXPECT_EQ(Time::scale(), 1);
 }
 
+TEST_F(Mission, CompletionThatFallsDueWhileLeavingDoesNotMuteWhatFollows) {
+  build(23);
+  begin();
+  master->Pause_Click();
+  master->BtnMenu_PauseClick();
+  master->MissionCompleteMsg();
+  EXPECT_FALSE(master->MissionComplete->isActive());
+  EXPECT_EQ(Audio::listenerVolume(), 1);
+}
+
 TEST_F(Mission, PauseHoldsTimeAndResumeRestoresOnlyControlsThatWereShown) {
   build();
   begin();
