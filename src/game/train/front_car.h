@@ -1,4 +1,4 @@
-// Finds the front of the player's train, from which the driving aids and staged events measure.
+// Finds the front of the player's train, from which the driving aids measure.
 #pragma once
 
 #include "engine/core/object.h"
@@ -6,12 +6,9 @@
 namespace lumbreck {
 
 class SplineController;
-class TrainCarManager;
 class TrainMove;
 
-/// The first running car that has a controller; empty when there is none.
-Ref<TrainCarManager> frontCarOf(const TrainMove& move);
-/// That car's front axle or, without one, its body.
+/// The leading car's front axle or, without one, its body; empty when there is no such car.
 Ref<SplineController> frontControllerOf(const TrainMove& move);
 
 }  // namespace lumbreck

@@ -9,7 +9,6 @@
 #include "game/missions/wildlife/crossing_shot.h"
 #include "game/missions/wildlife/encounter_overlay.h"
 #include "game/presentation/sound/train_sfx.h"
-#include "game/train/front_car.h"
 #include "game/train/rules/train_collision_script.h"
 #include "game/train/train_car_manager.h"
 #include "game/train/train_manager.h"
@@ -102,8 +101,8 @@ bool Career07WildlifeEncounter::ResolveTrain() {
   if (!master) master = GameMaster::_instance;
   if (waggon && frontAxis && waggon->isActive()) return true;
 
-  const Ref<TrainCarManager> car = movement ? frontCarOf(*movement) : nullptr;
-  if (!car || !car->Waggon || !car->FrontAxis) return false;
+  const Ref<TrainCarManager> car = movement ? movement->leadingCar() : nullptr;
+  if (!car || !car->FrontAxis) return false;
   waggon = car->Waggon->object();
   frontAxis = car->FrontAxis->object();
   lastFront = frontAxis->position();
@@ -127,7 +126,7 @@ void Career07WildlifeEncounter::TrackTrain() {
 bool Career07WildlifeEncounter::MissionEnded() const {
   if (movement && !movement->isRunning()) return true;
   const Ref<TrainCollisionScript> rules = master ? master->GetActiveTrainCollisionScript() : nullptr;
-  return rules && (rules->MissionFailedBool || rules->MissionCompleteBool);
+  return rules && (rules->hasFailed() || rules->MissionCompleteBool);
 }
 
 void Career07WildlifeEncounter::Finish() {

@@ -91,7 +91,7 @@ bool RouteIndicator::isGameplayActive() const {
   const Ref<GameMaster> master = GameMaster::_instance;
   if (!master || master->TrackChangeObject.empty() || !movement->isRunning()) return false;
   const Ref<TrainCollisionScript> rules = master->GetActiveTrainCollisionScript();
-  return !rules || !(rules->MissionFailedBool || rules->MissionCompleteBool);
+  return !rules || !(rules->hasFailed() || rules->MissionCompleteBool);
 }
 
 void RouteIndicator::mapJunctions() {

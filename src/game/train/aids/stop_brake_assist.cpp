@@ -99,7 +99,7 @@ bool StopBrakeAssist::followFront() {
     frontCtrl = frontControllerOf(*movement);
     if (!frontCtrl) return false;
     lastFront = frontCtrl->object().position();
-    const Ref<SplineController> body = frontCarOf(*movement)->Waggon;
+    const Ref<SplineController> body = movement->leadingCar()->Waggon;
     const Vec3 ahead = body ? flattened(lastFront - body->object().position()) : Vec3();
     if (length(ahead) > kSamePlace) forward = directionOf(ahead);
   }
@@ -161,7 +161,7 @@ bool StopBrakeAssist::isGameplayActive() const {
   if (StationOpeningCutscene::isAnyPlaying()) return false;
   if (!movement->isRunning() || movement->LimitCrossBool) return false;
   const Ref<TrainCollisionScript> rules = activeRules();
-  return !rules || !(rules->MissionFailedBool || rules->MissionCompleteBool || rules->TrainStopBool ||
+  return !rules || !(rules->hasFailed() || rules->MissionCompleteBool || rules->TrainStopBool ||
                      rules->cargotrainStopbool || rules->Cargounloadbool);
 }
 
