@@ -5,11 +5,13 @@
 #include "app/clock.h"
 #include "content/install.h"
 #include "engine/audio/audio.h"
+#include "engine/platform/host.h"
 #include "engine/platform/surface.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/interface.h"
+#include "game/levels/sceneloader.h"
 
 namespace lumbreck {
 
@@ -42,7 +44,9 @@ void Application::step() {
   engine_.runFrame(std::exchange(unsimulatedSeconds_, 0));
 
   const Ref<Scene> scene = Scenes::active();
-  if (std::exchange(lastScene_, scene) != scene) Prefs::flush();
+  const bool sceneChanged = std::exchange(lastScene_, scene) != scene;
+  if (sceneChanged) Prefs::flush();
+  hasNewContent_ = hasNewContent_ || sceneChanged || Sceneloader::IsLoading();
 }
 
 void Application::followSurface() {
@@ -53,10 +57,19 @@ void Application::followSurface() {
 void Application::draw() {
   const unsigned framebuffer = surface_.beginPicture();
   if (!graphics_) graphics_ = std::make_unique<Graphics>();
+  if (hasNewContent_ && !Sceneloader::IsLoading()) prepareNewContent();
   ui::buildOverlay(overlay_);
   graphics_->draw(overlay_);
   graphics_->present(framebuffer);
   surface_.endPicture();
+}
+
+/// While the loading screen is still the last picture shown.
+void Application::prepareNewContent() {
+  hasNewContent_ = false;
+  graphics_->preload(ui::texturesInUse());
+  graphics_->rehearse();
+  releaseFreeMemory();
 }
 
 Bitmap Application::screenshot() {

@@ -54,6 +54,7 @@ class Application {
 
  private:
   void followSurface();
+  void prepareNewContent();
 
   Clock& clock_;
   Surface& surface_;
@@ -64,6 +65,7 @@ class Application {
   Ref<Scene> lastScene_;
   float unsimulatedSeconds_ = 0;
   bool inBackground_ = false;
+  bool hasNewContent_ = false;
   bool hadFocus_ = false;
 };
 

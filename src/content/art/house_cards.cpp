@@ -78,10 +78,13 @@ void registerHouseCards() {
 
 std::shared_ptr<Texture> railwayPoster() {
   return Resources::cached<Texture>("Posters/Railway", [] {
-    Painter painter(kPosterSize);
-    painter.picture(keyArt()->texture->pixels(), {{0, -16}, {512, 272}});
-    painter.text("LUMBRECK", {{0, 160}, {512, 240}}, {.size = 64, .bold = true}, theme::kText);
-    return painter.texture();
+    const auto paint = [art = keyArt()->texture] {
+      Painter painter(kPosterSize);
+      art->lendPixels([&](const Bitmap& pixels) { painter.picture(pixels, {{0, -16}, {512, 272}}); });
+      return painter.text("LUMBRECK", {{0, 160}, {512, 240}}, {.size = 64, .bold = true}, theme::kText).bitmap();
+    };
+    const glm::ivec2 size(kPosterSize);
+    return Texture::paintedLater(size.x, size.y, paint, {.mipmaps = true});
   });
 }
 

@@ -185,7 +185,7 @@ void paintNearBanks(Painter& painter, Random& random) {
   }
 }
 
-ui::SpritePtr paintKeyArt() {
+Bitmap paintKeyArt() {
   Random random(7);
   Painter painter(kSize);
   paintSky(painter, random);
@@ -196,7 +196,7 @@ ui::SpritePtr paintKeyArt() {
   paintTrain(painter);
   paintLake(painter);
   paintNearBanks(painter, random);
-  return ui::spriteOf(std::make_shared<Texture>(painter.bitmap()));
+  return painter.bitmap();
 }
 
 ui::SpritePtr paintEmblem() {
@@ -210,7 +210,12 @@ ui::SpritePtr paintEmblem() {
 
 }  // namespace
 
-ui::SpritePtr keyArt() { return Resources::cached<Sprite>("Art/KeyArt", paintKeyArt); }
+ui::SpritePtr keyArt() {
+  return Resources::cached<Sprite>("Art/KeyArt", [] {
+    return ui::spriteOf(Texture::paintedLater(static_cast<int>(kSize.x), static_cast<int>(kSize.y), paintKeyArt));
+  });
+}
+
 ui::SpritePtr gameEmblem() { return Resources::cached<Sprite>("Art/Emblem", paintEmblem); }
 
 }  // namespace lumbreck

@@ -24,7 +24,7 @@ void askForOpenGlEs3() {
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 void attachStorage(GLuint buffer, GLenum format, GLenum attachment, int width, int height) {
@@ -73,12 +73,10 @@ unsigned GlWindow::bindSpareFramebuffer(int width, int height) {
   if (framebuffer_ == 0) {
     glGenFramebuffers(1, &framebuffer_);
     glGenRenderbuffers(1, &colorBuffer_);
-    glGenRenderbuffers(1, &depthBuffer_);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   if (width != spareWidth_ || height != spareHeight_) {
     attachStorage(colorBuffer_, GL_RGBA8, GL_COLOR_ATTACHMENT0, width, height);
-    attachStorage(depthBuffer_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, width, height);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
       throw std::runtime_error("cannot make a picture of that size");
     }

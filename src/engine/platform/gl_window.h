@@ -35,7 +35,6 @@ class GlWindow {
   // The context takes these with it.
   unsigned framebuffer_ = 0;
   unsigned colorBuffer_ = 0;
-  unsigned depthBuffer_ = 0;
   int spareWidth_ = 0;
   int spareHeight_ = 0;
 };

@@ -49,4 +49,6 @@ void keepHeapWarm() {
   ::mallopt(M_MMAP_THRESHOLD, 32 * kMebibyte);
 }
 
+void releaseFreeMemory() { ::malloc_trim(0); }
+
 }  // namespace lumbreck

@@ -10,5 +10,7 @@ DeviceProfile describeHost();
 bool isHostOnline();
 /// Stops the C library from handing freed memory back to the system, which doubles frame times at random.
 void keepHeapWarm();
+/// Hands back what that has kept: for after a load, when much has been freed for good.
+void releaseFreeMemory();
 
 }  // namespace lumbreck

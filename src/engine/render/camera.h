@@ -37,6 +37,9 @@ struct CameraSettings {
   std::shared_ptr<Texture> target;
   /// Disables itself after one picture: for a thumbnail in a `target`.
   bool drawsOnce = false;
+  /// Draws only while the interface shows its `target`.
+  bool waitsUntilShown = false;
+  /// Or the edge filter that stands in for it.
   bool allowsMultisampling = true;
   bool drawsShadows = true;
   bool drawsFog = true;

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 
 namespace lumbreck {
 
+class Texture;
 struct Overlay;
 
 /// Of one frame, over all passes.
@@ -23,6 +25,10 @@ class Graphics {
 
   /// Draws a frame of the screen's size into a buffer of its own.
   void draw(const Overlay& overlay);
+  /// Paints and uploads pictures ahead of their first use, which would otherwise hold up a frame.
+  void preload(const std::vector<std::shared_ptr<Texture>>& textures);
+  /// Compiles the shaders that the loaded scenes are likely to need in their present light, for the same reason.
+  void rehearse();
   /// Copies that frame into a framebuffer of the same size.
   void present(unsigned framebuffer);
   /// Waits until the GPU has done everything asked of it.

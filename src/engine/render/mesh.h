@@ -66,11 +66,17 @@ class Mesh {
   const MeshData& data() const { return data_; }
   const Bounds& bounds() const { return bounds_; }
   int triangleCount() const { return static_cast<int>(data_.indices.size() / 3); }
+  /// Whether none of it is glossy or metal.
+  bool isMatt() const { return isMatt_; }
   /// May be called every frame.
   void replace(MeshData data) {
     data_ = std::move(data);
     bounds_ = {};
-    for (const Vertex& vertex : data_.vertices) bounds_.include(vertex.position);
+    isMatt_ = true;
+    for (const Vertex& vertex : data_.vertices) {
+      bounds_.include(vertex.position);
+      isMatt_ = isMatt_ && vertex.finish.gloss + vertex.finish.metal == 0;
+    }
     ++version_;
   }
   std::uint32_t version() const { return version_; }
@@ -80,6 +86,7 @@ class Mesh {
  private:
   MeshData data_;
   Bounds bounds_;
+  bool isMatt_ = true;
   std::uint32_t version_ = 0;
 };
 

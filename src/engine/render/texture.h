@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -21,23 +23,40 @@ struct Sampling {
 
 class Texture {
  public:
-  explicit Texture(Bitmap pixels, Sampling sampling = {}) : pixels_(std::move(pixels)), sampling_(sampling) {}
+  using Source = std::function<Bitmap()>;
 
-  int width() const { return pixels_.width(); }
-  int height() const { return pixels_.height(); }
+  explicit Texture(Bitmap pixels, Sampling sampling = {}) : pixels_(std::move(pixels)), sampling_(sampling) {}
+  /// For a camera to draw into. It takes no memory until then.
+  static std::shared_ptr<Texture> blank(int width, int height, Sampling sampling = {});
+  /// Costs nothing unless it is drawn or read, and keeps no pixels beside the GPU's. `source` must own what it
+  /// captures, and return a picture of that size.
+  static std::shared_ptr<Texture> paintedLater(int width, int height, Source source, Sampling sampling = {});
+
+  int width() const { return pixels_ ? pixels_->width() : promised_.width; }
+  int height() const { return pixels_ ? pixels_->height() : promised_.height; }
   Sampling sampling() const { return sampling_; }
-  const Bitmap& pixels() const { return pixels_; }
+  bool isBlank() const { return !pixels_ && !promised_.source; }
+  /// Paints them if need be, and keeps them.
+  const Bitmap& pixels() const;
+  /// The same without keeping them.
+  void lendPixels(const std::function<void(const Bitmap&)>& use) const;
   /// For changing the picture; it is uploaded again before it is next drawn.
-  Bitmap& edit() {
-    ++version_;
-    return pixels_;
-  }
+  Bitmap& edit();
   std::uint32_t version() const { return version_; }
 
   std::string name;
 
  private:
-  Bitmap pixels_;
+  struct Promise {
+    int width = 0;
+    int height = 0;
+    Source source;
+  };
+
+  Bitmap paint() const;
+
+  mutable std::optional<Bitmap> pixels_;
+  Promise promised_;
   Sampling sampling_;
   std::uint32_t version_ = 0;
 };

@@ -1,6 +1,7 @@
 // All canvases together: the picture they make, and what lies where in it. Points are pixels from the bottom left.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 namespace lumbreck {
 class SceneObject;
+class Texture;
 struct Overlay;
 }  // namespace lumbreck
 
@@ -18,6 +20,8 @@ class Graphic;
 
 /// Replaces the content of `overlay`, keeping its memory.
 void buildOverlay(Overlay& overlay);
+/// The textures of all images, hidden ones too.
+std::vector<std::shared_ptr<Texture>> texturesInUse();
 
 /// The topmost graphic that takes a touch there, or empty.
 Ref<Graphic> graphicAt(Vec2 point);

@@ -62,6 +62,14 @@ class OverlayWriter {
 
 }  // namespace
 
+std::vector<std::shared_ptr<Texture>> texturesInUse() {
+  std::vector<std::shared_ptr<Texture>> textures;
+  for (const Ref<Image>& image : Scenes::findAll<Image>(Include::Inactive)) {
+    if (image->shownSprite() && image->shownSprite()->texture) textures.push_back(image->shownSprite()->texture);
+  }
+  return textures;
+}
+
 void buildOverlay(Overlay& overlay) {
   overlay.vertices.clear();
   overlay.indices.clear();

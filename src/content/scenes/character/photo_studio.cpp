@@ -50,7 +50,7 @@ SceneObject& PhotoStudio::newStand() {
 }
 
 ui::SpritePtr PhotoStudio::photograph(SceneObject& stand, const Framing& framing) {
-  const auto picture = std::make_shared<Texture>(Bitmap(framing.pixels, framing.pixels), Sampling{.mipmaps = true});
+  const auto picture = Texture::blank(framing.pixels, framing.pixels, {.mipmaps = true});
   const Quat view = euler(framing.pitch, 180 + framing.yaw, 0);
   stand.addChild("Camera", framing.center - view * kForward * kCameraDistance, view)
       .add<Camera>(CameraSettings{.orthographic = true,
@@ -61,6 +61,7 @@ ui::SpritePtr PhotoStudio::photograph(SceneObject& stand, const Framing& framing
                                   .backgroundColor = kBackdrop,
                                   .target = picture,
                                   .drawsOnce = true,
+                                  .waitsUntilShown = true,
                                   .drawsShadows = false,
                                   .drawsFog = false});
   return ui::spriteOf(picture);

@@ -13,6 +13,8 @@
 namespace lumbreck::menu_scene {
 namespace {
 
+constexpr int kPictureHeight = 500;
+
 /// A picture stays on the graphics card for the run.
 struct Photograph {
   ui::SpritePtr sprite;
@@ -21,8 +23,9 @@ struct Photograph {
 
 Photograph& photographOf(GameMode mode) {
   return *Resources::cached<Photograph>(fmt::format("Menu/Pictures/{}", infoOf(mode).name), [mode] {
-    Bitmap blank(mode == GameMode::Career ? 1440 : 720, 500, theme::kCardTop);
-    return std::make_shared<Photograph>(Photograph{ui::spriteOf(std::make_shared<Texture>(std::move(blank)))});
+    const int width = mode == GameMode::Career ? 1440 : 720;
+    const auto plain = [width] { return Bitmap(width, kPictureHeight, theme::kCardTop); };
+    return std::make_shared<Photograph>(Photograph{ui::spriteOf(Texture::paintedLater(width, kPictureHeight, plain))});
   });
 }
 

@@ -8,7 +8,6 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "game/frontend/start_up/splash_script.h"
-#include "game/presentation/hud/hud_art_warm_up.h"
 #include "game/services/custom_analytics.h"
 #include "game/services/gadsme_script.h"
 #include "game/services/start_up/app_update_checker.h"
@@ -93,7 +92,6 @@ void buildSplash() {
 
   addStartUpServices();
   addActivityIndicator();
-  splash.object().add<HudArtWarmUp>();
   // The consent flow waits for the version check, so that an offer to update is not swept away with the scene.
   addUpdateChecker(canvas).onProceedToGame.subscribe(splash.UmpManagerz_->object(), &SceneObject::setActive, true);
 }

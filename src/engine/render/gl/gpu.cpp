@@ -47,12 +47,6 @@ bool hasSoftwareRasteriser() {
                              [&](std::string_view name) { return renderer.find(name) != std::string_view::npos; });
 }
 
-std::string macrosOf(const Material& material) {
-  std::string macros;
-  for (const std::string& keyword : material.keywords) macros += keyword + ' ';
-  return macros;
-}
-
 const ShaderProgram* Gpu::programOf(const std::string& shader, const std::string& macros) {
   const auto [entry, isNew] = programs_.try_emplace(shader + '|' + macros);
   if (!isNew) return entry->second.get();

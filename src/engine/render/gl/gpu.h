@@ -46,7 +46,4 @@ class Gpu {
   std::shared_ptr<Texture> clearCube_ = std::make_shared<Texture>(Bitmap(1, 6), Sampling{.cube = true});
 };
 
-/// A material's keywords as macros for `Gpu::useShader`.
-std::string macrosOf(const Material& material);
-
 }  // namespace lumbreck

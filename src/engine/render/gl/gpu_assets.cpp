@@ -31,19 +31,24 @@ void describeVertices() {
 
 GLenum targetOf(const Texture& texture) { return texture.sampling().cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D; }
 
-void uploadPixels(const Texture& texture) {
+/// Without pixels it only makes room for them.
+void uploadPixels(const Texture& texture, const Color32* allPixels) {
   const bool cube = texture.sampling().cube;
   const int width = texture.width();
   const int height = cube ? width : texture.height();
   for (int face = 0; face < (cube ? kCubeFaces : 1); ++face) {
-    const Color32* pixels = texture.pixels().data() + static_cast<std::size_t>(face) * width * height;
+    const Color32* pixels = allPixels ? allPixels + static_cast<std::size_t>(face) * width * height : nullptr;
     glTexImage2D(cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, pixels);
   }
 }
 
-void upload(const Texture& texture) {
-  uploadPixels(texture);
+void uploadBound(const Texture& texture) {
+  if (texture.isBlank()) {
+    uploadPixels(texture, nullptr);
+  } else {
+    texture.lendPixels([&](const Bitmap& pixels) { uploadPixels(texture, pixels.data()); });
+  }
   const Sampling sampling = texture.sampling();
   const GLenum target = targetOf(texture);
   const GLint filter = sampling.smooth ? GL_LINEAR : GL_NEAREST;
@@ -57,30 +62,23 @@ void upload(const Texture& texture) {
 
 }  // namespace
 
-GpuAssets::MeshCopy& GpuAssets::bound(const std::shared_ptr<Mesh>& mesh) {
+void GpuAssets::bind(const std::shared_ptr<Mesh>& mesh) {
   MeshCopy& copy = copyOf(meshes_, mesh);
   glBindVertexArray(copy.array);
-  if (copy.version == mesh->version()) return copy;
+  if (copy.version == mesh->version()) return;
   const GLenum usage = copy.version ? GL_STREAM_DRAW : GL_STATIC_DRAW;
   fillBuffer(GL_ARRAY_BUFFER, copy.vertices, mesh->data().vertices, usage);
   fillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->data().indices, usage);
   describeVertices();
   copy.version = mesh->version();
-  copy.isMatt = std::ranges::all_of(
-      mesh->data().vertices, [](const Vertex& vertex) { return vertex.finish.gloss + vertex.finish.metal == 0; });
-  return copy;
 }
-
-void GpuAssets::bind(const std::shared_ptr<Mesh>& mesh) { bound(mesh); }
-
-bool GpuAssets::isMatt(const std::shared_ptr<Mesh>& mesh) { return bound(mesh).isMatt; }
 
 GpuAssets::TextureCopy& GpuAssets::bound(const std::shared_ptr<Texture>& texture, int unit) {
   TextureCopy& copy = copyOf(textures_, texture);
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(targetOf(*texture), copy.name);
   if (copy.version != texture->version()) {
-    upload(*texture);
+    uploadBound(*texture);
     copy.version = texture->version();
     copy.depth.reset();
   }
@@ -97,12 +95,23 @@ GLuint GpuAssets::framebufferOf(const std::shared_ptr<Texture>& texture, bool wi
   }
   if (withDepth && !copy.depth) {
     glBindFramebuffer(GL_FRAMEBUFFER, *copy.framebuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, copy.depth.emplace());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture->width(), texture->height());
+    copy.depth = depthBufferOf(texture->width(), texture->height());
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *copy.depth);
   }
   return *copy.framebuffer;
 }
+
+std::shared_ptr<GlRenderbuffer> GpuAssets::depthBufferOf(int width, int height) {
+  std::weak_ptr<GlRenderbuffer>& known = depthBuffers_[{width, height}];
+  if (std::shared_ptr<GlRenderbuffer> buffer = known.lock()) return buffer;
+  auto buffer = std::make_shared<GlRenderbuffer>();
+  glBindRenderbuffer(GL_RENDERBUFFER, *buffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  known = buffer;
+  return buffer;
+}
+
+void GpuAssets::upload(const std::shared_ptr<Texture>& texture) { bound(texture, kWorkUnit); }
 
 void GpuAssets::refreshMipmaps(const std::shared_ptr<Texture>& texture) {
   if (!texture->sampling().mipmaps) return;
@@ -114,6 +123,7 @@ void GpuAssets::dropUnused() {
   const auto isOrphan = [](const auto& entry) { return entry.second.original.expired(); };
   std::erase_if(meshes_, isOrphan);
   std::erase_if(textures_, isOrphan);
+  std::erase_if(depthBuffers_, [](const auto& entry) { return entry.second.expired(); });
 }
 
 }  // namespace lumbreck

@@ -1,6 +1,7 @@
 // The GPU's copies of meshes and textures: made at first use, kept up to date, and dropped with their originals.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -15,10 +16,11 @@ class GpuAssets {
  public:
   /// Binds the mesh's vertex array.
   void bind(const std::shared_ptr<Mesh>& mesh);
-  /// Whether none of it is glossy or metal.
-  bool isMatt(const std::shared_ptr<Mesh>& mesh);
   void bind(const std::shared_ptr<Texture>& texture, int unit);
-  /// The framebuffer that draws into `texture`. Once it has been asked for with depth, it keeps that.
+  /// Ahead of its first use.
+  void upload(const std::shared_ptr<Texture>& texture);
+  /// The framebuffer that draws into `texture`. Once it has been asked for with depth, it keeps that; all of one
+  /// size share their depth.
   GLuint framebufferOf(const std::shared_ptr<Texture>& texture, bool withDepth = false);
   /// After drawing into a texture.
   void refreshMipmaps(const std::shared_ptr<Texture>& texture);
@@ -34,17 +36,17 @@ class GpuAssets {
     GlVertexArray array;
     GlBuffer vertices;
     GlBuffer indices;
-    bool isMatt = false;
   };
   struct TextureCopy : Copy<Texture> {
     GlTexture name;
     std::optional<GlFramebuffer> framebuffer;
-    std::optional<GlRenderbuffer> depth;
+    std::shared_ptr<GlRenderbuffer> depth;
   };
 
-  MeshCopy& bound(const std::shared_ptr<Mesh>& mesh);
   TextureCopy& bound(const std::shared_ptr<Texture>& texture, int unit);
+  std::shared_ptr<GlRenderbuffer> depthBufferOf(int width, int height);
 
+  std::map<std::pair<int, int>, std::weak_ptr<GlRenderbuffer>> depthBuffers_;
   std::unordered_map<const Mesh*, MeshCopy> meshes_;
   std::unordered_map<const Texture*, TextureCopy> textures_;
 };

@@ -32,6 +32,10 @@ std::vector<Ref<Camera>> camerasThatShow() {
   return cameras;
 }
 
+bool isShown(const Image& picture, const Overlay& overlay) {
+  return std::ranges::count(overlay.batches, picture, &OverlayBatch::texture) > 0;
+}
+
 std::vector<Ref<ImageEffect>> effectsOf(const Camera& camera) {
   std::vector<Ref<ImageEffect>> effects = camera.object().getAll<ImageEffect>();
   std::erase_if(effects, [](const Ref<ImageEffect>& effect) { return !effect->isRunning(); });
@@ -49,6 +53,7 @@ class Graphics::Backend {
     const std::vector<Ref<Camera>> cameras = camerasThatShow();
     if (std::ranges::none_of(cameras, coversScreen)) clearFrame();
     for (const Ref<Camera>& camera : cameras) {
+      if (camera->waitsUntilShown && !isShown(camera->target, overlay)) continue;
       Camera::preRender()(camera);
       drawCamera(*camera);
       Camera::postRender()(camera);
@@ -57,13 +62,19 @@ class Graphics::Backend {
     overlay_.draw(overlay, frame);
   }
 
+  void rehearse() {
+    beginFrame();
+    const std::vector<Ref<Camera>> cameras = camerasThatShow();
+    const auto camera = std::ranges::find_if(cameras, coversScreen);
+    if (camera != cameras.end()) scene_.rehearse(**camera, frame);
+  }
+
   Gpu gpu;
-  Image frame = std::make_shared<Texture>(Bitmap(1, 1));
+  Image frame = Texture::blank(1, 1);
 
  private:
   void beginFrame() {
-    if (areaOf(*frame).max != Screen::size())
-      frame = std::make_shared<Texture>(Bitmap(Screen::width(), Screen::height()));
+    if (areaOf(*frame).max != Screen::size()) frame = Texture::blank(Screen::width(), Screen::height());
     gpu.stats = {};
     images_.trimPool();
     gpu.assets.dropUnused();
@@ -105,7 +116,7 @@ class Graphics::Backend {
   ScenePass scene_{gpu, images_};
   OverlayPass overlay_{gpu};
   /// Without mipmaps, which would double the cost of reading it.
-  Image noise_ = std::make_shared<Texture>(Bitmap(kNoiseSize, kNoiseSize), Sampling{.repeat = true});
+  Image noise_ = Texture::blank(kNoiseSize, kNoiseSize, {.repeat = true});
 };
 
 Graphics::Graphics() : backend_(std::make_unique<Backend>()) {}
@@ -113,6 +124,14 @@ Graphics::Graphics() : backend_(std::make_unique<Backend>()) {}
 Graphics::~Graphics() = default;
 
 void Graphics::draw(const Overlay& overlay) { backend_->draw(overlay); }
+
+void Graphics::preload(const std::vector<std::shared_ptr<Texture>>& textures) {
+  for (const Image& texture : textures) {
+    if (!texture->isBlank()) backend_->gpu.assets.upload(texture);
+  }
+}
+
+void Graphics::rehearse() { backend_->rehearse(); }
 
 void Graphics::present(unsigned framebuffer) {
   const Rect area = areaOf(*backend_->frame);

@@ -1,5 +1,7 @@
 #include "engine/render/gl/image_pass.h"
 
+#include "engine/render/view/shader_variants.h"
+
 namespace lumbreck {
 namespace {
 
@@ -72,7 +74,7 @@ ImageCanvas::Image ImagePass::temporary(int width, int height) {
     pooled.idleFrames = 0;
     return pooled.image;
   }
-  return pool_.emplace_back(std::make_shared<Texture>(Bitmap(width, height)), 0).image;
+  return pool_.emplace_back(Texture::blank(width, height), 0).image;
 }
 
 void ImagePass::trimPool() {

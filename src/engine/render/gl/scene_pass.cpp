@@ -4,8 +4,10 @@
 #include <span>
 
 #include "engine/render/gl/view_block.h"
+#include "engine/render/primitives.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/sky.h"
+#include "engine/render/view/shader_variants.h"
 
 namespace lumbreck {
 namespace {
@@ -43,33 +45,6 @@ int rowsBelowHorizon(const View& view) {
   int rows = 0;
   while (rows < kSkyCells && isBelow(rows) && isBelow(rows + 1)) ++rows;
   return rows;
-}
-
-bool isTextured(const DrawState& state) {
-  return state.texture || state.material->getTexture("_MainTex") ||
-         (state.properties && state.properties->getTexture("_MainTex"));
-}
-
-/// Every slot costs time and every count a variant, so there are just two counts.
-int lightSlotsFor(const View& view) {
-  constexpr int kFewLights = 2;
-  return std::ssize(view.lights) <= kFewLights ? kFewLights : Quality::current().localLights;
-}
-
-std::string variantOf(const DrawState& state, const View& view) {
-  const Material& material = *state.material;
-  std::string macros = macrosOf(material);
-  if (isTextured(state)) macros += "TEXTURED ";
-  if (material.blend == Blend::Cutout) macros += "CUTOUT ";
-  if (material.blend == Blend::Alpha) macros += "BLENDED ";
-  if (material.blend == Blend::Additive) macros += "BLENDED ADDITIVE ";
-  if (material.shader == "Unlit") return macros;
-  if (material.twoSided) macros += "TWO_SIDED ";
-  if (state.distant && material.shader == "Lit" && !material.twoSided) macros += "VERTEX_LIT ";
-  if (state.far && !state.shadowed && material.shader == "Ground") macros += "FAR ";
-  if (state.shadowed) macros += view.shadow->soft ? "SHADOWED SOFT_SHADOWS " : "SHADOWED ";
-  if (state.nearLights) macros += "LIGHTS=" + std::to_string(lightSlotsFor(view));
-  return macros;
 }
 
 void setFaces(const DrawState& state) {
@@ -157,6 +132,17 @@ void ScenePass::drawInto(GLuint framebuffer, glm::ivec2 size, const Camera& came
   drawBatches(view, batches.blended);
 }
 
+void ScenePass::rehearse(const Camera& camera, const std::shared_ptr<Texture>& image) {
+  const View view(camera);
+  upload(view, {.instances = {DrawInstance{}}});
+  if (view.shadow) drawShadowMap(*view.shadow, {});
+  glBindFramebuffer(GL_FRAMEBUFFER, gpu_.assets.framebufferOf(image, true));
+  glDepthFunc(GL_LEQUAL);
+  for (const auto& [state, variant] : likelyVariants(view)) {
+    if (useState(state, variant)) drawInstances({state, quadMesh(), 0, 1});
+  }
+}
+
 void ScenePass::upload(const View& view, const DrawBatches& batches) {
   const ViewBlock block(view);
   fillBuffer(GL_UNIFORM_BUFFER, viewBlock_, std::span(&block, 1), GL_STREAM_DRAW);
@@ -199,17 +185,18 @@ void ScenePass::drawBatches(const View& view, const std::vector<DrawBatch>& batc
   for (const DrawBatch& batch : batches) {
     DrawState state = batch.state;
     state.mesh = nullptr;
-    // A matt surface has no highlights at any distance.
-    state.distant = state.distant || gpu_.assets.isMatt(batch.mesh);
     if (state != current) {
       current = state;
-      const Material& material = *state.material;
-      isUsable = gpu_.useShader(material.shader, variantOf(state, view), {state.texture, state.properties, &material});
-      setBlending(material);
-      setFaces(state);
+      isUsable = useState(state, variantOf(state, view));
     }
     if (isUsable) drawInstances(batch);
   }
+}
+
+bool ScenePass::useState(const DrawState& state, const std::string& variant) {
+  setBlending(*state.material);
+  setFaces(state);
+  return gpu_.useShader(state.material->shader, variant, {state.texture, state.properties, state.material});
 }
 
 void ScenePass::drawInstances(const DrawBatch& batch) {

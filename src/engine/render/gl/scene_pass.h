@@ -15,6 +15,9 @@ class ScenePass {
 
   /// Draws into `image`, which has the size of the camera's part of the screen.
   void draw(const Camera& camera, const std::shared_ptr<Texture>& image);
+  /// Draws a speck into `image` in each way that the camera may come to draw the scene. Drivers finish compiling a
+  /// shader only when it first draws.
+  void rehearse(const Camera& camera, const std::shared_ptr<Texture>& image);
 
  private:
   struct ShadowMap {
@@ -39,6 +42,7 @@ class ScenePass {
                 const DrawBatches& batches);
   GLuint multisampledFramebuffer(glm::ivec2 size);
   void drawBatches(const View& view, const std::vector<DrawBatch>& batches);
+  bool useState(const DrawState& state, const std::string& variant);
   void drawInstances(const DrawBatch& batch);
   void drawSky(const View& view);
   void drawSkyRows(int firstRow, int rowCount, const char* variant);

@@ -19,6 +19,13 @@ std::string firstLineOfLog(GLuint name, void (*getLog)(GLuint, GLsizei, GLsizei*
   return text.substr(0, text.find('\n'));
 }
 
+/// Frees their sources and syntax trees, which a linked program has no more use for.
+void detachShaders(GLuint program) {
+  std::array<GLuint, 2> shaders{};
+  glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
+  for (const GLuint shader : shaders) glDetachShader(program, shader);
+}
+
 }  // namespace
 
 ShaderProgram::ShaderProgram(const ShaderSource& source, const std::string& macros)
@@ -47,6 +54,7 @@ void ShaderProgram::attach(GLenum stage, const std::string& text) {
 
 void ShaderProgram::link() {
   glLinkProgram(name_);
+  detachShaders(name_);
   GLint linked = GL_FALSE;
   glGetProgramiv(name_, GL_LINK_STATUS, &linked);
   if (linked == GL_FALSE) {

@@ -38,7 +38,7 @@ struct DrawState {
   const std::shared_ptr<Texture>* texture = nullptr;
   bool shadowed = false;
   bool nearLights = false;
-  /// Too far away for its highlights to need working out for each pixel.
+  /// Matt, or too far away for its highlights to need working out for each pixel.
   bool distant = false;
   /// Too far away for a surface's fine grain to show.
   bool far = false;

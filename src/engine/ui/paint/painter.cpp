@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/jobs.h"
 #include "engine/ui/text/font.h"
 
 namespace lumbreck::ui {
 namespace {
+
+/// Enough to be worth a thread, and few enough to stay in the cache through all strokes.
+constexpr int kPixelsInBand = 12000;
 
 Color premultiplied(Color color) { return color.shaded(color.a); }
 Color straight(Color premultiplied) { return premultiplied.shaded(1 / premultiplied.a); }
@@ -26,6 +30,11 @@ Color sample(const Bitmap& source, Vec2 uv) {
                     unpack(source.at(static_cast<int>(high.x), static_cast<int>(y))), texel.x - low.x);
   };
   return gradient(row(low.y), row(high.y), texel.y - low.y);
+}
+
+float inkAt(const GlyphPicture& glyph, Vec2 pixel) {
+  if (!Rect{{}, Vec2(glyph.width, glyph.height)}.contains(pixel)) return 0;
+  return static_cast<float>(glyph.coverage[static_cast<int>(pixel.y) * glyph.width + static_cast<int>(pixel.x)]) / 255;
 }
 
 /// Gives the clear pixels of one row or column the colour of a shown one beside them, within `reach`.
@@ -60,64 +69,122 @@ void bleedIntoClearPixels(Bitmap& bitmap) {
 
 }  // namespace
 
+Paint Paint::selfContained(Function function) {
+  Paint paint(std::move(function));
+  paint.mayBorrow_ = false;
+  return paint;
+}
+
 Paint Paint::vertical(Color top, Color bottom) {
-  return Paint([=](Vec2 p, const Rect& bounds) {
+  return selfContained([=](Vec2 p, const Rect& bounds) {
     return gradient(bottom, top, fractionBetween(bounds.min.y, bounds.max.y, p.y));
   });
 }
 
 Paint Paint::horizontal(Color left, Color right) {
-  return Paint([=](Vec2 p, const Rect& bounds) {
+  return selfContained([=](Vec2 p, const Rect& bounds) {
     return gradient(left, right, fractionBetween(bounds.min.x, bounds.max.x, p.x));
   });
 }
 
 Paint Paint::linear(Vec2 from, Color fromColor, Vec2 to, Color toColor) {
-  return Paint([=](Vec2 p, const Rect&) {
+  return selfContained([=](Vec2 p, const Rect&) {
     return gradient(fromColor, toColor, dot(p - from, to - from) / lengthSquared(to - from));
   });
 }
 
 Paint Paint::radial(Vec2 center, float radius, Color inner, Color outer) {
-  return Paint([=](Vec2 p, const Rect&) { return gradient(inner, outer, distance(p, center) / radius); });
+  return selfContained([=](Vec2 p, const Rect&) { return gradient(inner, outer, distance(p, center) / radius); });
 }
+
+/// Some rows of the picture while they are painted.
+class Painter::Band {
+ public:
+  Band(const Painter& painter, int firstRow, int endRow)
+      : pixelsPerUnit_(painter.pixelsPerUnit_),
+        rows_{{0, firstRow}, {painter.width_, endRow}},
+        width_(painter.width_),
+        start_(static_cast<std::ptrdiff_t>(firstRow) * width_),
+        pixels_(static_cast<std::size_t>(endRow - firstRow) * width_, kClear) {
+    if (!painter.settled_.empty()) std::copy_n(painter.settled_.begin() + start_, pixels_.size(), pixels_.begin());
+  }
+
+  /// Where its pixels begin in the whole picture.
+  std::ptrdiff_t start() const { return start_; }
+  /// Premultiplied by alpha.
+  const std::vector<Color>& pixels() const { return pixels_; }
+  float pixelsPerUnit() const { return pixelsPerUnit_; }
+  float coverage(float distance) const { return clamp01(0.5f - distance * pixelsPerUnit_); }
+  float unclipped(Vec2 point) const { return clip ? coverage(clip->distance(point)) : 1; }
+
+  template <class Visit>
+  void forEachPixel(const Rect& area, Visit visit) {
+    const glm::ivec2 first(glm::clamp(glm::floor(area.min * pixelsPerUnit_) - 1.f, rows_.min, rows_.max));
+    const glm::ivec2 end(glm::clamp(glm::ceil(area.max * pixelsPerUnit_) + 1.f, rows_.min, rows_.max));
+    for (int y = first.y; y < end.y; ++y) {
+      Color* row = &pixels_[static_cast<std::ptrdiff_t>(y) * width_ - start_];
+      for (int x = first.x; x < end.x; ++x) visit(row[x], (Vec2(x, y) + 0.5f) / pixelsPerUnit_);
+    }
+  }
+
+  /// Lays `paint` on the pixels of an area, each by its share.
+  template <class ShareAt>
+  void cover(const Rect& area, const Paint& paint, const Rect& paintBounds, ShareAt shareAt) {
+    forEachPixel(area, [&](Color& pixel, Vec2 point) {
+      const float share = shareAt(point);
+      if (share <= 0) return;
+      const Color color = paint.at(point, paintBounds);
+      const float alpha = color.a * share * unclipped(point);
+      pixel = color.withAlpha(1) * alpha + pixel * (1 - alpha);
+    });
+  }
+
+  const Shape* clip = nullptr;
+
+ private:
+  float pixelsPerUnit_;
+  Rect rows_;
+  int width_;
+  std::ptrdiff_t start_;
+  std::vector<Color> pixels_;
+};
 
 Painter::Painter(Vec2 size, float pixelsPerUnit)
     : size_(size),
       pixelsPerUnit_(pixelsPerUnit),
       width_(std::max(1, roundHalfAwayFromZero(size.x * pixelsPerUnit))),
-      height_(std::max(1, roundHalfAwayFromZero(size.y * pixelsPerUnit))),
-      pixels_(static_cast<std::size_t>(width_) * height_, kClear) {}
+      height_(std::max(1, roundHalfAwayFromZero(size.y * pixelsPerUnit))) {}
 
-template <class Visit>
-void Painter::forEachPixel(const Rect& area, Visit visit) {
-  const Vec2 limit(width_, height_);
-  const Vec2 first = glm::clamp(glm::floor(area.min * pixelsPerUnit_) - 1.f, Vec2(), limit);
-  const Vec2 end = glm::clamp(glm::ceil(area.max * pixelsPerUnit_) + 1.f, Vec2(), limit);
-  for (int y = static_cast<int>(first.y); y < static_cast<int>(end.y); ++y) {
-    for (int x = static_cast<int>(first.x); x < static_cast<int>(end.x); ++x) {
-      visit(pixels_[static_cast<std::size_t>(y) * width_ + x], (Vec2(x, y) + 0.5f) / pixelsPerUnit_);
-    }
-  }
+Painter& Painter::add(const Paint& paint, Stroke stroke) {
+  strokes_.emplace_back([clip = clip_, stroke = std::move(stroke)](Band& band) {
+    band.clip = clip.get();
+    stroke(band);
+  });
+  if (!paint.mayBorrow()) return *this;
+  settled_.resize(static_cast<std::size_t>(width_) * height_, kClear);
+  paintBands([this](const Band& band) { std::ranges::copy(band.pixels(), settled_.begin() + band.start()); });
+  strokes_.clear();
+  return *this;
 }
 
-void Painter::blend(Color& pixel, Vec2 point, Color color, float share) const {
-  const float alpha = color.a * share * (clip_ ? coverage(clip_->distance(point)) : 1);
-  pixel = color.withAlpha(1) * alpha + pixel * (1 - alpha);
+void Painter::paintBands(const std::function<void(const Band&)>& take) const {
+  const int rows = std::max(kPixelsInBand / width_, 1);
+  Jobs::parallelFor((height_ + rows - 1) / rows, [&](int index) {
+    Band band(*this, index * rows, std::min((index + 1) * rows, height_));
+    for (const Stroke& stroke : strokes_) stroke(band);
+    take(band);
+  });
 }
 
 Painter& Painter::fill(const Paint& paint) {
-  const Rect all{{}, size_};
-  forEachPixel(all, [&](Color& pixel, Vec2 point) { blend(pixel, point, paint.at(point, all), 1); });
-  return *this;
+  return add(paint,
+             [paint, all = Rect{{}, size_}](Band& band) { band.cover(all, paint, all, [](Vec2) { return 1.f; }); });
 }
 
 Painter& Painter::fill(const Shape& shape, const Paint& paint) {
-  forEachPixel(shape.bounds(), [&](Color& pixel, Vec2 point) {
-    const float share = coverage(shape.distance(point));
-    if (share > 0) blend(pixel, point, paint.at(point, shape.bounds()), share);
+  return add(paint, [=](Band& band) {
+    band.cover(shape.bounds(), paint, shape.bounds(), [&](Vec2 point) { return band.coverage(shape.distance(point)); });
   });
-  return *this;
 }
 
 Painter& Painter::stroke(const Shape& shape, float width, const Paint& paint) {
@@ -131,18 +198,16 @@ Painter& Painter::border(const Shape& shape, float width, const Paint& paint) {
 Painter& Painter::shadow(const Shape& shape, const Paint& paint, float blur, Vec2 offset) {
   const Shape cast = shape.moved(offset);
   if (blur <= 0) return fill(cast, paint);
-  forEachPixel(cast.grown(blur).bounds(), [&](Color& pixel, Vec2 point) {
-    const float share = smoothStep(blur, -blur, cast.distance(point));
-    if (share > 0) blend(pixel, point, paint.at(point, cast.bounds()), share);
+  return add(paint, [=, area = cast.grown(blur).bounds()](Band& band) {
+    band.cover(area, paint, cast.bounds(), [&](Vec2 point) { return smoothStep(blur, -blur, cast.distance(point)); });
   });
-  return *this;
 }
 
 Painter& Painter::erase(const Shape& shape) {
-  const Shape erased = clip_ ? shape & *clip_ : shape;
-  forEachPixel(erased.bounds(),
-               [&](Color& pixel, Vec2 point) { pixel = pixel * (1 - coverage(erased.distance(point))); });
-  return *this;
+  return add(kClear, [erased = clip_ ? shape & *clip_ : shape](Band& band) {
+    band.forEachPixel(erased.bounds(),
+                      [&](Color& pixel, Vec2 point) { pixel = pixel * (1 - band.coverage(erased.distance(point))); });
+  });
 }
 
 Painter& Painter::text(std::string_view text, const Rect& box, const TextStyle& style, const Paint& paint) {
@@ -154,12 +219,9 @@ Painter& Painter::text(std::string_view text, const Rect& box, const TextStyle& 
         Font::render(character.code, style.bold, layout.size * pixelsPerUnit_, glm::fract(pen.x));
     const Vec2 corner(std::floor(pen.x) + static_cast<float>(glyph.left),
                       std::round(pen.y) + static_cast<float>(glyph.bottom));
-    const Rect inGlyph{{}, Vec2(glyph.width, glyph.height)};
-    forEachPixel({corner / pixelsPerUnit_, (corner + inGlyph.max) / pixelsPerUnit_}, [&](Color& pixel, Vec2 point) {
-      const Vec2 at = point * pixelsPerUnit_ - corner;
-      if (!inGlyph.contains(at)) return;
-      const std::uint8_t ink = glyph.coverage[static_cast<int>(at.y) * glyph.width + static_cast<int>(at.x)];
-      blend(pixel, point, paint.at(point, bounds), static_cast<float>(ink) / 255);
+    const Rect area{corner / pixelsPerUnit_, (corner + Vec2(glyph.width, glyph.height)) / pixelsPerUnit_};
+    add(paint, [=](Band& band) {
+      band.cover(area, paint, bounds, [&](Vec2 point) { return inkAt(glyph, point * band.pixelsPerUnit() - corner); });
     });
   }
   return *this;
@@ -172,20 +234,25 @@ Painter& Painter::picture(const Bitmap& source, const Rect& box, Color tint) {
 }
 
 Painter& Painter::clip(std::optional<Shape> shape) {
-  clip_ = std::move(shape);
+  clip_ = shape ? std::make_shared<Shape>(std::move(*shape)) : nullptr;
   return *this;
 }
 
 Bitmap Painter::bitmap() const {
   Bitmap bitmap(width_, height_);
-  std::transform(pixels_.begin(), pixels_.end(), bitmap.data(),
-                 [](Color pixel) { return pack(pixel.a > 0 ? straight(pixel) : kClear); });
+  paintBands([&](const Band& band) {
+    std::ranges::transform(band.pixels(), bitmap.data() + band.start(),
+                           [](Color pixel) { return pack(pixel.a > 0 ? straight(pixel) : kClear); });
+  });
   bleedIntoClearPixels(bitmap);
   return bitmap;
 }
 
 std::shared_ptr<Texture> Painter::texture(bool repeats) const {
-  return std::make_shared<Texture>(bitmap(), Sampling{.repeat = repeats, .mipmaps = true});
+  const Sampling sampling{.repeat = repeats, .mipmaps = true};
+  if (!settled_.empty()) return std::make_shared<Texture>(bitmap(), sampling);
+  return Texture::paintedLater(
+      width_, height_, [painter = *this] { return painter.bitmap(); }, sampling);
 }
 
 std::shared_ptr<Sprite> Painter::sprite(Vec4 border) const {

@@ -27,7 +27,8 @@ class Paint {
   using Function = std::function<Color(Vec2 point, const Rect& bounds)>;
 
   Paint(Color color) : color_(color) {}  // NOLINT(google-explicit-constructor)
-  explicit Paint(Function function) : function_(std::move(function)) {}
+  /// It may refer to the caller's variables, and is called from several threads at once.
+  explicit Paint(Function function) : function_(std::move(function)), mayBorrow_(true) {}
 
   /// Across whatever shape it fills.
   static Paint vertical(Color top, Color bottom);
@@ -36,13 +37,18 @@ class Paint {
   static Paint radial(Vec2 center, float radius, Color inner, Color outer);
 
   Color at(Vec2 point, const Rect& bounds) const { return function_ ? function_(point, bounds) : color_; }
+  bool mayBorrow() const { return mayBorrow_; }
 
  private:
+  static Paint selfContained(Function function);
+
   Color color_;
   Function function_;
+  bool mayBorrow_ = false;
 };
 
-/// Draws in units, from the bottom left with y up; each stroke goes over what is there.
+/// Draws in units, from the bottom left with y up; each stroke goes over what is there. Strokes are only noted, and
+/// become pixels when those are needed, so a picture that is never shown costs next to nothing.
 class Painter {
  public:
   /// Starts clear. A sprite from it measures `size` canvas units whatever the density.
@@ -77,18 +83,21 @@ class Painter {
   std::shared_ptr<Sprite> sprite(Vec4 border) const;
 
  private:
-  template <class Visit>
-  void forEachPixel(const Rect& area, Visit visit);
-  float coverage(float distance) const { return clamp01(0.5f - distance * pixelsPerUnit_); }
-  void blend(Color& pixel, Vec2 point, Color color, float share) const;
+  class Band;
+  using Stroke = std::function<void(Band&)>;
+
+  Painter& add(const Paint& paint, Stroke stroke);
+  /// Hands over the finished rows, a few at a time and from several threads.
+  void paintBands(const std::function<void(const Band&)>& take) const;
 
   Vec2 size_;
   float pixelsPerUnit_;
   int width_;
   int height_;
-  /// Premultiplied by alpha.
-  std::vector<Color> pixels_;
-  std::optional<Shape> clip_;
+  /// What lies under the strokes, premultiplied by alpha. Empty until a paint that could not wait has been used.
+  std::vector<Color> settled_;
+  std::vector<Stroke> strokes_;
+  std::shared_ptr<const Shape> clip_;
 };
 
 }  // namespace lumbreck::ui

@@ -14,7 +14,7 @@ class Shape {
  public:
   using Distance = std::function<float(Vec2)>;
 
-  /// `distance` is negative inside; `bounds` holds all of the inside.
+  /// `distance` is negative inside; `bounds` holds all of the inside. The function must own what it captures.
   Shape(Rect bounds, Distance distance) : bounds_(bounds), distance_(std::move(distance)) {}
 
   static Shape circle(Vec2 center, float radius);

@@ -55,7 +55,7 @@ bool inCamera(Vec2 p) {
 
 ui::SpritePtr HudButtonIcons::Get(std::string_view name) {
   return Resources::cached<Sprite>("HUD " + std::string(name), [name] {
-    return TrainControlArt::fromPixels(kIconPixels, kIconPixels, [name](Vec2 pixel) {
+    return TrainControlArt::fromPixels(kIconPixels, kIconPixels, [name = std::string(name)](Vec2 pixel) {
       const Vec2 point = pixel * (kDesignSize / kIconPixels);
       const auto inside = std::count_if(kSampleOffsets.begin(), kSampleOffsets.end(),
                                         [&](const Vec2& offset) { return Inside(name, point + offset); });

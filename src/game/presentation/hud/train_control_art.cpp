@@ -80,7 +80,7 @@ ui::SpritePtr TrainControlArt::Draw(int w, int h, float radius, Color edgeTop, C
                                     Color top, Color bottom) {
   const Rect panel{{}, Vec2(w, h)};
   const bool isBrake = w == kBrakeWidth && h == kBrakeHeight;
-  return fromPixels(w * kPixelsPerUnit, h * kPixelsPerUnit, [&](Vec2 pixel) {
+  return fromPixels(w * kPixelsPerUnit, h * kPixelsPerUnit, [=](Vec2 pixel) {
     const Vec2 point = pixel / Vec2(kPixelsPerUnit);
     const float height = point.y / panel.max.y;
     const float outside = ui::distanceToRoundedBox(point, panel, radius);
@@ -99,11 +99,14 @@ ui::Node TrainControlArt::Label(ui::Node parent, const std::string& text, Vec2 s
 }
 
 ui::SpritePtr TrainControlArt::fromPixels(int width, int height, const std::function<Color(Vec2)>& colorAt) {
-  Bitmap pixels(width, height);
-  Jobs::parallelFor(height, [&](int y) {
-    for (int x = 0; x < width; ++x) pixels.at(x, y) = pack(colorAt(Vec2(x, y) + 0.5f));
-  });
-  return ui::spriteOf(std::move(pixels));
+  const auto paint = [=] {
+    Bitmap pixels(width, height);
+    Jobs::parallelFor(height, [&](int y) {
+      for (int x = 0; x < width; ++x) pixels.at(x, y) = pack(colorAt(Vec2(x, y) + 0.5f));
+    });
+    return pixels;
+  };
+  return ui::spriteOf(Texture::paintedLater(width, height, paint, {.mipmaps = true}));
 }
 
 }  // namespace lumbreck

@@ -27,7 +27,8 @@ struct TrainControlArt {
   /// Bold, centred and shadowed.
   static ui::Node Label(ui::Node parent, const std::string& text, Vec2 size, Vec2 position, int fontSize);
 
-  /// A sprite from the colour at the middle of each pixel, measured from the bottom left. Rows are drawn in parallel.
+  /// A sprite from the colour at the middle of each pixel, measured from the bottom left. It is drawn when first
+  /// needed, rows in parallel, so `colorAt` must own what it captures.
   static ui::SpritePtr fromPixels(int width, int height, const std::function<Color(Vec2)>& colorAt);
 };
 
