@@ -20,5 +20,10 @@ void main() {
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
 
-void main() { outColor = texture(_MainTex, vUv) * vColor; }
+void main() {
+  outColor = vColor;
+#ifdef TEXTURED
+  outColor *= texture(_MainTex, vUv);
+#endif
+}
 #endif

@@ -16,6 +16,8 @@ namespace lumbreck {
 namespace {
 
 constexpr int kHeaviestCareerLevel = 22;
+/// How long a scene that has no bot, such as the menu, is watched.
+constexpr float kWatchSeconds = 20;
 constexpr int kStretches = 12;
 constexpr double kStretchWallSeconds = 1.2;
 /// A stretch begins by uploading all that has come into view since the last, which real play spreads out.
@@ -25,6 +27,7 @@ constexpr long kKbPerMb = 1024;
 
 struct Measurements {
   double loadMs = 0;
+  double firstPictureMs = 0;
   std::vector<double> simulationMs;
   std::vector<double> frameMs;
   std::vector<double> triangles;
@@ -65,7 +68,11 @@ class Bench {
     enterLevel(player, level_);
     const double loadMs = stopwatch_.lapMs();
     game.afterFrame = [&] { afterFrame(game); };
-    solveCurrentLevel(player);
+    if (botForCurrentLevel()) {
+      solveCurrentLevel(player);
+    } else {
+      game.wait(kWatchSeconds);
+    }
     return loadMs;
   }
 
@@ -77,6 +84,7 @@ class Bench {
     const bool draws = !warm || wallSeconds() < stretchEnd_;
     if (draws) application.draw();
     const double frameMs = stopwatch_.lapMs();
+    if (frame_ == 1) results_.firstPictureMs = frameMs;
     if (!draws || !warm) return;
     results_.frameMs.push_back(frameMs);
     results_.triangles.push_back(application.frameStats().triangles);
@@ -112,6 +120,7 @@ std::string report(int level, int quality, const Measurements& measured) {
   JsonWriter json;
   json.beginObject().field("level", level).field("quality", quality);
   json.key("load_ms").raw(milliseconds(measured.loadMs));
+  json.key("first_picture_ms").raw(milliseconds(measured.firstPictureMs));
   json.key("sim_ms").raw(milliseconds(median(measured.simulationMs)));
   json.key("frame_ms").raw(milliseconds(median(measured.frameMs)));
   json.key("frame_p99_ms").raw(milliseconds(percentile(measured.frameMs, 0.99)));

@@ -79,7 +79,7 @@ vec3 sun(vec3 direction) {
          saturate(uSkySun.y * 12.0 + 1.0);
 }
 
-#ifdef CHANGING_SKY
+#if defined(CHANGING_SKY) && defined(AFTER_DARK)
 vec3 moonAndStars(vec3 direction) {
   // The moon stands opposite the sun but lower, where a driver can see it.
   vec3 toMoon = direction + normalize(uSkySun.xyz * vec3(1.0, 0.15, 1.0));

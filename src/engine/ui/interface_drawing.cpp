@@ -1,3 +1,5 @@
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/stencil.h"
 #include "engine/ui/walk.h"

@@ -149,6 +149,34 @@ TEST_F(PictureTest, CamerasStackByDepthAndDrawTheirLayersWithinReach) {
   EXPECT_TRUE(looksLike(colorAt({-9, 4, 0}), kBlue));
 }
 
+TEST_F(PictureTest, SlantingEdgesAreSmoothedAtHighQualityOnly) {
+  addFlatBox({}, kWhite).object().setRotation(axisAngle(kForward, 12));
+  const auto greyPixels = [this] {
+    const Bitmap picture = draw();
+    return std::count_if(picture.data(), picture.data() + picture.width() * picture.height(),
+                         [](Color32 pixel) { return pixel.g > 40 && pixel.g < 215; });
+  };
+  EXPECT_GT(greyPixels(), 30);
+  EXPECT_TRUE(looksLike(colorAt({}), kWhite));
+  Quality::setLevel(2);
+  EXPECT_EQ(greyPixels(), 0);
+}
+
+TEST_F(PictureTest, ATexturePaintedLaterIsPaintedOnceAndOnlyWhenItShows) {
+  const auto paintings = std::make_shared<int>(0);
+  MeshRenderer& box = addFlatBox({0, 0, -50}, kWhite);
+  box.material->setTexture("_MainTex", Texture::paintedLater(2, 2, [paintings] {
+                             ++*paintings;
+                             return Bitmap(2, 2, kGreen);
+                           }));
+  draw();
+  EXPECT_EQ(*paintings, 0);
+  box.object().setPosition({});
+  draw();
+  EXPECT_TRUE(looksLike(colorAt({}), kGreen));
+  EXPECT_EQ(*paintings, 1);
+}
+
 TEST_F(PictureTest, TheOverlayShowsACamerasTextureUprightAndClipped) {
   addFlatBox({0, 3, 0}, kRed);
   camera.target = std::make_shared<Texture>(Bitmap(64, 64));
@@ -161,7 +189,10 @@ TEST_F(PictureTest, TheOverlayShowsACamerasTextureUprightAndClipped) {
                                      {{100, 0}, {1, 0}, white}},
                         .indices = {0, 1, 2, 0, 2, 3},
                         .batches = {{.texture = camera.target, .clip = {{0, 0}, {80, 100}}, .indexCount = 6}}};
+  camera.waitsUntilShown = true;
   draw();
+  EXPECT_TRUE(camera.isEnabled());
+  draw(overlay);
   EXPECT_FALSE(camera.isEnabled());
   const Bitmap picture = draw(overlay);
   EXPECT_TRUE(looksLike(unpack(picture.at(50, 76)), kRed));

@@ -59,5 +59,17 @@ TEST(PainterTest, EdgesAreSmoothAndKeepTheirColour) {
   EXPECT_EQ(picture.at(12, 20).a, 0);
 }
 
+TEST(PainterTest, APaintThatRefersToAVariableIsUsedAtOnceAndInItsTurn) {
+  Painter painter({200, 200});
+  Color borrowed = kBlue;
+  painter.fill(kRed).fill(Shape::box({0, 0}, {100, 200}), Paint([&](Vec2, const Rect&) { return borrowed; }));
+  painter.fill(Shape::box({0, 0}, {200, 100}), kWhite);
+  borrowed = kBlack;
+  const std::shared_ptr<Texture> texture = painter.texture();
+  EXPECT_EQ(texture->pixels().at(50, 150), pack(kBlue));
+  EXPECT_EQ(texture->pixels().at(150, 150), pack(kRed));
+  EXPECT_EQ(texture->pixels().at(50, 50), pack(kWhite));
+}
+
 }  // namespace
 }  // namespace lumbreck::ui

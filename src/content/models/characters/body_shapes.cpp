@@ -125,8 +125,13 @@ void rigCharacterMesh(MeshData& mesh, Build build, float legBlend) {
       if (lengthSquared(move) > square(kSmallestMove))
         blend.offsets.push_back({index, move, turnOf(shape, vertex, move, build)});
     }
+    blend.offsets.shrink_to_fit();
     if (!blend.offsets.empty()) mesh.blendShapes.push_back(std::move(blend));
   }
+  // A whole wardrobe stays in memory.
+  mesh.vertices.shrink_to_fit();
+  mesh.indices.shrink_to_fit();
+  mesh.skin.shrink_to_fit();
 }
 
 }  // namespace lumbreck

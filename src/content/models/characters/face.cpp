@@ -6,9 +6,9 @@
 namespace lumbreck {
 namespace {
 
-constexpr float kBodyCell = 0.017f;
-constexpr float kHeadCell = 0.0055f;
-constexpr float kHandCell = 0.0065f;
+constexpr float kBodyCell = 0.022f;
+constexpr float kHeadCell = 0.0062f;
+constexpr float kHandCell = 0.008f;
 /// The finely meshed head and hands take over from the body here, with a little overlap.
 constexpr float kNeckSeam = 1.452f;
 constexpr float kWristSeam = kArmLength - 0.035f;

@@ -7,7 +7,7 @@
 namespace lumbreck {
 namespace {
 
-constexpr float kClothCell = 0.0155f;
+constexpr float kClothCell = 0.021f;
 constexpr float kCreaseReach = 0.03f;
 constexpr float kWidestRim = 0.03f;
 /// Skin stays visible this far in from a hem, so that no gap opens when a limb bends.

@@ -31,7 +31,8 @@ void OverlayPass::draw(const Overlay& overlay, const std::shared_ptr<Texture>& f
     const glm::ivec2 low(round(clamp(batch.clip.min, Vec2(), size)));
     const glm::ivec2 high(round(clamp(batch.clip.max, Vec2(low), size)));
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
-    if (!gpu_.useShader("Hidden/Overlay", "", {.mainTexture = &batch.texture, .material = &screen})) break;
+    const char* variant = batch.texture ? "TEXTURED" : "";
+    if (!gpu_.useShader("Hidden/Overlay", variant, {.mainTexture = &batch.texture, .material = &screen})) break;
     gpu_.drawTriangles(static_cast<int>(batch.firstIndex), static_cast<int>(batch.indexCount));
   }
   glDisable(GL_SCISSOR_TEST);

@@ -17,7 +17,7 @@ constexpr std::size_t kMostMultisampledBuffers = 3;
 constexpr float kShadowSlopeBias = 1.5f;
 constexpr float kShadowConstantBias = 4;
 /// A software rasteriser starts filling pixels on its other threads only when it is flushed.
-constexpr int kTrianglesPerFlush = 20000;
+constexpr int kTrianglesPerFlush = 10000;
 constexpr int kSkyCells = 16;
 constexpr int kIndicesPerSkyRow = 6 * kSkyCells;
 
@@ -219,8 +219,9 @@ void ScenePass::drawInstances(const DrawBatch& batch) {
 
 void ScenePass::drawSky(const View& view) {
   const int lowRows = rowsBelowHorizon(view);
+  const bool isAfterDark = RenderSettings::current().globals.getFloat("_SkyNight") > 0;
   drawSkyRows(0, lowRows, "BELOW_HORIZON");
-  drawSkyRows(lowRows, kSkyCells - lowRows, "");
+  drawSkyRows(lowRows, kSkyCells - lowRows, isAfterDark ? "AFTER_DARK" : "");
 }
 
 void ScenePass::drawSkyRows(int firstRow, int rowCount, const char* variant) {
