@@ -24,6 +24,9 @@ constexpr float kRailPieceLength = 20;
 constexpr float kRailsPaintedFrom = 42;
 constexpr float kSleepersPaintedFrom = 30;
 constexpr float kTightCurveStep = 2;
+constexpr float kBandStep = 5;
+/// Dioramas are seen through longer lenses.
+constexpr float kDioramaPaintedFrom = 80;
 constexpr float kBandHeight = -0.19f;
 constexpr int kUnderOtherBlendedThings = -10;
 /// The metres that the ballast's texture covers.
@@ -96,7 +99,7 @@ std::shared_ptr<Material> paintedTrackMaterial() {
 }
 
 /// The band on which the track's shader paints sleepers and rails, in step with the real ones.
-std::shared_ptr<Mesh> bandAlong(const Course& track, float from, float to, const Palette& palette, float step = 5) {
+std::shared_ptr<Mesh> bandAlong(const Course& track, float from, float to, const Palette& palette, float step) {
   constexpr float kHalfWidth = 1.6f;
   const float sleepersPerMetre =
       static_cast<float>(spacedAlong(0, track.length(), kSleeperSpacing).size()) / track.length();
@@ -132,8 +135,9 @@ void addBed(SceneObject& root, const Course& track, const TrackOptions& options)
     MeshRenderer& bed = addPiece(root, "Ballast", bedAlong(path, palette), options.simplifies ? 900 : kInfinity);
     bed.material = ballastMaterial();
     bed.sortingOrder = Renderer::kGroundOrder - 1;
-    if (!options.simplifies) continue;
-    MeshRenderer& band = addPiece(root, "PaintedTrack", bandAlong(track, ends[i - 1], ends[i], palette), 600);
+    if (options.paintedOnly) continue;
+    const float step = options.simplifies ? kBandStep : kTightCurveStep;
+    MeshRenderer& band = addPiece(root, "PaintedTrack", bandAlong(track, ends[i - 1], ends[i], palette, step), options.simplifies ? 600 : kInfinity);
     band.material = paintedTrackMaterial();
     band.sortingOrder = kUnderOtherBlendedThings;
   }
@@ -146,7 +150,7 @@ void addRails(SceneObject& root, const Course& track, const TrackOptions& option
     const Points path = simplified(lappingPath(track, ends[i - 1], ends[i]), 0.004f);
     MeshBuilder mesh;
     for (const float lateral : {-kHalfGauge, kHalfGauge}) addRail(mesh, path, lateral);
-    addPiece(root, "Rails", mesh.build(), options.simplifies ? kRailsPaintedFrom : kInfinity);
+    addPiece(root, "Rails", mesh.build(), options.simplifies ? kRailsPaintedFrom : kDioramaPaintedFrom);
   }
 }
 
@@ -203,7 +207,7 @@ void addSleepers(SceneObject& root, std::vector<ScatterInstance> sleepers, const
   auto& renderer = root.addChild("Sleepers").add<ScatterRenderer>(mesh.shadeGround(0.1f, 0.25f, kBallastTop).build());
   renderer.castsShadows = false;
   renderer.setInstances(std::move(sleepers));
-  if (options.simplifies) renderer.lods = {{kSleepersPaintedFrom, nullptr}};
+  renderer.lods = {{options.simplifies ? kSleepersPaintedFrom : kDioramaPaintedFrom, nullptr}};
 }
 
 /// Faces +z, with the track running up to it from there.

@@ -6,8 +6,10 @@
 #include "engine/render/gl/view_block.h"
 #include "engine/render/primitives.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sky.h"
 #include "engine/render/view/shader_variants.h"
+#include "engine/scene/scenes.h"
 
 namespace lumbreck {
 namespace {
@@ -134,6 +136,10 @@ void ScenePass::drawInto(GLuint framebuffer, glm::ivec2 size, const Camera& came
 
 void ScenePass::rehearse(const Camera& camera, const std::shared_ptr<Texture>& image) {
   const View view(camera);
+  for (const Ref<Renderer>& renderer : Scenes::findAll<Renderer>()) {
+    const auto texture = renderer->material ? renderer->material->getTexture("_MainTex") : nullptr;
+    if (texture && !texture->isBlank()) gpu_.assets.upload(texture);
+  }
   upload(view, {.instances = {DrawInstance{}}});
   if (view.shadow) drawShadowMap(*view.shadow, {});
   glBindFramebuffer(GL_FRAMEBUFFER, gpu_.assets.framebufferOf(image, true));
