@@ -19,6 +19,8 @@ struct DataFolder {
 };
 
 PerRun<DataFolder> dataFolder;
+/// Outlasts a run, which reads content from its first moment.
+std::string otherContentFolder;
 
 std::string joined(std::string_view folder, std::string_view name) {
   if (name.starts_with('/')) name.remove_prefix(1);
@@ -43,8 +45,10 @@ std::string environment(const char* name) {
 
 std::string contentPath(std::string_view relativePath) {
   static const std::string folder = findContentFolder();
-  return joined(folder, relativePath);
+  return joined(otherContentFolder.empty() ? folder : otherContentFolder, relativePath);
 }
+
+void useContentFolder(std::string folder) { otherContentFolder = std::move(folder); }
 
 std::string savedDataPath(std::string_view fileName) {
   if (dataFolder->path.empty()) dataFolder->path = dataFolder->temporary.emplace().path();

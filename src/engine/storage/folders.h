@@ -8,6 +8,9 @@ namespace lumbreck {
 
 /// The path of a file in the game's `data/` folder, such as "shaders/sky.frag". Safe on any thread.
 std::string contentPath(std::string_view relativePath);
+/// Reads the content from another folder until the process ends; empty goes back to the game's own. Call it between
+/// runs.
+void useContentFolder(std::string folder);
 
 /// The path of a file in the player's data folder. A run that has been given none gets a temporary one.
 std::string savedDataPath(std::string_view fileName);
