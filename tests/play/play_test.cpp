@@ -4,7 +4,7 @@
 
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
-#include "game/levels/level_identity.h"
+#include "playtest/menu_route.h"
 
 namespace lumbreck {
 
@@ -30,14 +30,7 @@ void PlayTest::restart() {
   player_.emplace(game_.emplace(options));
 }
 
-void PlayTest::bootToMenu(std::string_view consent) {
-  const auto inMenu = [] { return LevelIdentity::CurrentId() == kMenuId; };
-  game().boot();
-  player().waitFor("the consent form or the menu", [&] { return inMenu() || Player::canTap(consent); });
-  if (!inMenu()) player().tap(consent);
-  player().waitFor("the menu", inMenu);
-  game().finishLoading();
-}
+void PlayTest::bootToMenu(std::string_view consent) { menu_route::bootToMenu(player(), consent); }
 
 Outcome PlayTest::outcome() {
   const std::unique_ptr<Bot> bot = botForCurrentLevel();

@@ -5,7 +5,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/builder.h"
 #include "play/play_test.h"
-#include "playtest/monkey.h"
+#include "playtest/monkey/live_controls.h"
 
 namespace lumbreck {
 namespace {

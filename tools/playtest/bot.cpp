@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "kits/ads/house/house_screen.h"
 #include "playtest/player.h"
@@ -16,9 +17,9 @@ constexpr int kSpareFinger = 9;
 /// For as long as a bot plays: limits its time, and closes the advertisements that would hold its level still.
 class Supervision {
  public:
-  explicit Supervision(SimulatedGame& game)
+  explicit Supervision(SimulatedGame& game, double seconds = kLongestLevelSeconds)
       : game_(game),
-        earlierDeadline_(std::exchange(game.deadlineSeconds, game.elapsedSeconds() + kLongestLevelSeconds)),
+        earlierDeadline_(std::exchange(game.deadlineSeconds, game.elapsedSeconds() + seconds)),
         earlierAfterFrame_(game.afterFrame) {
     game.afterFrame = [this] {
       closeAdvertisement();
@@ -27,6 +28,7 @@ class Supervision {
   }
   Supervision(const Supervision&) = delete;
   ~Supervision() {
+    if (fingerIsDown_) InputFeed::release(kSpareFinger);
     game_.deadlineSeconds = earlierDeadline_;
     game_.afterFrame = earlierAfterFrame_;
   }
@@ -58,6 +60,20 @@ const Mode& modeNamed(std::string_view name) {
   throw PlayError("there is no mode \"" + std::string(name) + "\"; the modes are:" + known);
 }
 
+std::vector<const Mode*> modesNamed(const std::vector<std::string>& names) {
+  std::vector<const Mode*> chosen;
+  for (const std::string& name : names) chosen.push_back(&modeNamed(name));
+  if (names.empty()) {
+    for (const Mode& mode : modes()) chosen.push_back(&mode);
+  }
+  return chosen;
+}
+
+void enterLevelOf(Player& player, const Mode& mode, int level) {
+  const Supervision supervision(player.game());
+  mode.enter(player, level);
+}
+
 void enterLevel(Player& player, int levelId) {
   for (const Mode& mode : modes()) {
     if (mode.levelsAreIds && mode.levels.contains(levelId)) return mode.enter(player, levelId);
@@ -80,6 +96,19 @@ void solveCurrentLevel(Player& player) {
   bot->play(player);
   if (bot->outcome() == Outcome::Lost) throw PlayError("the bot lost");
   if (bot->outcome() == Outcome::None) throw PlayError("the bot stopped before the level ended");
+}
+
+void playForAWhile(Player& player, float seconds) {
+  const std::unique_ptr<Bot> bot = botForCurrentLevel();
+  if (!bot) return;
+  try {
+    const Supervision supervision(player.game(), seconds);
+    bot->play(player);
+  } catch (const std::exception& end) {
+    Log::info("The bot stops: {}", end.what());
+  }
+  for (int finger = 0; finger < kSpareFinger; ++finger) InputFeed::release(finger);
+  player.waitFrame();
 }
 
 }  // namespace lumbreck

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/levels/level_ids.h"
 
@@ -55,6 +56,10 @@ struct Mode {
 std::span<const Mode> modes();
 /// Throws for a name that is no mode's.
 const Mode& modeNamed(std::string_view name);
+/// No names is all of them.
+std::vector<const Mode*> modesNamed(const std::vector<std::string>& names);
+/// `mode.enter`, closing any advertisement that gets in the way.
+void enterLevelOf(Player& player, const Mode& mode, int level);
 /// Enters a level through the mode that has this id, or else loads it.
 void enterLevel(Player& player, int levelId);
 
@@ -62,5 +67,7 @@ void enterLevel(Player& player, int levelId);
 std::unique_ptr<Bot> botForCurrentLevel();
 /// Has the right bot play the current level. Throws unless it wins.
 void solveCurrentLevel(Player& player);
+/// Has it play for at most that long, however it fares, and lift its fingers.
+void playForAWhile(Player& player, float seconds);
 
 }  // namespace lumbreck

@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "engine/core/log.h"
 #include "engine/platform/host.h"
+#include "playtest/monkey/soak.h"
 #include "playtest/script.h"
 #include "playtest/sweep.h"
 
@@ -13,6 +14,7 @@ namespace lumbreck {
 namespace {
 
 constexpr int kMostJobs = 256;
+constexpr int kLongestVisitSeconds = 3600;
 
 void play(std::istream& lines, const SimulationOptions& options) {
   SimulatedGame game(options);
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
   keepHeapWarm();
   SimulationOptions simulation;
   SweepOptions sweepOptions{.jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()))};
+  SoakOptions soakOptions;
   std::string scriptPath;
   bool verbose = false;
 
@@ -48,11 +51,15 @@ int main(int argc, char** argv) {
   sweepCommand.words("MODE", sweepOptions.modes, "The modes to play (default: all)");
   sweepCommand.path("--shots", sweepOptions.shotsFolder, "A folder for screenshots and contact sheets");
   sweepCommand.number("--jobs", sweepOptions.jobs, 1, kMostJobs, "Levels played at once (default: one a core)");
+  CommandLine soakCommand = commandLine.command("soak", "Lets the monkey loose in one level of each mode");
+  soakCommand.words("MODE", soakOptions.modes, "The modes to visit (default: all)");
+  soakCommand.number("--seconds", soakOptions.secondsAVisit, 1, kLongestVisitSeconds, "Of each visit (default 120)");
+  soakCommand.flag("--accept-ads", soakOptions.acceptsAds, "Answer the consent form with Accept");
 
   return commandLine.run(argc, argv, [&] {
     if (verbose) Log::setThreshold(LogLevel::Info);
     if (sweepCommand.wasGiven()) return sweep(sweepOptions, simulation) ? EXIT_SUCCESS : EXIT_FAILURE;
-    play(scriptPath, simulation);
+    soakCommand.wasGiven() ? soak(soakOptions, simulation) : play(scriptPath, simulation);
     return EXIT_SUCCESS;
   });
 }

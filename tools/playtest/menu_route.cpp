@@ -22,6 +22,15 @@ void waitToLeaveMenu(Player& player) {
 
 }  // namespace
 
+void bootToMenu(Player& player, std::string_view consent) {
+  const auto inMenu = [] { return LevelIdentity::CurrentId() == kMenuId; };
+  player.game().boot();
+  player.waitFor("the consent form or the menu", [&] { return inMenu() || Player::canTap(consent); });
+  if (!inMenu()) player.tap(consent);
+  player.waitFor("the menu", inMenu);
+  player.game().finishLoading();
+}
+
 void clearWayTo(Player& player, std::string_view control) {
   for (float waited = 0; !Player::canTap(control); waited += kGlanceSeconds) {
     if (waited > kPatienceSeconds) throw PlayError(fmt::format("\"{}\" never came within reach", control));

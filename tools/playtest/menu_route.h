@@ -7,6 +7,9 @@
 
 namespace lumbreck::menu_route {
 
+/// From the splash, giving that answer if the consent form appears.
+void bootToMenu(Player& player, std::string_view consent);
+
 /// Taps away loading screens and advertisements until `control` is within reach.
 void clearWayTo(Player& player, std::string_view control);
 /// The same, and then taps it.

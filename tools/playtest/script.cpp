@@ -14,7 +14,7 @@
 #include "engine/ui/interface.h"
 #include "game/levels/level_identity.h"
 #include "playtest/bot.h"
-#include "playtest/monkey.h"
+#include "playtest/monkey/monkey.h"
 
 namespace lumbreck {
 namespace {

@@ -18,20 +18,11 @@ namespace {
 /// By the wall clock: the end of a level that hangs within one frame.
 constexpr unsigned kLongestTrialSeconds = 900;
 
-std::vector<const Mode*> chosenModes(const std::vector<std::string>& names) {
-  std::vector<const Mode*> chosen;
-  for (const std::string& name : names) chosen.push_back(&modeNamed(name));
-  if (names.empty()) {
-    for (const Mode& mode : modes()) chosen.push_back(&mode);
-  }
-  return chosen;
-}
-
 /// Each trial's process leaves its remark and its strip as files, and says by its exit status whether it passed.
 class Sweep {
  public:
   Sweep(const SweepOptions& options, const SimulationOptions& simulation)
-      : options_(options), simulation_(simulation), modes_(chosenModes(options.modes)) {
+      : options_(options), simulation_(simulation), modes_(modesNamed(options.modes)) {
     for (const Mode* mode : modes_) {
       for (int level = mode->levels.first; level <= mode->levels.last; ++level) trials_.push_back({mode, level});
     }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -48,6 +50,16 @@ bool report(const std::string& path, int error) {
     Log::error("Cannot save {}: {}", path, std::generic_category().message(error));
   }
   return error == 0;
+}
+
+/// A temporary file is named "NAME.PROCESS.tmp".
+bool isWriterGone(const fs::path& temporary) {
+  const std::string dotAndNumber = temporary.stem().extension();
+  if (dotAndNumber.empty()) return false;
+  const char* end = dotAndNumber.data() + dotAndNumber.size();
+  pid_t writer = 0;
+  if (std::from_chars(dotAndNumber.data() + 1, end, writer).ptr != end || writer <= 0) return false;
+  return ::kill(writer, 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
@@ -106,6 +118,15 @@ bool writeFile(const std::string& path, std::string_view contents, WriteCalls& c
   if (error == 0 && calls.rename(temporary, path) != 0) error = errno;
   if (error != 0) ::unlink(temporary.c_str());
   return report(path, error);
+}
+
+void removeAbandonedWrites(const std::string& path) {
+  const fs::path file = path;
+  for (const fs::path temporary : listFiles(file.parent_path(), ".tmp")) {
+    if (temporary.filename().native().starts_with(file.filename().native()) && isWriterGone(temporary)) {
+      ::unlink(temporary.c_str());
+    }
+  }
 }
 
 bool appendToFile(const std::string& path, std::string_view contents) {

@@ -19,6 +19,8 @@ bool makeFolder(const std::string& path);
 /// Writes a temporary file, syncs it and renames it over `path`, which therefore holds the old or the new contents
 /// whole. A failure is logged, once for as long as writes to that path keep failing.
 bool writeFile(const std::string& path, std::string_view contents);
+/// Removes the temporary files that killed processes left while writing `path`, or a file whose name begins with it.
+void removeAbandonedWrites(const std::string& path);
 /// Adds to the end of a log-like file, with none of `writeFile`'s guarantees.
 bool appendToFile(const std::string& path, std::string_view contents);
 /// Renames a damaged file to a name that is not yet taken, so that it is never overwritten. Returns that name.

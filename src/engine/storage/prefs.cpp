@@ -13,6 +13,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "engine/storage/json_writer.h"
+#include "engine/storage/prefs_spy.h"
 
 namespace lumbreck {
 namespace {
@@ -31,6 +32,7 @@ struct Store {
 };
 
 PerRun<Store> store;
+PerRun<PrefsSpy> spy;
 
 std::string copyPathOf(const std::string& path) { return path + ".bak"; }
 
@@ -40,6 +42,7 @@ void noteChange() {
 
 template <class T>
 T get(std::string_view key, T fallback) {
+  if (*spy) (*spy)(key);
   const auto found = store->values.find(key);
   const T* value = found == store->values.end() ? nullptr : std::get_if<T>(&found->second);
   return value ? *value : fallback;
@@ -92,6 +95,8 @@ std::string serialise(JsonWriter::Layout layout) {
 
 }  // namespace
 
+void spyOnPrefs(PrefsSpy newSpy) { spy = std::move(newSpy); }
+
 int Prefs::getInt(std::string_view key, int fallback) { return get(key, fallback); }
 float Prefs::getFloat(std::string_view key, float fallback) { return get(key, fallback); }
 std::string Prefs::getString(std::string_view key, std::string_view fallback) {
@@ -138,6 +143,7 @@ std::string Prefs::toJson() { return serialise(JsonWriter::Layout::OneLine); }
 
 void Prefs::open(std::string path) {
   *store = {.path = std::move(path)};
+  removeAbandonedWrites(store->path);
   // A player who deletes the file wants a fresh start, not the copy.
   if (!fileExists(store->path)) return;
   if (std::optional<Values> values = readValues(store->path)) {

@@ -1,7 +1,12 @@
 #include "engine/storage/prefs.h"
 
-#include <climits>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <climits>
+#include <csignal>
+
+#include "engine/core/random.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "support/engine_test.h"
@@ -62,6 +67,48 @@ TEST_F(PrefsTest, AnUnwritableFolderCostsOneLineAndSavingResumesWhenItCan) {
   makeFolder(folder.pathOf("absent"));
   runSeconds(6);
   EXPECT_TRUE(fileExists(folder.pathOf("absent/preferences.json")));
+}
+
+/// Saves ever more coins until it is killed, and tells `pipe` of each save that is complete.
+[[noreturn]] void saveForEver(const std::string& path, int pipe) {
+  Prefs::open(path);
+  while (true) {
+    const int coins = Prefs::addInt("coins", 1);
+    // The file's length varies, so that a mixture of two saves would show.
+    Prefs::setString("ballast", std::string(coins % 7 * 3000, 'x'));
+    Prefs::flush();
+    if (::write(pipe, &coins, sizeof coins) < 0) ::_exit(EXIT_FAILURE);
+  }
+}
+
+/// Returns the last number of coins that the process had flushed.
+int killWhileSaving(const std::string& path, int microseconds) {
+  int ends[2];
+  if (::pipe(ends) != 0) throw std::runtime_error("no pipe");
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("no process");
+  if (child == 0) saveForEver(path, ends[1]);
+  ::close(ends[1]);
+  int flushed = 0;
+  EXPECT_GT(::read(ends[0], &flushed, sizeof flushed), 0);
+  ::usleep(microseconds);
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  for (int later = 0; ::read(ends[0], &later, sizeof later) > 0;) flushed = later;
+  ::close(ends[0]);
+  return flushed;
+}
+
+TEST_F(PrefsTest, BeingKilledWhileSavingLosesNothingThatWasFlushedAndLeavesNoLitter) {
+  Random random(1);
+  for (int kill = 0; kill < 200; ++kill) {
+    const int flushed = killWhileSaving(path, random.rangeInt(0, 5000));
+    Prefs::open(path);
+    const int coins = Prefs::getInt("coins");
+    ASSERT_TRUE(coins == flushed || coins == flushed + 1) << coins << " after " << flushed;
+    ASSERT_EQ(std::ssize(Prefs::getString("ballast")), coins % 7 * 3000);
+    ASSERT_EQ(listFiles(folder.path()), (std::vector{path, path + ".bak"}));
+  }
 }
 
 }  // namespace

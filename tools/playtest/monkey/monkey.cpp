@@ -1,23 +1,24 @@
-#include "playtest/monkey.h"
+#include "playtest/monkey/monkey.h"
 
 #include <array>
 
 #include "engine/core/random.h"
 #include "engine/input/input.h"
-#include "engine/ui/interface.h"
+#include "playtest/monkey/live_controls.h"
 #include "playtest/player.h"
 
 namespace lumbreck {
 namespace {
 
 constexpr float kLiveControlShare = 0.8f;
+/// How often a control that would stop or leave the level is considered at all; otherwise no level would get far.
+constexpr float kLeavingShare = 0.1f;
 constexpr float kLongestPauseSeconds = 0.6f;
 constexpr float kLongestHoldSeconds = 1;
 constexpr std::array kKeys{Key::Escape, Key::Space, Key::J, Key::K, Key::L, Key::F, Key::Enter, Key::Backspace};
 
-bool confirmsQuitting(Vec2 point) {
-  const Ref<SceneObject> control = ui::controlAt(point);
-  return control && control->name() == kConfirmQuitName;
+bool leavesLevel(const ui::VisibleElement& control) {
+  return isNamedLike(control, {"pause", "menu", "home", "back", "restart", "retry", "replay"});
 }
 
 class Monkey {
@@ -96,13 +97,10 @@ class Monkey {
   Vec2 anywhere() { return (Screen::size() - 1.f) * Vec2{random_.unit(), random_.unit()}; }
 
   Vec2 target() {
-    std::vector<Vec2> live;
-    for (const ui::VisibleElement& element : ui::visibleElements()) {
-      const Vec2 middle = element.rect.center();
-      if (!element.isControl || !element.interactable || !Rect{{}, Screen::size()}.contains(middle)) continue;
-      if (ui::controlAt(middle) == element.object && !confirmsQuitting(middle)) live.push_back(middle);
-    }
-    return !live.empty() && random_.chance(kLiveControlShare) ? random_.pick(live) : anywhere();
+    if (!random_.chance(kLiveControlShare)) return anywhere();
+    std::vector<ui::VisibleElement> controls = liveControls();
+    if (!random_.chance(kLeavingShare)) std::erase_if(controls, leavesLevel);
+    return controls.empty() ? anywhere() : random_.pick(controls).rect.center();
   }
 
   Player& player_;

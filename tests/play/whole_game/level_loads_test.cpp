@@ -1,0 +1,71 @@
+#include <malloc.h>
+
+#include "engine/scene/scenes.h"
+#include "play/play_test.h"
+#include "playtest/menu_route.h"
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+namespace lumbreck {
+namespace {
+
+constexpr int kLoads = 100;
+constexpr double kMegabyte = 1 << 20;
+
+/// The software rasteriser keeps its buffers and textures on the heap too.
+double heapMegabytes() {
+#if __has_feature(address_sanitizer)
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / kMegabyte;
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
+#endif
+}
+
+class LevelLoadsTest : public PlayTest {
+ protected:
+  struct Remains {
+    int objects = 0;
+    double megabytes = 0;
+  };
+
+  /// Begins and draws a level of every mode, and ends in the menu.
+  Remains tour() {
+    for (const Mode& mode : modes()) {
+      enterLevelOf(player(), mode, mode.levels.first);
+      playForAWhile(player(), 2);
+      game().application().draw();
+    }
+    game().load(kMenuId);
+    player().wait(5);
+    // The renderer takes a few frames to notice what the game has dropped.
+    for (int frame = 0; frame < 3; ++frame) game().application().draw();
+    logLines = {};
+    return {static_cast<int>(Scenes::objectCount()), heapMegabytes()};
+  }
+};
+
+TEST_F(LevelLoadsTest, AHundredLoadsLeaveNoObjectsBehindAndMemoryStopsGrowing) {
+  options.width = 320;
+  options.height = 180;
+  restart();
+  bootToMenu();
+  menu_route::unlockEverything();
+
+  // The first two fill the caches.
+  tour();
+  const Remains settled = tour();
+  Remains last;
+  const int loadsInTour = static_cast<int>(modes().size()) + 1;
+  for (int loads = 2 * loadsInTour; loads < kLoads; loads += loadsInTour) {
+    last = tour();
+    printf("%d %f\n", last.objects, last.megabytes);
+  }
+  EXPECT_EQ(last.objects, settled.objects);
+  EXPECT_LT(last.megabytes, settled.megabytes + 4);
+}
+
+}  // namespace
+}  // namespace lumbreck

@@ -1,0 +1,95 @@
+#include "playtest/monkey/soak.h"
+
+#include <fmt/core.h>
+
+#include <map>
+
+#include "engine/core/fault.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "game/levels/level_identity.h"
+#include "playtest/bot.h"
+#include "playtest/menu_route.h"
+#include "playtest/monkey/monkey.h"
+#include "playtest/monkey/way_out.h"
+#include "playtest/player.h"
+
+namespace lumbreck {
+namespace {
+
+/// The monkey plays in spells of this length; between them it is seen where it has got to.
+constexpr float kSpellSeconds = 2;
+constexpr float kSecondsBetweenPictures = 120;
+/// By itself the monkey would seldom see the middle of a level or win one, so the bot often takes it part of the way.
+constexpr float kHeadStartShare = 0.6f;
+constexpr float kLongestHeadStartSeconds = 200;
+
+std::string_view whereabouts() {
+  for (const Mode& mode : modes()) {
+    if (mode.levelsAreIds && mode.levels.contains(LevelIdentity::CurrentId())) return mode.name;
+  }
+  for (const Mode& mode : modes()) {
+    if (mode.makeBot()->recognisesLevel()) return mode.name;
+  }
+  return "menus";
+}
+
+class Soak {
+ public:
+  Soak(const SoakOptions& options, const SimulationOptions& simulation)
+      : options_(options), game_(simulation), player_(game_), random_(simulation.seed) {}
+
+  void run() {
+    menu_route::bootToMenu(player_, options_.acceptsAds ? "Accept" : "Decline");
+    letLoose();
+    menu_route::unlockEverything();
+    std::vector<const Mode*> tour = modesNamed(options_.modes);
+    random_.shuffle(tour);
+    for (const Mode* mode : tour) {
+      start(*mode, random_.rangeInt(mode->levels.first, mode->levels.last + 1));
+      letLoose();
+    }
+    for (const auto& [place, seconds] : secondsIn_) fmt::print("{} {:.0f}\n", place, seconds);
+  }
+
+ private:
+  void start(const Mode& mode, int level) {
+    Log::info("Soak: {} {} at {:.0f} s", mode.name, level, game_.elapsedSeconds());
+    enterLevelOf(player_, mode, level);
+    // Short ones are the likelier, as some levels are over in seconds.
+    if (random_.chance(kHeadStartShare)) playForAWhile(player_, square(random_.unit()) * kLongestHeadStartSeconds);
+  }
+
+  void letLoose() {
+    const double end = game_.elapsedSeconds() + options_.secondsAVisit;
+    while (game_.elapsedSeconds() < end) playSpell();
+    findWayToMainPanel(player_);
+    requireNoFault();
+  }
+
+  void playSpell() {
+    const double begin = game_.elapsedSeconds();
+    const std::string_view place = whereabouts();
+    playLikeAMonkey(player_, kSpellSeconds, random_.next());
+    secondsIn_[place] += game_.elapsedSeconds() - begin;
+    if (random_.chance(kSpellSeconds / kSecondsBetweenPictures)) game_.application().draw();
+    requireNoFault();
+  }
+
+  void requireNoFault() const {
+    if (Faults::count() == 0) return;
+    throw PlayError(fmt::format("a fault in {} after {:.0f} s", LevelIdentity::CurrentName(), game_.elapsedSeconds()));
+  }
+
+  const SoakOptions& options_;
+  SimulatedGame game_;
+  Player player_;
+  Random random_;
+  std::map<std::string_view, double> secondsIn_;
+};
+
+}  // namespace
+
+void soak(const SoakOptions& options, const SimulationOptions& simulation) { Soak(options, simulation).run(); }
+
+}  // namespace lumbreck

@@ -1,0 +1,32 @@
+#!/bin/bash
+# The long run of the monkey: one `playtest soak` a seed, each on a different device, and a tally of hours by mode.
+# Usage: tools/soak.sh FIRST_SEED LAST_SEED [MODE...]. JOBS runs go at once; logs are kept in LOGS.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ -z "${PLAYTEST:-}" ]; then
+  PRESET=sanitize tools/build.sh playtest
+  PLAYTEST=build/sanitize/bin/playtest
+fi
+export PLAYTEST LOGS=${LOGS:-$(mktemp -d)} MODES=${*:3}
+mkdir -p "$LOGS"
+
+soak() {
+  local seed=$1 sizes=(1280x720 1600x720 960x720) memories=(8192 4096 8192 3072 1024) rates=(30 60 30 20)
+  local options=(--seed "$seed" --size "${sizes[seed % 3]}" --memory "${memories[seed % 5]}"
+    --fps "${rates[seed / 2 % 4]}" --train $((seed / 2 % 6)))
+  ((seed % 2)) && options+=(--accept-ads)
+  ((seed % 7 == 0)) && options+=(--offline)
+  "$PLAYTEST" soak "${options[@]}" $MODES >"$LOGS/$seed.seconds" 2>"$LOGS/$seed.log" && return
+  echo "FAIL playtest soak ${options[*]} $MODES (see $LOGS/$seed.log)"
+  : >"$LOGS/$seed.seconds"
+  return 1
+}
+export -f soak
+
+status=0
+seq "$1" "$2" | xargs -P "${JOBS:-$(nproc)}" -I{} bash -c 'soak {}' || status=1
+awk '{ hours[$1] += $2 / 3600; all += $2 / 3600 }
+     END { for (mode in hours) printf "%6.2f h %s\n", hours[mode], mode; printf "%6.2f h in all\n", all }' \
+  "$LOGS"/*.seconds | sort -n
+exit $status
