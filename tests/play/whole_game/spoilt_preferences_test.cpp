@@ -36,7 +36,7 @@ class SpoiltPreferencesTest : public PlayTest {
   /// Every key that the game reads on its way through the menu and to a win in each mode.
   void collectKeys() {
     spyOnPrefs([this](std::string_view key) { keys.emplace(key); });
-    bootToMenu("Accept");
+    bootToMenu("AcceptBtn");
     openEveryList();
     for (const Mode& mode : modes()) {
       enterLevelOf(player(), mode, mode.levels.first);
@@ -50,7 +50,7 @@ class SpoiltPreferencesTest : public PlayTest {
     const auto spoilAll = [&] { std::ranges::for_each(keys, spoil); };
     spoilAll();
     restart();
-    bootToMenu("Accept");
+    bootToMenu("AcceptBtn");
     findWayToMainPanel(player());
     openEveryList();
     for (const Mode& mode : modes()) {
