@@ -1,7 +1,6 @@
 // The seeds are fixed; --gtest_random_seed=N tries other mutants.
 #include <filesystem>
 
-#include "engine/core/fault.h"
 #include "engine/core/random.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
@@ -36,8 +35,8 @@ class MutatedFilesTest : public PlayTest {
     logLines.clear();
     EXPECT_NO_THROW(play());
     writeFile(path, original);
-    // A fresh start checks for faults, and keeps them from counting against the next mutant.
-    if (Faults::count() > 0) restart();
+    // This checks for faults, and forgets the files that were read.
+    restart();
   }
 
   Random random{static_cast<std::uint64_t>(GTEST_FLAG_GET(random_seed))};
