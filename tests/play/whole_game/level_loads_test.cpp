@@ -59,12 +59,9 @@ TEST_F(LevelLoadsTest, AHundredLoadsLeaveNoObjectsBehindAndMemoryStopsGrowing) {
   const Remains settled = tour();
   Remains last;
   const int loadsInTour = static_cast<int>(modes().size()) + 1;
-  for (int loads = 2 * loadsInTour; loads < kLoads; loads += loadsInTour) {
-    last = tour();
-    printf("%d %f\n", last.objects, last.megabytes);
-  }
+  for (int loads = 2 * loadsInTour; loads < kLoads; loads += loadsInTour) last = tour();
   EXPECT_EQ(last.objects, settled.objects);
-  EXPECT_LT(last.megabytes, settled.megabytes + 4);
+  EXPECT_LT(last.megabytes, settled.megabytes + 1);
 }
 
 }  // namespace

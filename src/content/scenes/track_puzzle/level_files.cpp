@@ -19,14 +19,21 @@ constexpr float kRunOn = 100;
 constexpr float kCrossingReach = 200;
 /// The columns that a junction of a stored solution takes.
 constexpr float kJunctionColumns = 2;
+/// Other trains may start and end this far outside the map.
+constexpr float kCellsBeyondBoard = 12;
 constexpr std::size_t kMostTrackLessons = 2;
 constexpr std::size_t kConductorLessons = 3;
 
+/// A column or a row of a board with `count` of them.
+float readCell(const Json& cell, int count) {
+  return cell.asFloatIn(-kCellsBeyondBoard, static_cast<float>(count) + kCellsBeyondBoard);
+}
+
 TrackLevel::Traffic readTraffic(const Json& train, const BoardPlan& board) {
   train.allowOnly({"column", "row", "until", "crosses", "wakes", "speed", "cars"});
-  const float row = train["row"].asFloat();
-  TrackLevel::Traffic traffic{.nose = board.place(train["column"].asFloat(), row),
-                              .wakesAt = board.place(train["wakes"].asFloat(), 0).x,
+  const float row = readCell(train["row"], board.rows);
+  TrackLevel::Traffic traffic{.nose = board.place(readCell(train["column"], board.columns), row),
+                              .wakesAt = board.place(readCell(train["wakes"], board.columns), 0).x,
                               .speed = train["speed"].asFloatIn(1, 40),
                               .cars = train["cars"].asIntIn(1, 8),
                               .crosses = train.has("crosses")};
@@ -34,7 +41,7 @@ TrackLevel::Traffic readTraffic(const Json& train, const BoardPlan& board) {
     const bool toLeft = train["crosses"].asOneOf({"left", "right"}) == 0;
     traffic.end = {traffic.nose.x, 0, toLeft ? kCrossingReach : -kCrossingReach};
   } else {
-    traffic.end = board.place(train["until"].asFloat(), row);
+    traffic.end = board.place(readCell(train["until"], board.columns), row);
     if (traffic.end == traffic.nose) train["until"].fail("must differ from the column");
   }
   return traffic;
