@@ -12,14 +12,17 @@ namespace {
 
 constexpr float kLiveControlShare = 0.8f;
 /// How often a control that would stop or leave the level is considered at all; otherwise no level would get far.
-constexpr float kLeavingShare = 0.1f;
+constexpr float kInterruptingShare = 0.1f;
+constexpr float kLeavingShare = 0.01f;
 constexpr float kLongestPauseSeconds = 0.6f;
 constexpr float kLongestHoldSeconds = 1;
 constexpr std::array kKeys{Key::Escape, Key::Space, Key::J, Key::K, Key::L, Key::F, Key::Enter, Key::Backspace};
 
-bool leavesLevel(const ui::VisibleElement& control) {
-  return isNamedLike(control, {"pause", "menu", "home", "back", "restart", "retry", "replay"});
+bool interruptsLevel(const ui::VisibleElement& control) {
+  return isNamedLike(control, {"pause", "restart", "retry", "replay"});
 }
+
+bool leavesLevel(const ui::VisibleElement& control) { return isNamedLike(control, {"menu", "home", "back"}); }
 
 class Monkey {
  public:
@@ -99,6 +102,7 @@ class Monkey {
   Vec2 target() {
     if (!random_.chance(kLiveControlShare)) return anywhere();
     std::vector<ui::VisibleElement> controls = liveControls();
+    if (!random_.chance(kInterruptingShare)) std::erase_if(controls, interruptsLevel);
     if (!random_.chance(kLeavingShare)) std::erase_if(controls, leavesLevel);
     return controls.empty() ? anywhere() : random_.pick(controls).rect.center();
   }

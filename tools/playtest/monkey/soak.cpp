@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/levels/level_identity.h"
+#include "game/levels/sceneloader.h"
 #include "playtest/bot.h"
 #include "playtest/menu_route.h"
 #include "playtest/monkey/monkey.h"
@@ -17,6 +18,7 @@
 namespace lumbreck {
 namespace {
 
+constexpr std::string_view kMenus = "menus";
 /// The monkey plays in spells of this length; between them it is seen where it has got to.
 constexpr float kSpellSeconds = 2;
 constexpr float kSecondsBetweenPictures = 120;
@@ -31,7 +33,7 @@ std::string_view whereabouts() {
   for (const Mode& mode : modes()) {
     if (mode.makeBot()->recognisesLevel()) return mode.name;
   }
-  return "menus";
+  return kMenus;
 }
 
 class Soak {
@@ -41,18 +43,23 @@ class Soak {
 
   void run() {
     menu_route::bootToMenu(player_, options_.acceptsAds ? "Accept" : "Decline");
-    letLoose();
+    letLoose(kMenus, options_.secondsAVisit);
     menu_route::unlockEverything();
     std::vector<const Mode*> tour = modesNamed(options_.modes);
     random_.shuffle(tour);
-    for (const Mode* mode : tour) {
-      start(*mode, random_.rangeInt(mode->levels.first, mode->levels.last + 1));
-      letLoose();
-    }
+    for (const Mode* mode : tour) visit(*mode);
     for (const auto& [place, seconds] : secondsIn_) fmt::print("{} {:.0f}\n", place, seconds);
   }
 
  private:
+  /// A monkey that strays out of the mode is put into another of its levels.
+  void visit(const Mode& mode) {
+    for (double left = options_.secondsAVisit; left > 0;) {
+      start(mode, random_.rangeInt(mode.levels.first, mode.levels.last + 1));
+      left -= letLoose(mode.name, left);
+    }
+  }
+
   void start(const Mode& mode, int level) {
     Log::info("Soak: {} {} at {:.0f} s", mode.name, level, game_.elapsedSeconds());
     enterLevelOf(player_, mode, level);
@@ -60,11 +67,17 @@ class Soak {
     if (random_.chance(kHeadStartShare)) playForAWhile(player_, square(random_.unit()) * kLongestHeadStartSeconds);
   }
 
-  void letLoose() {
-    const double end = game_.elapsedSeconds() + options_.secondsAVisit;
-    while (game_.elapsedSeconds() < end) playSpell();
+  /// Until the time is up or the monkey has left `place`; returns how long that was. It ends on the main panel.
+  double letLoose(std::string_view place, double longestSeconds) {
+    const double begin = game_.elapsedSeconds();
+    double played = 0;
+    do {
+      playSpell();
+      played = game_.elapsedSeconds() - begin;
+    } while (played < longestSeconds && (whereabouts() == place || Sceneloader::IsLoading()));
     findWayToMainPanel(player_);
     requireNoFault();
+    return played;
   }
 
   void playSpell() {
