@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/interface.h"
+#include "game/theme/texts.h"
 
 namespace lumbreck {
 namespace {
@@ -30,8 +31,9 @@ Elements elementsWhere(const std::function<bool(const ui::VisibleElement&)>& mat
 }
 
 Elements elementsCalled(std::string_view name) {
-  return elementsWhere([name](const ui::VisibleElement& element) {
-    return element.caption == name || (element.isControl && element.object->name() == name);
+  const std::string asShown = theme::translated(std::string(name));
+  return elementsWhere([&](const ui::VisibleElement& element) {
+    return element.caption == asShown || (element.isControl && element.object->name() == name);
   });
 }
 
