@@ -4,7 +4,6 @@
 #include "content/models/freight/forklift.h"
 #include "content/models/freight/loads.h"
 #include "content/models/freight/pallet.h"
-#include "content/models/people/people.h"
 #include "content/models/vehicles/road_vehicles.h"
 #include "content/scenery/lineside.h"
 #include "content/scenery/track.h"

@@ -3,6 +3,7 @@
 #include "content/models/cranes/mobile_crane.h"
 #include "content/scenery/lineside.h"
 #include "content/scenes/driving/features/cranes/crane_screen.h"
+#include "content/scenes/driving/features/freight/freight_yard.h"
 #include "content/scenes/driving/level/camera_rig.h"
 #include "content/scenes/driving/level/level_context.h"
 #include "content/sounds/sounds.h"
@@ -56,7 +57,7 @@ void addFollowing(SceneObject& camera, const MobileCraneController& crane) {
 }
 
 void addCameras(const LevelContext& level, liftmanager& stops, const MobileCraneController& crane) {
-  stops.camObj = addLevelCamera(level.root, "CraneCam", kFollowingView, kCameraDepth);
+  stops.camObj = inPlaceOfStaticView(addLevelCamera(level.root, "CraneCam", kFollowingView, kCameraDepth));
   stops.camObj->setActive(true);
   addFollowing(*stops.camObj, crane);
   stops.camPos1 = addMount(crane.object(), kOverheadView);
