@@ -134,11 +134,7 @@ void GameMaster::setUpControls() {
 void GameMaster::startcontinueBtn_click() {
   Time::setScale(1);
   RectHideBannerGMS();
-  withAds([](AdsCallerManager&) {
-    if (!*AdsCallerManager::IntestrialShowAdBool && *AdsCallerManager::showadbeforelevel1 != 1) return;
-    AdsCallerManager::IntestrialShowAdBool = false;
-    AdsCallerManager::showadbeforelevel1 = 2;
-  });
+  cancelMenuInterstitial();
   LoadingScreen->setActive(false);
 }
 

@@ -39,6 +39,13 @@ void preloadPauseInterstitial() {
   if (Prefs::getInt(keys::kCountryFlag) != keys::kCountryRussia) withAds(&AdsCallerManager::LoadInterstitialAdAdmob);
 }
 
+void cancelMenuInterstitial() {
+  if (!AdsCallerManager::Instance()) return;
+  if (!*AdsCallerManager::IntestrialShowAdBool && *AdsCallerManager::showadbeforelevel1 != 1) return;
+  AdsCallerManager::IntestrialShowAdBool = false;
+  AdsCallerManager::showadbeforelevel1 = 2;
+}
+
 Ref<AdsCallerManager> AdsCallerManager::Instance() {
   if (_instance) return _instance;
   const Ref<AdsCallerManager> found = Scenes::find<AdsCallerManager>();

@@ -205,5 +205,7 @@ void withAds(void (AdsCallerManager::*operation)(Argument), Argument argument) {
 bool isAdSwitchOn(std::string_view key);
 /// What a pause panel does as it opens: preloads the interstitial that its buttons show, where that kit is in use.
 void preloadPauseInterstitial();
+/// A level has begun, so the menu no longer owes an interstitial for the one before.
+void cancelMenuInterstitial();
 
 }  // namespace lumbreck

@@ -11,13 +11,6 @@ void oweInterstitial() {
   if (AdsCallerManager::Instance()) AdsCallerManager::IntestrialShowAdBool = true;
 }
 
-void forgiveInterstitial() {
-  if (!AdsCallerManager::Instance()) return;
-  if (!*AdsCallerManager::IntestrialShowAdBool && *AdsCallerManager::showadbeforelevel1 != 1) return;
-  AdsCallerManager::IntestrialShowAdBool = false;
-  AdsCallerManager::showadbeforelevel1 = 2;
-}
-
 void showInterstitialIf(std::string_view adSwitch) {
   if (isAdSwitchOn(adSwitch)) withAds(&AdsCallerManager::ShowInterstitial);
 }

@@ -9,7 +9,6 @@ void showRectangleBanner();
 void hideRectangleBanner();
 /// Leaves the menu an interstitial to show; starting a level takes it back.
 void oweInterstitial();
-void forgiveInterstitial();
 /// These take one of the remote switches of `service_keys`.
 void showInterstitialIf(std::string_view adSwitch);
 void showPauseInterstitialIf(std::string_view adSwitch);

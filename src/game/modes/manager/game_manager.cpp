@@ -95,7 +95,7 @@ void GAmeManager::startcontinueBtn_click() {
   mode_ads::hideRectangleBanner();
   const bool stopsAd = Prefs::getInt("stopad") != 1;
   Prefs::setInt("stopad", stopsAd ? 1 : 0);
-  if (stopsAd) mode_ads::forgiveInterstitial();
+  if (stopsAd) cancelMenuInterstitial();
   startBtn->setActive(true);
   TrigCover->setActive(true);
   invokeAfter(kAutoReleaseSeconds, &GAmeManager::StartTrain);

@@ -54,14 +54,6 @@ void LevelManager::StartTrain() { Time::setScale(1); }
 
 void LevelManager::DelayTimeZero() { Time::setScale(0); }
 
-void LevelManager::cancelMenuInterstitial() {
-  withAds([](AdsCallerManager&) {
-    if (!*AdsCallerManager::IntestrialShowAdBool && *AdsCallerManager::showadbeforelevel1 != 1) return;
-    *AdsCallerManager::IntestrialShowAdBool = false;
-    *AdsCallerManager::showadbeforelevel1 = 2;
-  });
-}
-
 void LevelManager::report(std::string_view event, int number) {
   startSequence(sendLater(fmt::format("{}{}", event, number)));
 }

@@ -101,7 +101,6 @@ class LevelManager : public Component {
   void onStart() override;
   void onFrame() override;
   void DelayTimeZero();
-  static void cancelMenuInterstitial();
   /// Sends the event a second of game time from now.
   void report(std::string_view event, int number);
   /// Loads that scene once the loading screen has stood for a moment.

@@ -54,7 +54,7 @@ void TrafficManager::run() {
 void TrafficManager::startcontinueBtn_click() {
   run();
   mode_ads::hideRectangleBanner();
-  mode_ads::forgiveInterstitial();
+  cancelMenuInterstitial();
   LoadingScreen->setActive(false);
   if (!trafficleveldataScript) failBecause("This level could not be loaded.");
 }
