@@ -15,7 +15,7 @@
 namespace lumbreck {
 namespace {
 
-constexpr int kHeaviestCareerLevel = 22;
+constexpr int kHeaviestCareerLevel = 14;
 /// How long a scene that has no bot, such as the menu, is watched.
 constexpr float kWatchSeconds = 20;
 constexpr int kStretches = 12;
