@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/models/trains/livery.h"
+#include "engine/core/game_time.h"
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
@@ -69,6 +70,17 @@ TEST_F(MenuTest, TheFirstDriveLeadsBackToTheMenuAndItsEarningsSurviveARestart) {
   EXPECT_FALSE(Player::canTap("Level3"));
   menu_route::chooseLevel(player(), 2);
   EXPECT_EQ(Prefs::getInt("playlevelnum"), 11);
+}
+
+TEST_F(MenuTest, TheLoadingCaptionGoesInTheSameFrameAsItsScreen) {
+  bootToMenu("Accept");
+  tap("PlayBtn");
+  EXPECT_TRUE(Player::sees("Loading Garage ..."));
+  for (float waited = 0; menu().LoadingScrn->isActive(); waited += Time::realDelta()) {
+    ASSERT_LT(waited, Player::kUsualPatienceSeconds) << "the screen continues by itself";
+    player().waitFrame();
+  }
+  EXPECT_FALSE(menu().Loadingtxt->object().isActive());
 }
 
 TEST_F(MenuTest, WhatIsBoughtAndChosenByTapsSurvivesARestartAndAppearsInTheLevel) {

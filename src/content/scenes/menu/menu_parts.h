@@ -34,6 +34,9 @@ struct Parts {
 /// Shows each follower exactly while its leader is switched on.
 class Followers final : public Component {
  public:
+  /// After the leaders, some of which hide themselves at the end of a frame, as the loading screen does.
+  static constexpr int kExecutionOrder = 1;
+
   void add(Ref<SceneObject> leader, Ref<SceneObject> follower) { pairs_.push_back({leader, follower}); }
   void onAfterFrame() override;
 
