@@ -63,6 +63,19 @@ TEST_F(ServicesInPlayTest, ARewardedCardPaysAThousandCoinsInTheMenu) {
   EXPECT_EQ(Prefs::getInt("ScoreDB"), coins + 1000);
 }
 
+TEST_F(ServicesInPlayTest, TheManagementModesShowTheTopBanner) {
+  bootToMenu("Accept");
+  player().tapWhenShown("Close");  // the app-open card
+  for (const int id : {kTrainManagerId, kTrafficHostId}) {
+    game().load(id);
+    player().tapWhenShown("StartBtn");
+    player().wait(2);
+    Sightings seen;
+    look(seen);
+    EXPECT_TRUE(seen.banner) << "scene " << id;
+  }
+}
+
 TEST_F(ServicesInPlayTest, AfterDecliningNoAdvertisementIsShown) {
   bootToMenu("Decline");
   const Sightings seen = driveAndRestart();

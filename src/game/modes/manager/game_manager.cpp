@@ -71,7 +71,7 @@ void GAmeManager::onStart() {
   if (LevelIdentity::CurrentName() == kTrainManagerSecondSceneName && *Current_Level < 1) {
     setActiveIfSet(matchtext, true);
   }
-  withAds(&AdsCallerManager::RequestAdaptiveBanner);
+  withAds(&AdsCallerManager::ShowAdaptiveBanner);
   if (variant) reportSoon(variant->event("start"));
   Screen::setKeptAwake(true);
 }

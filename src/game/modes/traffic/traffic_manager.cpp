@@ -42,7 +42,7 @@ void TrafficManager::onStart() {
   for (int level = 1; level <= lastLevel(); ++level) {
     TrafficLevelDataGObjs[level]->object().setActive(level == currentlevel);
   }
-  withAds(&AdsCallerManager::RequestAdaptiveBanner);
+  withAds(&AdsCallerManager::ShowAdaptiveBanner);
   delaytimepause();
 }
 
