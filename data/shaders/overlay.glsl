@@ -23,7 +23,8 @@ uniform sampler2D _MainTex;
 void main() {
   outColor = vColor;
 #ifdef TEXTURED
-  outColor *= texture(_MainTex, vUv);
+  // The bias prefers the sharper of two mipmaps.
+  outColor *= texture(_MainTex, vUv, -0.2);
 #endif
 }
 #endif

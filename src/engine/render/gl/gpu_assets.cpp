@@ -53,8 +53,10 @@ void uploadBound(const Texture& texture) {
   const GLenum target = targetOf(texture);
   const GLint filter = sampling.smooth ? GL_LINEAR : GL_NEAREST;
   const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  // Blending two mipmaps doubles the cost of a look-up, and only a repeating pattern shows the seam between them.
+  const GLint mipmapFilter = sampling.repeat ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
   glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
-  glTexParameteri(target, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
+  glTexParameteri(target, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? mipmapFilter : filter);
   glTexParameteri(target, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(target, GL_TEXTURE_WRAP_T, wrap);
   if (sampling.mipmaps) glGenerateMipmap(target);
