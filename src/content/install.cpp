@@ -10,8 +10,8 @@
 #include "content/scenes/outdoors/outdoors.h"
 #include "content/scenes/splash/splash_scene.h"
 #include "content/scenes/tiles/tile_scenes.h"
-#include "content/scenes/traffic/traffic_scene.h"
 #include "content/scenes/track_puzzle/puzzle_scenes.h"
+#include "content/scenes/traffic/traffic_scene.h"
 #include "content/sounds/sounds.h"
 #include "game/theme/texts.h"
 

@@ -137,7 +137,8 @@ void addBed(SceneObject& root, const Course& track, const TrackOptions& options)
     bed.sortingOrder = Renderer::kGroundOrder - 1;
     if (options.paintedOnly) continue;
     const float step = options.simplifies ? kBandStep : kTightCurveStep;
-    MeshRenderer& band = addPiece(root, "PaintedTrack", bandAlong(track, ends[i - 1], ends[i], palette, step), options.simplifies ? 600 : kInfinity);
+    MeshRenderer& band = addPiece(root, "PaintedTrack", bandAlong(track, ends[i - 1], ends[i], palette, step),
+                                  options.simplifies ? 600 : kInfinity);
     band.material = paintedTrackMaterial();
     band.sortingOrder = kUnderOtherBlendedThings;
   }
