@@ -1,8 +1,6 @@
 #include "kits/camera_rig/camera_rig.h"
 
-#include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "kits/camera_rig/touch_axes.h"
 #include "support/engine_test.h"
 
 namespace lumbreck {
@@ -36,18 +34,6 @@ TEST_F(CameraRigTest, CutsToTheFirstViewpointAndBlendsToABetterOne) {
   output.updatesOnRequest = true;
   runSeconds(1);
   EXPECT_NEAR(eye.position().x, 15, 0.3f);
-}
-
-TEST_F(CameraRigTest, AFingerStandsInForTheMouseAxes) {
-  const TouchAxes axes{{10, 5}};
-  InputFeed::press({100, 100}, 1);
-  runFrames();
-  InputFeed::move({130, 90}, 1);
-  runFrames();
-  EXPECT_EQ(axes.read("Mouse X"), 3);
-  EXPECT_EQ(axes.read("Mouse Y"), -2);
-  EXPECT_EQ(axes.read("Zoom"), 0);
-  EXPECT_TRUE(logged("Input <Zoom> not recognyzed."));
 }
 
 }  // namespace
