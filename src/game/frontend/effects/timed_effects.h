@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/scene/scene_object.h"
-#include "game/world/movers/surface_effects.h"
 
 namespace lumbreck {
 
@@ -62,12 +61,6 @@ class TypeWritter final : public Component {
   /// In bytes.
   std::size_t pos = 0;
   double currentTime = 0;
-};
-
-class ScrollingTextures final : public TextureScroller {
- public:
-  ScrollingTextures();
-  void onStep() override { slide(); }
 };
 
 /// Shows once that a list scrolls, by running its bar from end to end under a hand.
