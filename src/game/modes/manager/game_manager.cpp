@@ -39,8 +39,7 @@ struct SceneVariant {
 };
 
 constexpr SceneVariant kVariants[] = {
-    {kTrainManagerSceneName, "Currentlevel", progress::kManagerCounter, "trainManager"},
-    {kTrainManagerSecondSceneName, "Currentlevelconductor", progress::kConductorCounter, "conductor"}};
+    {kTrainManagerSceneName, "Currentlevel", progress::kManagerCounter, "trainManager"}};
 
 /// Null in a scene of any other name, which saves and reports nothing.
 const SceneVariant* sceneVariant() {
@@ -68,9 +67,6 @@ void GAmeManager::onStart() {
   const SceneVariant* variant = sceneVariant();
   const int stored = variant ? Prefs::getInt(variant->levelKey) : *Current_Level;
   showLevel(std::clamp(stored, 0, static_cast<int>(LevelDataGObjs.size()) - 1));
-  if (LevelIdentity::CurrentName() == kTrainManagerSecondSceneName && *Current_Level < 1) {
-    setActiveIfSet(matchtext, true);
-  }
   withAds(&AdsCallerManager::ShowAdaptiveBanner);
   if (variant) reportSoon(variant->event("start"));
   Screen::setKeptAwake(true);

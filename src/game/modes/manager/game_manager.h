@@ -105,7 +105,6 @@ class GAmeManager final : public FreezingMode<TrainManagerMode> {
   Ref<SceneObject> signalONtutorLvl2;
   Ref<SceneObject> signalOFFtutorLvl2;
   Ref<SceneObject> TMlvl3Obj;
-  Ref<SceneObject> matchtext;
 
   bool StartAll2dTrains = false;
   /// The speed-up is held.

@@ -2,7 +2,6 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/levels/level_identity.h"
 #include "game/modes/manager/game_manager.h"
 #include "game/train/rules/tag_rules.h"
 #include "kits/spline/control_point.h"
@@ -12,7 +11,6 @@ namespace {
 
 constexpr Color kRouteColor{0, 1, 0, 1};
 constexpr float kUnlockSeconds = 0.5f;
-constexpr float kSpringBackSeconds = 0.1f;
 
 }  // namespace
 
@@ -40,10 +38,6 @@ void Change_Path::onTap() {
   setActiveIfSet(path->useJunction ? game.pathchangetutortrig : game.TMlvl3Obj, false);
 }
 
-void Change_Path::Offtrackchange() {
-  if (path->useJunction) pathChangeClicked();
-}
-
 void PathDeciderTrue::onTriggerEnter(Collider& other) {
   if (!other.object().hasTag(kJunctionLockTag)) return;
   ChangPathScript = other.object().get<pathdata>();
@@ -54,8 +48,6 @@ void PathDeciderTrue::onTriggerEnter(Collider& other) {
 Sequence PathDeciderTrue::release(Ref<Change_Path> junction) const {
   co_await seconds(kUnlockSeconds);
   junction->Pathdecider_delay();
-  co_await seconds(kSpringBackSeconds);
-  if (!NotChange && LevelIdentity::CurrentName() == kTrainManagerSecondSceneName) junction->Offtrackchange();
 }
 
 void AutoChangeTrackScript::onTriggerEnter(Collider& other) {

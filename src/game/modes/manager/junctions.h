@@ -18,8 +18,6 @@ inline constexpr std::string_view kJunctionLockTag = "okpath";
 class Change_Path final : public TapTarget {
  public:
   void pathChangeClicked();
-  /// Back to straight on, unless it is locked.
-  void Offtrackchange();
   void Pathdecider_delay() { PathDecider = false; }
 
   void onStart() override;
@@ -47,8 +45,6 @@ class PathDeciderTrue final : public Component {
  public:
   void onTriggerEnter(Collider& other) override;
 
-  /// Leaves the points as they are in the scene that otherwise puts them back.
-  bool NotChange = false;
   Ref<pathdata> ChangPathScript;
 
  private:

@@ -4,10 +4,7 @@
 
 namespace lumbreck {
 
-bool isTrainManagerScene() {
-  const std::string name = LevelIdentity::CurrentName();
-  return name == kTrainManagerSceneName || name == kTrainManagerSecondSceneName;
-}
+bool isTrainManagerScene() { return LevelIdentity::CurrentName() == kTrainManagerSceneName; }
 
 bool isTrafficManagerScene() { return LevelIdentity::CurrentName() == kTrafficManagerSceneName; }
 

@@ -9,7 +9,6 @@
 namespace lumbreck {
 
 inline constexpr std::string_view kTrainManagerSceneName = "2d Train GAme Level_1";
-inline constexpr std::string_view kTrainManagerSecondSceneName = "Train conductor mode";
 inline constexpr std::string_view kTrafficManagerSceneName = "traffic manager";
 
 bool isTrainManagerScene();
