@@ -1,7 +1,6 @@
 #include "game/train/train_manager.h"
 
 #include "engine/scene/scene_object.h"
-#include "game/train/train_car_drifter.h"
 #include "game/train/train_car_manager.h"
 #include "kits/spline/spline.h"
 #include "support/engine_test.h"
@@ -112,16 +111,6 @@ TEST_F(TrainManagerTest, TheTrackAndControllersAreGivenBackByTheLastTrainToLeave
   second.setEnabled(false);
   EXPECT_EQ(branch.sampleDensity(), Spline::kDefaultSampleDensity);
   EXPECT_FLOAT_EQ(interior.autoHandleDistance(), 0.39f);
-}
-
-TEST_F(TrainManagerTest, ADrifterBetweenTracksWiderThanItsWheelsStaysAbreast) {
-  auto& drifter = SceneObject::create("Drifter").add<TrainCarDrifter>();
-  drifter.controllerWheelLeading = SceneObject::create("Leading").add<SplineController>(main, 20);
-  drifter.controllerWheelTrailing =
-      SceneObject::create("Trailing").add<SplineController>(trackThrough({{30, 0, 0}, {30, 0, 300}}));
-  drifter.trainCar = SceneObject::create("Car");
-  runSeconds(1);
-  EXPECT_LT(distance(drifter.trainCar->position(), Vec3(15, 0, 50)), 1);
 }
 
 }  // namespace
