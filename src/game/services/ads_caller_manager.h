@@ -74,6 +74,8 @@ class AdsCallerManager final : public Component {
   // Rewarded ads. A request ends in `GiveReward` or in the notice.
 
   void ShowRewardedAd(int rewardindentifier);
+  /// Whether `ShowRewardedAd` would show one now rather than the notice.
+  bool isRewardedAdReady() const;
   void ShowRewardedAdAdmob();
   void LoadRewardedVideo();
   void LoadRewardedAdAdmob();

@@ -127,7 +127,7 @@ TEST_F(TilePuzzle, EachTutorialHandGivesWayToTheNext) {
   }
 }
 
-TEST_F(TilePuzzle, AHintIsChargedOnceAndAVideoEarnsTwoMore) {
+TEST_F(TilePuzzle, AHintIsChargedOnceAndAFewVideosEarnTwoMoreEach) {
   Prefs::setInt("Hints", 1);
   bootToMenu("Accept");
   player().tapWhenShown("Close");
@@ -141,11 +141,38 @@ TEST_F(TilePuzzle, AHintIsChargedOnceAndAVideoEarnsTwoMore) {
   player().tap("Hint-Button");
   EXPECT_EQ(marker.color.a, 0);
 
+  for (int video = 0; video < 3; ++video) {
+    tiles::Prefs::setHintCount(0);
+    player().tap("Hint-Button");
+    player().tapWhenShown("Watch");
+    player().wait(6);
+    player().tapWhenShown("Close");
+    player().waitFor("the hints", [] { return Player::sees("Hint (2)"); });
+    EXPECT_TRUE(Player::sees("You have earned two hints."));
+    player().tap("OK");
+    player().wait(5);  // the next video loads
+  }
+  tiles::Prefs::setHintCount(0);
   player().tap("Hint-Button");
   player().tapWhenShown("Watch");
-  player().wait(6);
+  player().wait(0.5f);
+  EXPECT_TRUE(Player::sees("Come back later for more hints."));
+  EXPECT_TRUE(Player::sees("Hint (0)"));
+}
+
+TEST_F(TilePuzzle, ALowEndPhoneHasNoVideoForHintsAndSaysSo) {
+  options.memoryMb = 2048;
+  restart();
+  Prefs::setInt("Hints", 0);
+  bootToMenu("Accept");
   player().tapWhenShown("Close");
-  player().waitFor("the hints", [] { return Player::sees("Hint (2)"); });
+  enter(10);
+  player().tap("Hint-Button");
+  player().tapWhenShown("Watch");
+  player().wait(0.5f);
+  EXPECT_TRUE(Player::sees("There is no video to watch right now."));
+  player().tap("OK");
+  EXPECT_TRUE(Player::sees("Hint (0)"));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ using Store = lumbreck::Prefs;
 constexpr int kCoinsForLevel = 700;
 constexpr float kCountUpSeconds = 1.5f;
 constexpr int kHintsForVideo = 2;
+constexpr int kVideosPerRun = 3;
 constexpr float kBannerDelaySeconds = 2;
 constexpr float kHintPointerDelaySeconds = 0.5f;
 constexpr LevelRange kLevelsWithHintPointer{4, 5};
@@ -76,6 +77,8 @@ void GameManager::onFrame() {
   if (Store::getInt(service_keys::kRewardWatched) == 1) {
     Prefs::setHintCount(kHintsForVideo);
     Store::setInt(service_keys::kRewardWatched, 0);
+    ++videosWatched;
+    ShowCongratsDialog();
   }
 }
 
@@ -175,6 +178,9 @@ void GameManager::CancelDialog() {
 
 void GameManager::ShowRewardedVideo() {
   if (!Device::isOnline()) return showDialog("InternetErrorDialog");
+  if (videosWatched >= kVideosPerRun) return ShowRewardLimitDialog();
+  const Ref<AdsCallerManager> ads = AdsCallerManager::Instance();
+  if (!ads || !ads->isRewardedAdReady()) return ShowVideoUnavailableDialog();
   withAds([](AdsCallerManager& ads) { ads.ShowRewardedAd(0); });
   CancelDialog();
 }

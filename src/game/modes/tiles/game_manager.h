@@ -37,6 +37,8 @@ class GameManager final : public Component {
   static inline Ref<GameManager> instance;
   static inline PerRun<int> currentPack{1};
   static inline PerRun<int> currentLevel{1};
+  /// Videos watched for hints since the game started; after a few the puzzle asks the player to come back later.
+  static inline PerRun<int> videosWatched{0};
 
   // The board
 

@@ -28,6 +28,17 @@ void AdsCallerManager::ShowRewardedAd(int rewardindentifier) {
   });
 }
 
+bool AdsCallerManager::isRewardedAdReady() const {
+  bool ready = false;
+  if (areRewardsPossible()) {
+    guardKitCall([&] {
+      ready = maxRewardedAdReady ? MediationKit::current().isReady(AdFormat::Rewarded, units.Max_RewardedAdUnitId)
+                                 : _rewardedAd && _rewardedAd->canShow();
+    });
+  }
+  return ready;
+}
+
 void AdsCallerManager::ShowRewardedAdAdmob() {
   showRewardedOrNotice([this] {
     if (!_rewardedAd || !_rewardedAd->canShow()) return false;
