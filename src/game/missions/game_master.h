@@ -75,7 +75,6 @@ class GameMaster : public Component {
   /// The prompt after an intermediate stop or an animal crossing.
   void continue_click();
   void cranecontiune_click();
-  void stationcontiune_click();
 
   // Junctions
 
@@ -265,6 +264,8 @@ class GameMaster : public Component {
   void openAtFinalStation(TrainCollisionScript& rules);
   void leaveIntermediateStation(TrainCollisionScript& rules);
   void dismissPrompt() const;
+  /// Takes the prompt away and gives the driving controls back.
+  void resumeDriving() const;
 
   bool failureIsRaised() const;
   void failMission();

@@ -118,11 +118,8 @@ void GameMaster::dismissPrompt() const {
 }
 
 void GameMaster::continue_click() {
+  if (std::exchange(multistation, false)) return resumeDriving();
   dismissPrompt();
-  if (std::exchange(multistation, false)) {
-    RaceBtnPanel->setActive(true);
-    return;
-  }
   setActiveIfSet(tempcammelobj, false);
   cameramove = farwardcam = backwardcam = lookatobj = false;
   if (!smoothfollowscript) return;
@@ -130,13 +127,13 @@ void GameMaster::continue_click() {
   smoothfollowscript->target = smoothfollowscript->maintarget;
 }
 
-void GameMaster::stationcontiune_click() {
+void GameMaster::resumeDriving() const {
   dismissPrompt();
   RaceBtnPanel->setActive(true);
 }
 
 void GameMaster::cranecontiune_click() {
-  stationcontiune_click();
+  resumeDriving();
   invokeAfter(kCraneDepartureSeconds, &GameMaster::AutoStart);
 }
 
