@@ -97,15 +97,4 @@ class brakesCorrect : public Component {
   void onEnable() override;
 };
 
-/// Ends a lesson's slow motion from a button.
-class timescale_one : public Component {
- public:
-  void timeScalone();
-  void Brake_timeScalone();
-
-  /// 1 once that button has been pressed.
-  int TurnPause = 0;
-  int brakePause = 0;
-};
-
 }  // namespace lumbreck

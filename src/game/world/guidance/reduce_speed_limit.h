@@ -28,9 +28,6 @@ class reduceSpeedLimit : public Component {
   void timeScalone();
   void Brake_timeScalone();
   void white_panel_first();
-  void white_panel_disabled();
-  void OnetimeScale() { checktimescle = true; }
-  void zerotimeScale() { checktimescle = false; }
 
   void onStart() override;
   void onFrame() override;
@@ -39,8 +36,6 @@ class reduceSpeedLimit : public Component {
   int Set_tutr_counter = 0;
   /// The steps that slow down or brake for a busy track also show `ReduceSpeedLimit`.
   bool showstopmsg = false;
-  /// The brake lessons leave time alone.
-  bool checktimescle = false;
 
   // Messages and hints; those that a level's lessons do not use may be empty.
   Ref<SceneObject> ReduceSpeedLimit, StopTrackBusy;

@@ -107,8 +107,6 @@ void addBrakeLesson(const LevelContext& level, float at) {
   lesson.StopTrackBusy = level.screen.TrackBusyUI;
   endOnPress<ui::Control>(lesson, level.screen.brakeButton, &ui::Control::onPress, &reduceSpeedLimit::Brake_timeScalone,
                           lesson.braketutor_img);
-  endOnPress<ui::Control>(lesson.object().add<timescale_one>(), level.screen.brakeButton, &ui::Control::onPress,
-                          &timescale_one::Brake_timeScalone, lesson.braketutor_img);
 }
 
 class Lesson final : public LevelFeature {
