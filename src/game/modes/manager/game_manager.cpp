@@ -51,8 +51,6 @@ void openStorePage(const std::string& game) { Device::openLink(ServiceSettings::
 
 }  // namespace
 
-void Level_Data::autoRunGame() { GAmeManager::_instace->StartTrain(); }
-
 void Level_Data::setSpeed(float speed) const {
   for (const Ref<SceneObject>& train : Trains) train->get<TrainManager>()->Speed = speed;
 }
@@ -166,11 +164,6 @@ void GAmeManager::LevelFailed() {
 void GAmeManager::failBecause(std::string reason) {
   if (!isOver_ && !hasCrashed_) failureReason->text = std::move(reason);
   LevelFailed();
-}
-
-void GAmeManager::levelfailedAutoRestart() {
-  GameFailed->setActive(false);
-  StartAll2dTrains = false;
 }
 
 void GAmeManager::hideResultPanels() {

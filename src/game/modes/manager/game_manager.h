@@ -27,7 +27,6 @@ class Level_Data final : public Component {
   void StartTrains() const { setSpeed(kSpeed); }
   void SpeedIncrease() const { setSpeed(kHurriedSpeed); }
   void SpeedDecrease() const { setSpeed(kSpeed); }
-  static void autoRunGame();
 
   void onEnable() override { StopTrains(); }
 
@@ -59,8 +58,6 @@ class GAmeManager final : public FreezingMode<TrainManagerMode> {
   void LevelFailed() override;
   /// Fails the level, saying why.
   void failBecause(std::string reason);
-  void levelfailedAutoRestart();
-  static void timeScale_One() { Time::setScale(1); }
 
   // The panels' buttons
 

@@ -85,13 +85,4 @@ void StopSecond_Trigger::trainTriggered() {
   Signal::trainTriggered();
 }
 
-void StopSecond_Trigger::trainTriggerControl(const std::string& buttonName) {
-  check += " : " + buttonName;
-  for (const Ref<SceneObject>& button : buttons_triggers) {
-    const Ref<Stop_Trigger> signal = button->get<Stop_Trigger>();
-    if (signal && button->name() == buttonName) signal->trainTriggered();
-    check += " :: " + buttonName;
-  }
-}
-
 }  // namespace lumbreck::manager

@@ -67,8 +67,6 @@ class Stop_Trigger final : public Signal {
 class StopSecond_Trigger final : public Signal {
  public:
   void trainTriggered() override;
-  /// Toggles the `Stop_Trigger` of that name.
-  void trainTriggerControl(const std::string& buttonName);
 
   void onStart() override;
   void onFrame() override;
