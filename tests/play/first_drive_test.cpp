@@ -146,6 +146,24 @@ TEST_F(FirstDriveTest, TheButtonCyclesThroughFourViewsAndADragSteersThree) {
   EXPECT_EQ(view(), cameras().CabinCameraObj);
 }
 
+TEST_F(FirstDriveTest, EachViewButtonShowsItsViewAtOnceAndKeepsIt) {
+  playDrivingLevelFrom(kEveryFeature);
+  depart(kPlainLevel);
+  const std::pair<const char*, Ref<SceneObject>> kButtons[] = {{"CarCameraBtn", cameras().CarCameraObj},
+                                                               {"MainCameraBtn", cameras().MainCameraObj},
+                                                               {"CabinCameraBtn", cameras().CabinCameraObj}};
+  for (const auto& [button, shown] : kButtons) {
+    player().tap(button);
+    player().wait(0.1f);
+    EXPECT_EQ(view(), shown) << button;
+    player().wait(1.5f);
+    EXPECT_EQ(view(), shown) << button;
+  }
+  player().tap("CameraBtnChange");
+  player().wait(0.6f);
+  EXPECT_EQ(view(), cameras().CarCameraObj);
+}
+
 TEST_F(FirstDriveTest, TheOpeningShowsNewPaintworkThenTheIntroAndDepartsByItself) {
   playDrivingLevelFrom(kEveryFeature);
   Prefs::setInt("customizeCam", 1);

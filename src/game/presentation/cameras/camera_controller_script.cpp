@@ -167,19 +167,18 @@ void CameraControllerScript::CameraChangeBtn_Click() {
   report(CamCounter);
 }
 
-void CameraControllerScript::MainCameraBtn_Click() {
-  showSteerableView(kMainView);
-  report(kMainView);
-}
+void CameraControllerScript::MainCameraBtn_Click() { chooseView(kMainView); }
 
-void CameraControllerScript::CabinCameraBtn_Click() {
-  showSteerableView(kCabView);
-  report(kCabView);
-}
+void CameraControllerScript::CabinCameraBtn_Click() { chooseView(kCabView); }
 
-void CameraControllerScript::CarCameraBtn_Click() {
-  showSteerableView(kCarView);
-  report(kCarView);
+void CameraControllerScript::CarCameraBtn_Click() { chooseView(kCarView); }
+
+// Shown at once rather than at the next `checkrepeat`, which then keeps it.
+void CameraControllerScript::chooseView(int view) {
+  CamCounter = view;
+  StaticCameraObj->setActive(false);
+  showSteerableView(view);
+  report(view);
 }
 
 void CameraControllerScript::setcamzero() {

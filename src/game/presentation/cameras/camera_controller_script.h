@@ -62,6 +62,7 @@ class CameraControllerScript : public Component {
   void customizationDelayCraneMode();
   void customCAmOff();
   void showSteerableView(int view);
+  void chooseView(int view);
   void report(int view);
 };
 

@@ -156,6 +156,27 @@ void addSignal(ui::Node hud, GameMaster& master) {
       fromBottomRight(hud.icon("GreenLight", theme::glowSprite(), theme::kGood), kMiddle, kSize).hidden();
 }
 
+/// A row of the three steerable views beside the button that cycles through all four.
+void addViewButtons(ui::Node panel, CameraControllerScript& cameras, float row) {
+  constexpr Vec2 kViewButtonSize{124, 64};
+  constexpr float kViewButtonGap = 12;
+  struct ViewButton {
+    const char* name;
+    const char* caption;
+    void (CameraControllerScript::*choose)();
+  };
+  constexpr ViewButton kViews[] = {{"MainCameraBtn", "Outside", &CameraControllerScript::MainCameraBtn_Click},
+                                   {"CabinCameraBtn", "Cab", &CameraControllerScript::CabinCameraBtn_Click},
+                                   {"CarCameraBtn", "Coach", &CameraControllerScript::CarCameraBtn_Click}};
+  float left = kMargin + kActionSize.x + kGap;
+  for (const ViewButton& view : kViews) {
+    const ui::Node button = theme::pressable(plainButton(panel, view.name, view.caption));
+    button.at(ui::kBottomLeft, {left, row + (kActionSize.y - kViewButtonSize.y) / 2}, kViewButtonSize)
+        .onClick(cameras, view.choose);
+    left += kViewButtonSize.x + kViewButtonGap;
+  }
+}
+
 }  // namespace
 
 void addDrivingControls(ui::Node hud, const Wiring& wiring) {
@@ -181,9 +202,11 @@ void addDrivingControls(ui::Node hud, const Wiring& wiring) {
 void addSideControls(ui::Node hud, const Wiring& wiring) {
   const ui::Node cameraPanel = hud.child("CameraBtnPanel").hidden();
   wiring.cameras.CameraBtnPanel = cameraPanel;
+  constexpr float kCameraRow = kActionRow + kActionSize.y + kGap;
   theme::pressable(plainButton(cameraPanel, "CameraBtnChange", "Camera"))
-      .at(ui::kBottomLeft, {kMargin, kActionRow + kActionSize.y + kGap}, kActionSize)
+      .at(ui::kBottomLeft, {kMargin, kCameraRow}, kActionSize)
       .onClick(wiring.cameras, &CameraControllerScript::CameraChangeBtn_Click);
+  addViewButtons(cameraPanel, wiring.cameras, kCameraRow);
   addMinimap(cameraPanel, wiring.screen);
   addSignal(hud, wiring.master);
 
