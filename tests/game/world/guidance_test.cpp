@@ -74,7 +74,6 @@ TEST_F(Guidance, JunctionAidsSetThePointsWhicheverTrainIsDriven) {
   trigger("TrackChangeRight", 20).add<AutoChangeTrack>();
   auto& aid = trigger("", 30).add<CareerAutoChangeTrack>();
   aid.path = hidden().add<JunctionSwitch>();
-  aid.Hideblink = true;
   begin();
   drive(12);
   runSeconds(2);

@@ -1,17 +1,10 @@
 #include "game/world/guidance/junction_aids.h"
 
 #include "engine/scene/scenes.h"
-#include "engine/ui/image.h"
 #include "game/missions/game_master.h"
 #include "kits/spline/control_point.h"
 
 namespace lumbreck {
-namespace {
-
-constexpr float kArrowSeconds = 5;
-
-}  // namespace
-
 Ref<leftrightarrowscript> leftrightarrowscript::_instance() {
   if (!m_Instance) m_Instance = Scenes::find<leftrightarrowscript>(Include::Inactive);
   return m_Instance;
@@ -24,17 +17,6 @@ void AutoChangeTrack::onPlayerEnter() {
 void CareerAutoChangeTrack::onTriggerEnter(Collider& other) {
   if (other.object().name() != kEngineName || !other.object().hasTag(kPlayerTag)) return;
   path->useJunction = true;
-  if (Hideblink) return;
-  RightBtnImg->color = LefttBtnImg->color = kLampRed;
-  if ((RightTB ? RightArrowImg : LeftArrowImg)->color == kLampGreen) return;
-  lightArrow(RightTB);
-  invokeAfter(kArrowSeconds,
-              RightTB ? &CareerAutoChangeTrack::autochangerightcolor : &CareerAutoChangeTrack::autochangeLeftcolor);
-}
-
-void CareerAutoChangeTrack::lightArrow(bool right) const {
-  RightArrowImg->color = right ? kLampGreen : kBlack;
-  LeftArrowImg->color = right ? kBlack : kLampGreen;
 }
 
 }  // namespace lumbreck

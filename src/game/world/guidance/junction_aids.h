@@ -6,10 +6,6 @@
 
 namespace lumbreck {
 
-namespace ui {
-class Image;
-}
-
 class JunctionSwitch;
 
 /// Holds the arrows that point at the junction buttons; one a driving scene.
@@ -36,7 +32,7 @@ class AutoChangeTrack : public PlayerTrigger {
   void onPlayerEnter() override;
 };
 
-/// Switches a junction itself, and shows which way it leads for a few seconds.
+/// Sets the points for the driver without a word: the "silent" aid.
 class CareerAutoChangeTrack : public Component {
  public:
   /// It answers only to the player's collider of this name, which every rig's engine has.
@@ -45,17 +41,6 @@ class CareerAutoChangeTrack : public Component {
   void onTriggerEnter(Collider& other) override;
 
   Ref<JunctionSwitch> path;
-  Ref<ui::Image> RightBtnImg, LefttBtnImg;
-  Ref<ui::Image> RightArrowImg, LeftArrowImg;
-  /// The junction leads to the right.
-  bool RightTB = false;
-  /// No colours are changed.
-  bool Hideblink = false;
-
- private:
-  void lightArrow(bool right) const;
-  void autochangerightcolor() { lightArrow(false); }
-  void autochangeLeftcolor() { lightArrow(true); }
 };
 
 /// Numbers a cargo junction's trigger.

@@ -74,7 +74,6 @@ void addJunctionAid(const LevelContext& level, const Json& kind, SceneObject& tr
     case Aid::Silent:
       auto& aid = trigger.add<CareerAutoChangeTrack>();
       aid.path = points;
-      aid.Hideblink = true;
       break;
   }
 }
