@@ -13,8 +13,6 @@ class AudioSource;
 
 class RandomHornPlayer : public Component {
  public:
-  void playhorn(int index);
-
   void onWake() override;
   void onEnable() override;
 
