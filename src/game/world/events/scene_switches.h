@@ -24,15 +24,6 @@ class BackgroundMusic : public Component {
   int Counter = 0;
 };
 
-/// Moves the cab camera for trains 1 and 2, whose cabs lie elsewhere.
-class CabiCameraPos : public Component {
- public:
-  void onStart() override;
-
-  Ref<SceneObject> Train1CabinPos;
-  Ref<SceneObject> Train2CabinPos;
-};
-
 /// Shows the selected train's model alone.
 class BuggySelection : public Component {
  public:

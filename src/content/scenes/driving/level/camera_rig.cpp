@@ -13,7 +13,6 @@
 #include "game/presentation/cameras/camera_controller_script.h"
 #include "game/presentation/cameras/camera_shots.h"
 #include "game/presentation/cameras/smooth_follow_script.h"
-#include "game/world/events/scene_switches.h"
 
 namespace lumbreck {
 namespace {
@@ -90,9 +89,6 @@ void addMainView(CameraControllerScript& rig, SceneObject& engine) {
 
 void addCabView(CameraControllerScript& rig, const PlayerTrain& train) {
   SceneObject& seat = train.engine().addChild("DriverSeat", cabEye(train.kind));
-  auto& place = seat.add<CabiCameraPos>();
-  place.Train1CabinPos = train.engine().addChild("DieselSeat", cabEye(TrainKind::Diesel));
-  place.Train2CabinPos = train.engine().addChild("SteamSeat", cabEye(TrainKind::Steam));
   rig.CabinCameraObj = addLevelCamera(seat, "CabinCamera", {{}, kForward, kInsideFieldOfView});
   rig.CabinCameraObj->setLocalRotation(euler(kCabAngles.x, kCabAngles.y, 0));
   SceneObject& cab = seat.addInactiveChild("Cab");
