@@ -1,7 +1,4 @@
-#include <fmt/core.h>
-
 #include "engine/audio/audio.h"
-#include "engine/storage/prefs.h"
 #include "engine/ui/controls/slider.h"
 #include "game/missions/game_master.h"
 #include "game/presentation/film/station_opening_cutscene.h"
@@ -19,12 +16,11 @@ constexpr std::string_view kOpeningCaptions[] = {"Start at the station",  "Appro
 
 class Film : public PlayTest {
  protected:
-  void load(std::string_view form) {
-    playDrivingLevelFrom(fmt::format(R"({{
-      "id": 9, "name": "Challenge08", "landscape": "suburb", "hour": 10, "route": [{{"straight": 1000}}],
-      "along": [{{"at": 120, "station": "First"}}, {{"at": 120, "film": "{}"}}, {{"at": 480, "junction": "right"}},
-                {{"at": 820, "station": "Last", "side": "left", "final": true}}]}})",
-                                     form));
+  void load() {
+    playDrivingLevelFrom(R"({
+      "id": 9, "name": "Challenge08", "landscape": "suburb", "hour": 10, "route": [{"straight": 1000}],
+      "along": [{"at": 120, "station": "First"}, {"at": 120, "film": "opening"}, {"at": 480, "junction": "right"},
+                {"at": 820, "station": "Last", "side": "left", "final": true}]})");
     game().load(kChallengeLevels.last);
   }
   void watchUntil(std::string_view caption) {
@@ -34,7 +30,7 @@ class Film : public PlayTest {
 };
 
 TEST_F(Film, WatchedToItsEndItHandsOverARollingTrain) {
-  load("opening");
+  load();
   for (const std::string_view caption : kOpeningCaptions) {
     watchUntil(caption);
     EXPECT_FALSE(Player::canTap("HornBtn"));
@@ -50,7 +46,7 @@ TEST_F(Film, SkippedInAnyShotItLeavesALevelThatCanBeWon) {
   for (const std::string_view caption : kOpeningCaptions) {
     SCOPED_TRACE(caption);
     restart();
-    load("opening");
+    load();
     watchUntil(caption);
     const bool hasDeparted = Scenes::find<StationOpeningCutscene>()->DepartureStarted();
     player().tap("Skip");
@@ -60,25 +56,14 @@ TEST_F(Film, SkippedInAnyShotItLeavesALevelThatCanBeWon) {
 }
 
 TEST_F(Film, LeavingInTheMiddleIsNoFault) {
-  load("journey");
+  load();
   watchUntil("Board passengers");
   game().load(kMenuId);
   EXPECT_FALSE(StationOpeningCutscene::isAnyPlaying());
 }
 
-TEST_F(Film, AFullJourneyTakesItsJunctionAndCompletesTheMissionOnce) {
-  load("journey");
-  for (const char* caption : {"Drive the route", "Switch the track", "Destination arrival", "Journey complete"}) {
-    watchUntil(caption);
-  }
-  player().wait(30);
-  EXPECT_EQ(outcome(), Outcome::Won);
-  EXPECT_EQ(Prefs::getInt("ScoreDB"), 700);
-  EXPECT_TRUE(Player::canTap("MenuBtn"));
-}
-
 TEST_F(Film, TheJunctionShotIsOnTheCameraOnlyWhileItDraws) {
-  load("opening");
+  load();
   const Ref<TrackChangeCameraTransition> shots = Scenes::find<TrackChangeCameraTransition>();
   const Ref<Camera> camera = GameMaster::_instance->MainStaticCamera->get<Camera>();
   std::vector<float> departures;

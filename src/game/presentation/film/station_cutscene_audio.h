@@ -43,7 +43,6 @@ class StationCutsceneAudio final : public Component {
   void CloseDoors();
   void Green();
   void Depart();
-  void Arrive();
   void End();
   AudioSource& addSource(AudioClipPtr loop);
 

@@ -15,11 +15,7 @@ class StationOpeningTrainAdapter final : public Component {
  public:
   /// Ahead of the film, which must not start before it is bound.
   static constexpr int kExecutionOrder = -1;
-  enum class JunctionChoice { KeepCurrentRoute, Left, Right };
 
-  JunctionChoice junctionChoice = JunctionChoice::KeepCurrentRoute;
-  Ref<SceneObject> destinationOverride;
-  Ref<SceneObject> junctionOverride;
   Ref<SceneObject> boardingFocusOverride;
   /// Where the lever stands when a train that is already pulling out is handed over.
   float handoffThrottle = 0.15f;
@@ -38,9 +34,6 @@ class StationOpeningTrainAdapter final : public Component {
   void BoardPassengers();
   void CloseDoors();
   void SignalGreen();
-  void ChooseJunction();
-  void ExitPassengers();
-  void CompleteJourney();
   void ReturnToGameplay();
   void restoreSignals();
   void resumeChecks();
@@ -50,8 +43,6 @@ class StationOpeningTrainAdapter final : public Component {
   Ref<GameMaster> master;
   Ref<TrainMove> movement;
   bool bound = false;
-  bool masterChecksSuspended = false;
-  bool completionSent = false;
   bool signalWasActive = false;
   bool greenWasActive = false;
 };

@@ -1,4 +1,4 @@
-// {"at": 150, "film": "opening"}       at the start station; "journey" goes on to drive the whole level
+// {"at": 150, "film": "opening"}       at the start station: a film of the departure that hands the train over
 // {"at": 900, "cameraShot": "left"}    the view swings out to that side for a few seconds
 #include "content/modelling/mesh_builder.h"
 #include "content/scenes/driving/features/features.h"
@@ -27,13 +27,10 @@ constexpr Vec3 kJunctionView{8, 12, -32};
 /// The camera stays over the platform until the train leaves, then crosses ahead of it: no blend cuts through a car.
 FilmSettings stationShots(float side) {
   const auto mirrored = [side](float x, float y, float z) { return Vec3(x * side, y, z); };
-  return {.junctionRadius = 72,
-          .boardingDuration = 6.5f,
+  return {.boardingDuration = 6.5f,
           .doorDuration = 1.5f,
           .redSignalDuration = 1.5f,
           .signalDuration = 1,
-          .junctionDuration = 6,
-          .montageShotDuration = 2.5f,
           .wideOffset = mirrored(-15, 13, 40),
           .closeOffset = mirrored(4, 3.4f, 17),
           .boardingOffset = mirrored(2.3f, 2.2f, 11),
@@ -81,7 +78,8 @@ void addCaptions(SceneObject& holder) {
 
 class Film final : public LevelFeature {
  public:
-  explicit Film(const Json& json) : LevelFeature(json), isJourney_(json["film"].asOneOf({"opening", "journey"}) == 1) {
+  explicit Film(const Json& json) : LevelFeature(json) {
+    json["film"].asOneOf({"opening"});
     json.allowOnly({"at", "film"});
   }
 
@@ -94,21 +92,13 @@ class Film final : public LevelFeature {
     SceneObject& holder = level.cameras.object();
     const float side = signOf(level.plan.startSide);
     auto& film = holder.add<StationOpeningCutscene>(stationShots(side));
-    film.fullJourney = isJourney_;
     film.signalRenderer =
         addSearchlightSignal(level.addMarker("StartingSignal", level.pose(at + kSignalAhead, kSignalOffset * side)));
     addSound(holder, level.train.kind);
     addCaptions(holder);
 
-    auto& adapter = holder.add<StationOpeningTrainAdapter>();
-    adapter.destinationOverride = level.addMarker("JourneysEnd", level.pose(*level.plan.finish));
-    const float drift = level.layout.playerOffset(*level.plan.finish) - level.layout.playerOffset(at);
-    using Choice = StationOpeningTrainAdapter::JunctionChoice;
-    adapter.junctionChoice = drift > 0 ? Choice::Right : Choice::Left;
+    holder.add<StationOpeningTrainAdapter>();
   }
-
- private:
-  bool isJourney_;
 };
 
 class CameraShot final : public LevelFeature {
