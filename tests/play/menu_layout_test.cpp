@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cctype>
-
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
@@ -15,21 +12,8 @@
 namespace lumbreck {
 namespace {
 
-bool hasLatinWord(const std::string& text) {
-  const auto bothLetters = [](unsigned char a, unsigned char b) { return std::islower(a) && std::islower(b); };
-  return std::adjacent_find(text.begin(), text.end(), bothLetters) != text.end();
-}
-
 class MenuLayoutTest : public PlayTest {
  protected:
-  void checkText(const ui::Text& text) {
-    const Vec2 room = text.box().rect().size() + 1.f;
-    const Vec2 taken = text.layout().bounds.size();
-    EXPECT_TRUE(taken.x <= room.x && taken.y <= room.y) << text.shownText() << " does not fit";
-    const bool isChinese = Prefs::getInt("LanguageSet") == 1;
-    EXPECT_FALSE(isChinese && text.translates && hasLatinWord(text.shownText())) << text.text << " has no Chinese";
-  }
-
   /// The controls of one cell, such as a tile and its lock, lie on each other by design.
   void checkScreen() {
     std::vector<ui::VisibleElement> controls;

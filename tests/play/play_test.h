@@ -14,6 +14,10 @@
 
 namespace lumbreck {
 
+namespace ui {
+class Text;
+}  // namespace ui
+
 /// Starts the game with its content and a fresh data folder, but no scene; the test fails if there is a fault.
 ///
 ///     game().load(10);
@@ -33,6 +37,11 @@ class PlayTest : public testing::Test {
   /// Of the current level.
   static Outcome outcome();
   bool logged(std::string_view text) const;
+  /// What is wrong with a text that outgrows its box, or that is still in English while Chinese is chosen.
+  static std::optional<std::string> textFault(const ui::Text& text);
+  static void checkText(const ui::Text& text) { EXPECT_EQ(textFault(text), std::nullopt); }
+  /// The faults of every text that shows in the active scene.
+  static std::vector<std::string> textFaultsShown();
 
   TemporaryFolder dataFolder;
   SimulationOptions options{.dataFolder = dataFolder.path()};

@@ -2,6 +2,7 @@
 #include "content/art/key_art.h"
 #include "content/scenes/common/service_widgets.h"
 #include "content/scenes/menu/menu_parts.h"
+#include "engine/ui/text.h"
 #include "game/frontend/effects/language_switchers.h"
 #include "game/frontend/effects/timed_effects.h"
 #include "game/services/service_settings.h"
@@ -29,7 +30,9 @@ ui::Node addTypedLine(ui::Node parent, std::string name, std::string line) {
 void addLogo(ui::Node panel) {
   const ui::Node logo = panel.child("Logo").at(ui::kTopLeft, {kMargin + 14, -60}, {900, 170});
   logo.icon("Emblem", gameEmblem()).at(ui::kLeft, {}, {170, 170});
-  theme::heading(logo, "Name", "LUMBRECK", 120).singleLine().align(ui::kLeft).at(ui::kTopLeft, {190, 8}, {710, 134});
+  const ui::Node name = theme::heading(logo, "Name", "LUMBRECK", 120).singleLine().align(ui::kLeft);
+  // The game's name is the same in every language.
+  name.at(ui::kTopLeft, {190, 8}, {710, 134}).object().get<ui::Text>()->translates = false;
 
   const ui::Node motto = logo.child("Motto").at(ui::kBottomLeft, {198, 0}, {700, 52});
   auto& languages = motto.object().add<LanguageObjects>();

@@ -7,6 +7,7 @@
 #include "content/scenes/splash/service_objects.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "game/frontend/start_up/splash_script.h"
 #include "game/services/custom_analytics.h"
 #include "game/services/gadsme_script.h"
@@ -32,6 +33,8 @@ void addLogo(ui::Node canvas, logo_loading& panels) {
   logo.icon("Emblem", gameEmblem()).at(ui::kLeft, {}, {200, 200});
   const ui::Node name = logo.text("Name", "LUMBRECK", 172, theme::kText).bold().singleLine();
   name.stretch({0, 0}, {1, 1}, {210, 0}).shadow({0, -7}, rgb(0x120F24, 0.5f));
+  // The game's name is the same in every language.
+  name.object().get<ui::Text>()->translates = false;
 
   const auto addLine = [&logo](std::string panel, std::string text) {
     const ui::Node line = logo.child(std::move(panel)).at(ui::kBottom, {0, -78}, {1000, 70}).hidden();
