@@ -1,6 +1,8 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/platform/screen.h"
 #include "engine/storage/prefs.h"
@@ -22,6 +24,12 @@ namespace {
 constexpr int kLevel = 13;
 constexpr float kStation = 900;
 constexpr float kRevealSeconds = 7;
+
+/// Its middle station is a stop on the way.
+constexpr std::string_view kLineWithAStop =
+    R"({"id": 13, "name": "Career04", "landscape": "desert", "route": [{"straight": 1300}],
+        "along": [{"at": 110, "station": "A"}, {"at": 300, "speedLimit": 45}, {"at": 600, "station": "B"},
+                  {"at": 900, "speedLimit": 70}, {"at": 1140, "station": "C", "final": true}], "targetSeconds": 130})";
 
 std::string shortLine(int id, std::string_view name, std::string_view settings) {
   return fmt::format(R"({{"id": {}, "name": "{}", "landscape": "desert", {}, "route": [{{"straight": 1060}}],
@@ -101,9 +109,7 @@ TEST_F(CareerTest, ACarefulRunOfTheFirstLevelEarnsEverything) {
 }
 
 TEST_F(CareerTest, AStopOnTheWayHasItsOwnPadAndCostsACarefulRunNothing) {
-  playDrivingLevelFrom(R"({"id": 13, "name": "Career04", "landscape": "desert", "route": [{"straight": 1300}],
-      "along": [{"at": 110, "station": "A"}, {"at": 300, "speedLimit": 45}, {"at": 600, "station": "B"},
-                {"at": 900, "speedLimit": 70}, {"at": 1140, "station": "C", "final": true}], "targetSeconds": 130})");
+  playDrivingLevelFrom(kLineWithAStop);
   game().load(kLevel);
   const auto padsShown = [] {
     return std::ranges::count_if(PrecisionParkingZone::All(), [](const Ref<PrecisionParkingZone>& zone) {
@@ -117,6 +123,23 @@ TEST_F(CareerTest, AStopOnTheWayHasItsOwnPadAndCostsACarefulRunNothing) {
   solveCurrentLevel(player());
   EXPECT_EQ(shown, (decltype(shown){2, 1, 0}));
   EXPECT_EQ(Prefs::getInt("ScoreDB"), 1400) << DrivingBot().score();
+}
+
+TEST_F(CareerTest, TheDoorShotAtAStopOnTheWayHasNoDrivingControlsOverIt) {
+  playDrivingLevelFrom(kLineWithAStop);
+  game().load(kLevel);
+  int doorShotFrames = 0;
+  std::set<std::string> shownOverIt;
+  game().afterFrame = [&] {
+    if (!master().ExitCamera0->isActive()) return;
+    ++doorShotFrames;
+    for (const char* name : {"StopGauge", "Speedometer", "ThrottleCard", "CameraBtnChange", "Minimap"}) {
+      if (Scenes::findByName(name)) shownOverIt.insert(name);
+    }
+  };
+  solveCurrentLevel(player());
+  EXPECT_GT(doorShotFrames, 0);
+  EXPECT_TRUE(shownOverIt.empty()) << fmt::format("{}", fmt::join(shownOverIt, ", "));
 }
 
 TEST_F(CareerTest, ALateRunLosesItsTimeBonusButNoStoredStar) {

@@ -62,6 +62,8 @@ void GameMaster::DoorsOpenAll() {
 void GameMaster::openAtIntermediateStation(TrainCollisionScript& rules) {
   for (const auto& shown : {ExitCamera0, EnterPassangerMulti, ExitPassangerMulti}) setActiveIfSet(shown, true);
   MainStaticCamera->get<Camera>()->setEnabled(false);
+  // The door shot covers every driving view, so a camera button would do nothing that could be seen.
+  if (camctrlr_script) setActiveIfSet(camctrlr_script->CameraBtnPanel, false);
   for (const auto& hidden : {MainStaticCamera, RaceBtnPanel, StationDistinationPointMulti, stationfullstopmulti,
                              MissionFailedColliderMulti}) {
     setActiveIfSet(hidden, false);
@@ -83,6 +85,7 @@ void GameMaster::openAtFinalStation(TrainCollisionScript& rules) {
 void GameMaster::TrainMoveAgain() {
   multistation = true;
   for (const auto& hidden : {EnterPassangerMulti, ExitPassangerMulti, ExitCamera0}) setActiveIfSet(hidden, false);
+  if (camctrlr_script) setActiveIfSet(camctrlr_script->CameraBtnPanel, true);
   setActiveIfSet(CloseDoorBtn, true);
   doorsCloseAllDelay();
   MainStaticCamera->get<Camera>()->setEnabled(true);

@@ -43,6 +43,13 @@ bool isWildlifeBusy() {
   });
 }
 
+/// The gauge belongs with the speedometer: a shot that hides the driving controls, such as the doors at a stop, hides
+/// it too.
+bool areControlsShown() {
+  const Ref<GameMaster>& master = GameMaster::_instance;
+  return !master || !master->RaceBtnPanel || master->RaceBtnPanel->isActive();
+}
+
 /// The first of equals; empty for none.
 Ref<SceneObject> nearestTo(Vec3 point, const std::vector<Ref<SceneObject>>& objects) {
   if (objects.empty()) return {};
@@ -80,7 +87,7 @@ void StopBrakeAssist::onFrame() {
   }
 
   const bool active = approach->isInRange() && isGameplayActive();
-  if ((GaugeEnabled && active) || asksForBrake()) {
+  if (((GaugeEnabled && active) || asksForBrake()) && areControlsShown()) {
     if (!gauge) gauge = StopGauge::build(GameMaster::_instance);
     gauge->show(*approach, movement->ApplyBrakesBool);
   } else {
@@ -88,6 +95,10 @@ void StopBrakeAssist::onFrame() {
   }
   if (active && shouldFreeze(*approach)) beginFreeze();
   if (holdsTime()) updateFreeze(active);
+}
+
+void StopBrakeAssist::onAfterFrame() {
+  if (!areControlsShown()) hideGauge();
 }
 
 void StopBrakeAssist::hideGauge() const {

@@ -42,6 +42,8 @@ class StopBrakeAssist final : public Component {
 
   void onStart() override;
   void onFrame() override;
+  /// The controls may have gone later in the frame, with the gauge still to be drawn over what replaced them.
+  void onAfterFrame() override;
   void onDisable() override;
   void onDestroy() override;
 
