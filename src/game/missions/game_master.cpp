@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/core/game_time.h"
 #include "engine/platform/device.h"
@@ -44,11 +46,13 @@ constexpr float kBoardingCloseSeconds = 13;
 constexpr float kKphPerSpeedUnit = 2.5f * 3.6f;
 /// The gauge's fill for each unit that the train covers in a step.
 constexpr float kGaugeFillPerUnit = 100.f * 5 / 210;
-constexpr int kUnitsPerShownDistance = 100;
+/// The gauge shows kilometres to a tenth, cut down rather than rounded, so that it reads 0.0 only near the station.
+constexpr float kMetresPerShownStep = 100;
+constexpr float kMetresPerKilometre = 1000;
 
-/// The levels that still teach stopping warn at this displayed distance.
+/// The levels that still teach stopping warn while the gauge shows this distance.
 constexpr LevelRange kReduceSpeedLevels{2, 4};
-constexpr float kReduceSpeedDistance = 4;
+constexpr float kReduceSpeedMetres = 400;
 constexpr float kReduceSpeedSeconds = 1.5f;
 
 constexpr float kCrossingCameraSpeed = 5;
@@ -154,9 +158,8 @@ void GameMaster::onStep() {
   FillKPH->fillAmount = clamp01(Time::step() * speed * kGaugeFillPerUnit);
 
   if (!EnvironmentDstroybool) Distance = distance(TrainObj->position(), TargetObj->position());
-  const int hundreds = static_cast<int>(Distance) / kUnitsPerShownDistance;
-  DistnaceinKM = static_cast<float>(hundreds);
-  StationDistance->text = fmt::format("{:02}", hundreds);
+  DistnaceinKM = std::floor(Distance / kMetresPerShownStep) * kMetresPerShownStep / kMetresPerKilometre;
+  StationDistance->text = fmt::format("{:.1f}", DistnaceinKM);
   DistanceScrolbar->setValue(Distance);
 }
 
@@ -224,7 +227,8 @@ bool GameMaster::failureIsRaised() const {
 }
 
 void GameMaster::warnOfStationAhead() {
-  if (!ReduceSpeedShowBool || DistnaceinKM != kReduceSpeedDistance) return;
+  const bool isShowing = Distance >= kReduceSpeedMetres && Distance < kReduceSpeedMetres + kMetresPerShownStep;
+  if (!ReduceSpeedShowBool || !isShowing) return;
   if (!kReduceSpeedLevels.contains(LevelIdentity::CurrentId())) return;
   setActiveIfSet(ReduceSpeedMsg, true);
   invokeAfter(kReduceSpeedSeconds, &GameMaster::ReduceSpeedMsg_Disable);

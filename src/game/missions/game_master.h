@@ -232,7 +232,7 @@ class GameMaster : public Component {
   // State
 
   float kph = 0;
-  /// In a straight line to `TargetObj`: now, at the start, and as displayed, in hundreds.
+  /// In a straight line to `TargetObj`: now and at the start in metres, and as displayed in kilometres.
   float Distance = 0;
   float TotalDistnace = 0;
   float DistnaceinKM = 0;

@@ -28,7 +28,7 @@ TEST_F(Mission, WaitsForItsStartButtonEvenAfterATripToTheBackground) {
   drive(8);
   runFrames(3);
   EXPECT_EQ(master->KPH->text, "072");
-  EXPECT_EQ(master->StationDistance->text, "04");
+  EXPECT_EQ(master->StationDistance->text, "0.4");
 }
 
 TEST_F(Mission, IntermediateStopThenFinalStopPayOnce) {
