@@ -1,5 +1,6 @@
 // The services in the running game, from the splash on.
 
+#include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "game/services/service_settings.h"
@@ -99,6 +100,21 @@ TEST_F(ServicesInPlayTest, TheShippedSettingsAreReadAndNameNoAddress) {
   const ServiceSettings& settings = ServiceSettings::current();
   EXPECT_NE(settings.adUnits.RewardedAdId, "");
   EXPECT_EQ(settings.configUrl + settings.geolocationHost + settings.storeHost + settings.storeLink, "");
+}
+
+TEST_F(ServicesInPlayTest, SettingsThatNameAGameToPromoteGiveThePausePanelALinkToIt) {
+  ServiceSettings& settings = ServiceSettings::current();
+  settings.storeHost = "https://store.example";
+  settings.firstPromotedGame = "org.example.ferries";
+  std::vector<std::string> opened;
+  Device::profile().openLink = [&opened](const std::string& link) { opened.push_back(link); };
+  game().load(kChallengeLevels.first);
+  player().tap("StartBtn");
+  player().wait(12);
+  player().tap("PauseBtn");
+  player().wait(1);
+  player().tap("More games");
+  EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/store/apps/details?id=org.example.ferries"});
 }
 
 }  // namespace
