@@ -156,10 +156,11 @@ void addSignal(ui::Node hud, GameMaster& master) {
       fromBottomRight(hud.icon("GreenLight", theme::glowSprite(), theme::kGood), kMiddle, kSize).hidden();
 }
 
-/// A row of the three steerable views beside the button that cycles through all four.
-void addViewButtons(ui::Node panel, CameraControllerScript& cameras, float row) {
+/// A row of the three steerable views over the button that cycles through all four, where no mode puts a control.
+void addViewButtons(ui::Node panel, CameraControllerScript& cameras, float cameraRow) {
   constexpr Vec2 kViewButtonSize{124, 64};
   constexpr float kViewButtonGap = 12;
+  const float row = cameraRow + kActionSize.y + kViewButtonGap;
   struct ViewButton {
     const char* name;
     const char* caption;
@@ -168,11 +169,10 @@ void addViewButtons(ui::Node panel, CameraControllerScript& cameras, float row) 
   constexpr ViewButton kViews[] = {{"MainCameraBtn", "Outside", &CameraControllerScript::MainCameraBtn_Click},
                                    {"CabinCameraBtn", "Cab", &CameraControllerScript::CabinCameraBtn_Click},
                                    {"CarCameraBtn", "Coach", &CameraControllerScript::CarCameraBtn_Click}};
-  float left = kMargin + kActionSize.x + kGap;
+  float left = kMargin;
   for (const ViewButton& view : kViews) {
     const ui::Node button = theme::pressable(plainButton(panel, view.name, view.caption));
-    button.at(ui::kBottomLeft, {left, row + (kActionSize.y - kViewButtonSize.y) / 2}, kViewButtonSize)
-        .onClick(cameras, view.choose);
+    button.at(ui::kBottomLeft, {left, row}, kViewButtonSize).onClick(cameras, view.choose);
     left += kViewButtonSize.x + kViewButtonGap;
   }
 }
