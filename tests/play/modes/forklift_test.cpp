@@ -1,6 +1,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "game/missions/game_master.h"
+#include "game/world/forklift/forklift_guide.h"
 #include "game/world/forklift/lifter_controller.h"
 #include "game/world/forklift/open_shutter.h"
 #include "game/world/forklift/pallet_load.h"
@@ -78,6 +80,40 @@ TEST_F(ForkliftTest, TheForkliftCannotLeaveTheYardAlongTheTrack) {
     player().holdKey(Key::Up, 5);
     EXPECT_LT(way * forklift.localPosition().x, 36);
   }
+}
+
+TEST_F(ForkliftTest, NearAPalletThePointerShowsTheWayRoundToItsOpenSide) {
+  const ForkliftGuide& guide = *Scenes::find<ForkliftGuide>();
+  const SceneObject& goal = guide.goal()->object();
+  // In this order no move sweeps the forklift through the pallet or across the trigger that lines it up.
+  const struct {
+    Vec3 offset;
+    bool pointerShown;
+  } cases[] = {{-goal.forward() * 3.5f, false}, {goal.right() * 3.5f, true}, {goal.forward() * 3.f, true}};
+  SceneObject& forklift = lifter().object();
+  for (const auto& [offset, pointerShown] : cases) {
+    SCOPED_TRACE(testing::Message() << offset.x << ", " << offset.z);
+    // Facing the way the pallet is entered; it comes in from further out along the same line.
+    for (const float reach : {2.5f, 1.f}) {
+      forklift.setPose({goal.position() + offset * reach, lookRotation(flattened(goal.forward()))});
+      player().wait(0.1f);
+    }
+    ASSERT_EQ(guide.pointer->isActive(), pointerShown);
+    if (!pointerShown) continue;
+    const Vec3 way = normalize(flattened(guide.goal()->entrance() - forklift.position()));
+    EXPECT_GT(dot(guide.pointer->forward(), way), 0.95f);
+  }
+}
+
+TEST_F(ForkliftTest, TheThrottleHintGoesWithTheTrainsControls) {
+  const Ref<SceneObject> hint = GameMaster::_instance->fingeruP;
+  hint->setActive(true);
+  lifter().traincanvas->setActive(true);
+  player().wait(0.1f);
+  ASSERT_TRUE(hint->isActive());
+  lifter().traincanvas->setActive(false);
+  player().wait(0.1f);
+  EXPECT_FALSE(hint->isActive()) << "it would point at the forks";
 }
 
 TEST_F(ForkliftTest, AnOverturnedForkliftGetsUpAndTheLevelIsWonAndPaidOnce) {

@@ -61,8 +61,10 @@ void ForkliftGuide::onAfterFrame() {
   if (std::abs(forklift.get<Vehicle>()->speed()) > kUnderWaySpeed) driveHand->setActive(false);
 
   const Vec3 here = forklift.position();
-  const Vec3 way = flattened((goal_->isOnRunIn(here) ? goal_->object().position() : goal_->entrance()) - here);
-  pointer->setActive(length(flattened(goal_->object().position() - here)) > kPointerShownBeyond);
+  const bool isOnRunIn = goal_->isOnRunIn(here);
+  const Vec3 way = flattened((isOnRunIn ? goal_->object().position() : goal_->entrance()) - here);
+  // Beside or behind the goal the driver most needs to be shown the way round to its open side.
+  pointer->setActive(!isOnRunIn || length(flattened(goal_->object().position() - here)) > kPointerShownBeyond);
   pointer->setPose({here, lookRotation(way)});
 }
 

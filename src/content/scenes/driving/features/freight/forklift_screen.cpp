@@ -44,7 +44,9 @@ ForkliftScreen addForkliftScreen(const LevelContext& level) {
   const ui::Node train = hud.child("TrainControls").hidden();
   const ui::Node controls = hud.child("ForkliftControls");
   for (const ui::Node& panel : {train, controls}) panel.object().setSiblingIndex(0);
-  for (const Ref<SceneObject>& panel : {level.master.RaceBtnPanel, level.cameras.CameraBtnPanel}) {
+  // The throttle's hint goes with the train's controls, or it would point at the forks once the train stands.
+  for (const Ref<SceneObject>& panel :
+       {level.master.RaceBtnPanel, level.cameras.CameraBtnPanel, level.master.fingeruP}) {
     panel->setParent(train, Keep::Local);
   }
 
