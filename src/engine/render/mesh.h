@@ -63,14 +63,16 @@ class Mesh {
  public:
   explicit Mesh(MeshData data = {}) { replace(std::move(data)); }
 
+  /// Empty once a mesh that lets go of its data has been uploaded.
   const MeshData& data() const { return data_; }
   const Bounds& bounds() const { return bounds_; }
-  int triangleCount() const { return static_cast<int>(data_.indices.size() / 3); }
+  int triangleCount() const { return triangleCount_; }
   /// Whether none of it is glossy or metal.
   bool isMatt() const { return isMatt_; }
   /// May be called every frame.
   void replace(MeshData data) {
     data_ = std::move(data);
+    triangleCount_ = static_cast<int>(data_.indices.size() / 3);
     bounds_ = {};
     isMatt_ = true;
     for (const Vertex& vertex : data_.vertices) {
@@ -80,11 +82,20 @@ class Mesh {
     ++version_;
   }
   std::uint32_t version() const { return version_; }
+  /// For a mesh that only the GPU reads, such as a static crowd or a town's buildings: then only the GPU keeps its
+  /// vertices. Bounds and counts stay, and `replace` still works.
+  void letGoOnceUploaded() { letsGo_ = true; }
+  /// Called by the renderer once the GPU has its own copy.
+  void uploaded() {
+    if (letsGo_) data_ = {};
+  }
 
   std::string name;
 
  private:
   MeshData data_;
+  int triangleCount_ = 0;
+  bool letsGo_ = false;
   Bounds bounds_;
   bool isMatt_ = true;
   std::uint32_t version_ = 0;

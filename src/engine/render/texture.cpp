@@ -13,6 +13,17 @@ std::shared_ptr<Texture> Texture::paintedLater(int width, int height, Source sou
   return texture;
 }
 
+std::shared_ptr<Texture> Texture::handedOver(Bitmap pixels, Sampling sampling) {
+  const int width = pixels.width();
+  const int height = pixels.height();
+  auto held = std::make_shared<std::optional<Bitmap>>(std::move(pixels));
+  const auto handOver = [held, width, height] {
+    std::optional<Bitmap> taken = std::exchange(*held, std::nullopt);
+    return taken ? std::move(*taken) : Bitmap(width, height);
+  };
+  return paintedLater(width, height, handOver, sampling);
+}
+
 Bitmap Texture::paint() const {
   return promised_.source ? promised_.source() : Bitmap(promised_.width, promised_.height);
 }

@@ -31,6 +31,9 @@ class Texture {
   /// Costs nothing unless it is drawn or read, and keeps no pixels beside the GPU's. `source` must own what it
   /// captures, and return a picture of that size.
   static std::shared_ptr<Texture> paintedLater(int width, int height, Source source, Sampling sampling = {});
+  /// For a picture that nothing reads back, such as a tile of ground: the GPU takes the pixels when it first needs
+  /// them, and then only it keeps them.
+  static std::shared_ptr<Texture> handedOver(Bitmap pixels, Sampling sampling = {});
 
   int width() const { return pixels_ ? pixels_->width() : promised_.width; }
   int height() const { return pixels_ ? pixels_->height() : promised_.height; }

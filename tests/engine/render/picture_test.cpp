@@ -177,6 +177,27 @@ TEST_F(PictureTest, ATexturePaintedLaterIsPaintedOnceAndOnlyWhenItShows) {
   EXPECT_EQ(*paintings, 1);
 }
 
+TEST_F(PictureTest, WhatOnlyTheGpuReadsIsDrawnFromItsCopyAndLetGoHere) {
+  MeshRenderer& box = addFlatBox({}, kWhite);
+  const auto cube = std::make_shared<Mesh>(cubeMesh()->data());
+  cube->letGoOnceUploaded();
+  box.mesh = cube;
+  const auto picture = Texture::handedOver(Bitmap(2, 2, kGreen));
+  box.material->setTexture("_MainTex", picture);
+  draw();
+  box.object().setPosition({0, 0.01f, 0});
+  EXPECT_TRUE(looksLike(colorAt({}), kGreen));
+
+  EXPECT_TRUE(cube->data().vertices.empty());
+  EXPECT_EQ(cube->triangleCount(), cubeMesh()->triangleCount());
+  EXPECT_EQ(cube->bounds().max, cubeMesh()->bounds().max);
+  EXPECT_EQ(picture->width(), 2);
+  picture->lendPixels([](const Bitmap& pixels) { EXPECT_EQ(pixels.at(0, 0), pack(kClear)); });
+
+  cube->replace(MeshData{});
+  EXPECT_TRUE(looksLike(colorAt({}), camera.backgroundColor));
+}
+
 TEST_F(PictureTest, TheOverlayShowsACamerasTextureUprightAndClipped) {
   addFlatBox({0, 3, 0}, kRed);
   camera.target = std::make_shared<Texture>(Bitmap(64, 64));

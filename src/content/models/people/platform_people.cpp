@@ -134,7 +134,9 @@ SceneObject& addWaitingCrowd(SceneObject& parent, const PlatformPlan& plan, int 
       mesh.append(posedPerson(random.next(), stance));
     }
     if ((index + 1) % kPeoplePerCrowdMesh != 0 && index + 1 != count) continue;
-    crowd.addChild("Waiting").add<MeshRenderer>(mesh.build()).lods = {{kCrowdVisibleDistance, nullptr}};
+    const std::shared_ptr<Mesh> people = mesh.build();
+    people->letGoOnceUploaded();
+    crowd.addChild("Waiting").add<MeshRenderer>(people).lods = {{kCrowdVisibleDistance, nullptr}};
   }
   return crowd;
 }

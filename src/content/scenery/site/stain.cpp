@@ -27,7 +27,7 @@ std::shared_ptr<Texture> groundTexture(const Grid<Color>& colors) {
   Bitmap bitmap(colors.columns(), colors.rows());
   std::transform(colors.values().begin(), colors.values().end(), bitmap.data(),
                  [](Color color) { return pack(color.withAlpha(1)); });
-  return std::make_shared<Texture>(std::move(bitmap), Sampling{.mipmaps = true});
+  return Texture::handedOver(std::move(bitmap), Sampling{.mipmaps = true});
 }
 
 }  // namespace lumbreck

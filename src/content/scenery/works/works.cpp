@@ -33,7 +33,9 @@ void Fabric::attachTo(SceneObject& parent) {
   for (auto& [key, mesh] : squares_) {
     if (mesh.isEmpty()) continue;
     const Kind kind = std::get<Kind>(key);
-    auto& renderer = parent.addChild("Structures").add<MeshRenderer>(mesh.build());
+    const std::shared_ptr<Mesh> structures = mesh.build();
+    structures->letGoOnceUploaded();
+    auto& renderer = parent.addChild("Structures").add<MeshRenderer>(structures);
     renderer.lods = {{hiddenFrom(kind), nullptr}};
     renderer.castsShadows = kind == Kind::Small || kind == Kind::Large;
     if (kind != Kind::Wire && kind != Kind::Cable) continue;

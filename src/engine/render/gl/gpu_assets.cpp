@@ -73,6 +73,7 @@ void GpuAssets::bind(const std::shared_ptr<Mesh>& mesh) {
   fillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->data().indices, usage);
   describeVertices();
   copy.version = mesh->version();
+  mesh->uploaded();
 }
 
 GpuAssets::TextureCopy& GpuAssets::bound(const std::shared_ptr<Texture>& texture, int unit) {
