@@ -9,7 +9,8 @@ namespace {
 
 using Art = TrainControlArt;
 
-constexpr int kDialPixels = 800;
+/// Some 2.5 times the size at which a screen 720 pixels high shows it, so it stays sharp on one twice as high.
+constexpr int kDialPixels = 400;
 constexpr float kRadiusPixels = kDialPixels / 2.f;
 
 /// A part of a ring. Radii are shares of the dial's; its colour runs from the dial's bottom to its top.
