@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/render_settings.h"
@@ -52,6 +53,7 @@ const ShaderProgram* Gpu::programOf(const std::string& shader, const std::string
   if (!isNew) return entry->second.get();
 
   const ShaderSource* source = ShaderSource::find(shader);
+  hasCompiled_ = true;
   auto program = source ? std::make_unique<ShaderProgram>(*source, definitionsOf(macros)) : nullptr;
   if (program && program->error().empty()) {
     entry->second = std::move(program);
@@ -85,6 +87,10 @@ void Gpu::setInput(const ShaderProgram& program, const ShaderProgram::Input& inp
 void Gpu::bindTexture(const ShaderProgram::Input& input, const std::shared_ptr<Texture>& texture) {
   const std::shared_ptr<Texture>& standIn = input.type == GL_SAMPLER_CUBE ? clearCube_ : white_;
   assets.bind(texture ? texture : standIn, input.unit);
+}
+
+void Gpu::releaseCompiler() {
+  if (std::exchange(hasCompiled_, false)) glReleaseShaderCompiler();
 }
 
 void Gpu::drawTriangles(int firstIndex, int indexCount, int instanceCount) {

@@ -33,6 +33,9 @@ class Gpu {
   bool useShader(const std::string& shader, const std::string& macros, const ShaderInputs& inputs);
   /// Draws from the bound vertex array.
   void drawTriangles(int firstIndex, int indexCount, int instanceCount = 1);
+  /// After shaders have been compiled: the driver keeps megabytes for compiling until told it may let them go, and
+  /// sets them up again, in milliseconds, for the next shader.
+  void releaseCompiler();
 
  private:
   const ShaderProgram* programOf(const std::string& shader, const std::string& macros);
@@ -42,6 +45,7 @@ class Gpu {
   /// Null for a variant that cannot be used.
   std::unordered_map<std::string, std::unique_ptr<ShaderProgram>> programs_;
   std::set<std::string> reported_;
+  bool hasCompiled_ = false;
   std::shared_ptr<Texture> white_ = std::make_shared<Texture>(Bitmap(1, 1, kWhite));
   std::shared_ptr<Texture> clearCube_ = std::make_shared<Texture>(Bitmap(1, 6), Sampling{.cube = true});
 };

@@ -60,6 +60,7 @@ class Graphics::Backend {
       if (camera->drawsOnce) camera->setEnabled(false);
     }
     overlay_.draw(overlay, frame);
+    gpu.releaseCompiler();
   }
 
   void rehearse() {
@@ -67,6 +68,7 @@ class Graphics::Backend {
     const std::vector<Ref<Camera>> cameras = camerasThatShow();
     const auto camera = std::ranges::find_if(cameras, coversScreen);
     if (camera != cameras.end()) scene_.rehearse(**camera, frame);
+    gpu.releaseCompiler();
   }
 
   Gpu gpu;
