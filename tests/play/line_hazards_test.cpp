@@ -5,8 +5,10 @@
 #include "game/missions/game_master.h"
 #include "game/missions/mission_fail_reason.h"
 #include "game/train/rules/train_collision_script.h"
+#include "game/train/selected_train.h"
 #include "game/train/speed_ladder.h"
 #include "game/world/events/crossing_props.h"
+#include "game/world/events/scene_switches.h"
 #include "game/world/movers/nav_vehicles.h"
 #include "play/level_from_text.h"
 #include "play/play_test.h"
@@ -14,6 +16,9 @@
 
 namespace lumbreck {
 namespace {
+
+/// Metres that the push after a crash raises a wreck by; it rises some seven centimetres.
+constexpr float kWreckLift = 0.03f;
 
 class LineFeatures : public PlayTest {
  protected:
@@ -53,8 +58,13 @@ TEST_P(LineHazards, WreckARecklessDriverAndLetACarefulOneWinTheRestart) {
   race([] { return outcome() != Outcome::None; });
   EXPECT_EQ(outcome(), Outcome::Lost);
   EXPECT_EQ(MissionFailReason::Reason(), GetParam().failure.reason);
-  EXPECT_TRUE(master().GetActiveTrainCollisionScript()->DupPlayerTrainPos->isActive());
+  const SceneObject& wreck = *master().GetActiveTrainCollisionScript()->DupPlayerTrainPos;
+  EXPECT_TRUE(wreck.isActive());
   EXPECT_EQ(Camera::all().back()->object().name(), "WreckCamera");
+  // The wreck is of the train that was driven, and it has been thrown up off the line.
+  const Ref<SceneObject> cars = wreck.get<BuggySelection>()->TrainModels[selectedTrain()];
+  ASSERT_TRUE(cars && cars->isActive());
+  EXPECT_GT(cars->localPosition().y, kWreckLift);
 
   game().load(kChallengeLevels.last);
   EXPECT_NO_THROW(solveCurrentLevel(player()));
