@@ -146,6 +146,18 @@ TEST_F(FirstDriveTest, TheButtonCyclesThroughFourViewsAndADragSteersThree) {
   EXPECT_EQ(view(), cameras().CabinCameraObj);
 }
 
+TEST_F(FirstDriveTest, AnOutsideViewGoesIntoTheTrainForATunnelBehindADarknessThatLifts) {
+  playDrivingLevelFrom(kEveryFeature);
+  depart(kPlainLevel);
+  const Ref<SceneObject> darkness = Scenes::findByName("TunnelDark", Include::Inactive);
+  ASSERT_TRUE(darkness);
+  player().waitFor(
+      "the tunnel", [&] { return darkness->isActive(); }, 60);
+  player().wait(1.2f);
+  EXPECT_FALSE(darkness->isActive());
+  EXPECT_EQ(view(), cameras().CarCameraObj);
+}
+
 TEST_F(FirstDriveTest, EachViewButtonShowsItsViewAtOnceAndKeepsIt) {
   playDrivingLevelFrom(kEveryFeature);
   depart(kPlainLevel);
