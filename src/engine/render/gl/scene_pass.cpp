@@ -20,6 +20,8 @@ constexpr float kShadowSlopeBias = 1.5f;
 constexpr float kShadowConstantBias = 4;
 /// A software rasteriser starts filling pixels on its other threads only when it is flushed.
 constexpr int kTrianglesPerFlush = 10000;
+/// Far longer than any chunk takes: a driver that never signals must not hang the game.
+constexpr GLuint64 kLongestChunkWaitNs = 1'000'000'000;
 constexpr int kSkyCells = 16;
 constexpr int kIndicesPerSkyRow = 6 * kSkyCells;
 
@@ -101,6 +103,10 @@ ScenePass::MultisampledBuffer::MultisampledBuffer(glm::ivec2 size) : size(size) 
 
 ScenePass::ScenePass(Gpu& gpu, ImagePass& images)
     : gpu_(gpu), images_(images), skyGrid_(std::make_shared<Mesh>(screenGrid())), defaultSky_(makeSky("Default Sky")) {}
+
+ScenePass::~ScenePass() {
+  for (const GLsync chunk : chunksInFlight_) glDeleteSync(chunk);
+}
 
 void ScenePass::draw(const Camera& camera, const std::shared_ptr<Texture>& image) {
   const View view(camera);
@@ -220,6 +226,20 @@ void ScenePass::drawInstances(const DrawBatch& batch) {
   trianglesSinceFlush_ += batch.mesh->triangleCount() * batch.instanceCount;
   if (trianglesSinceFlush_ < kTrianglesPerFlush) return;
   trianglesSinceFlush_ = 0;
+  flushChunk();
+}
+
+/// Mesa's software rasteriser sorts each chunk into tiles in memory of its own, a few megabytes, and keeps that until
+/// it reuses it; a chunk that finds none free gets new memory. Waiting for the oldest of the last few chunks stops
+/// them piling up while the processor draws faster than it fills pixels.
+void ScenePass::flushChunk() {
+  GLsync& oldest = chunksInFlight_[oldestChunk_];
+  oldestChunk_ = (oldestChunk_ + 1) % chunksInFlight_.size();
+  if (oldest) {
+    glClientWaitSync(oldest, 0, kLongestChunkWaitNs);
+    glDeleteSync(oldest);
+  }
+  oldest = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
 }
 

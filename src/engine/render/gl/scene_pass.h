@@ -1,6 +1,7 @@
 // Draws what one camera sees: the shadow map, the solid things, the sky behind them, then the blended things.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/render/camera.h"
@@ -12,6 +13,9 @@ namespace lumbreck {
 class ScenePass {
  public:
   ScenePass(Gpu& gpu, ImagePass& images);
+  ScenePass(const ScenePass&) = delete;
+  ScenePass& operator=(const ScenePass&) = delete;
+  ~ScenePass();
 
   /// Draws into `image`, which has the size of the camera's part of the screen.
   void draw(const Camera& camera, const std::shared_ptr<Texture>& image);
@@ -44,6 +48,7 @@ class ScenePass {
   void drawBatches(const View& view, const std::vector<DrawBatch>& batches);
   bool useState(const DrawState& state, const std::string& variant);
   void drawInstances(const DrawBatch& batch);
+  void flushChunk();
   void drawSky(const View& view);
   void drawSkyRows(int firstRow, int rowCount, const char* variant);
 
@@ -57,6 +62,9 @@ class ScenePass {
   /// The one used last is at the back.
   std::vector<MultisampledBuffer> multisampled_;
   int trianglesSinceFlush_ = 0;
+  /// The chunks handed to the rasteriser last, oldest next. Four keep it as busy as any more would.
+  std::array<GLsync, 4> chunksInFlight_{};
+  std::size_t oldestChunk_ = 0;
 };
 
 }  // namespace lumbreck
