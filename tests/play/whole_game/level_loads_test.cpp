@@ -66,8 +66,8 @@ class LevelLoadsTest : public PlayTest {
 
 TEST_F(LevelLoadsTest, AHundredLoadsLeaveNoObjectsBehindAndMemoryStopsGrowing) { expectNoGrowth(false, 1); }
 
-// With drawing, the heap goes up and down by some 12 MB from one tour to the next, so only a larger leak can show.
-TEST_F(LevelLoadsTest, DrawingThemKeepsNoLevelsMeshesOrPictures) { expectNoGrowth(true, 24); }
+// With drawing, the rasteriser's share of the heap goes up and down by up to 10 MB from one tour to the next.
+TEST_F(LevelLoadsTest, DrawingThemKeepsNoLevelsMeshesOrPictures) { expectNoGrowth(true, 12); }
 
 }  // namespace
 }  // namespace lumbreck
