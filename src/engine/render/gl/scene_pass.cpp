@@ -233,6 +233,11 @@ void ScenePass::drawInstances(const DrawBatch& batch) {
 /// it reuses it; a chunk that finds none free gets new memory. Waiting for the oldest of the last few chunks stops
 /// them piling up while the processor draws faster than it fills pixels.
 void ScenePass::flushChunk() {
+  // A graphics chip works through its queue on its own, and waiting here would only idle the processor.
+  if (!gpu_.isSoftware) {
+    glFlush();
+    return;
+  }
   GLsync& oldest = chunksInFlight_[oldestChunk_];
   oldestChunk_ = (oldestChunk_ + 1) % chunksInFlight_.size();
   if (oldest) {
