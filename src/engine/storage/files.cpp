@@ -1,6 +1,7 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +24,12 @@ namespace fs = std::filesystem;
 constexpr mode_t kFileMode = 0644;
 
 PerRun<std::set<std::string>> failingPaths;
+PerRun<WriteCalls*> replacedCalls;
+
+WriteCalls& callsInUse() {
+  static WriteCalls usual;
+  return *replacedCalls ? **replacedCalls : usual;
+}
 
 // These return 0 or the error number of the step that failed.
 int writeAll(int file, std::string_view bytes, WriteCalls& calls) {
@@ -41,6 +48,15 @@ int writeSynced(const std::string& path, std::string_view contents, WriteCalls& 
   if (error == 0 && calls.sync(file) != 0) error = errno;
   if (calls.close(file) != 0 && error == 0) error = errno;
   return error;
+}
+
+/// The names a damaged file may be given: "NAME.damaged", then "NAME.damaged-2" and on.
+std::string asideName(const std::string& path, int number) {
+  return number == 1 ? path + ".damaged" : fmt::format("{}.damaged-{}", path, number);
+}
+
+bool isSameFile(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 bool report(const std::string& path, int error) {
@@ -71,6 +87,18 @@ long WriteCalls::write(int file, std::string_view bytes) { return ::write(file, 
 int WriteCalls::sync(int file) { return ::fsync(file); }
 int WriteCalls::close(int file) { return ::close(file); }
 int WriteCalls::rename(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()); }
+int WriteCalls::link(const std::string& from, const std::string& to) { return ::link(from.c_str(), to.c_str()); }
+
+int WriteCalls::syncFolderOf(const std::string& path) {
+  const fs::path folder = fs::path(path).parent_path();
+  const int file = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (file < 0) return -1;
+  const int result = ::fsync(file);
+  const int error = errno;
+  ::close(file);
+  errno = error;
+  return result;
+}
 
 std::optional<std::string> readFile(const std::string& path) {
   const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -106,10 +134,7 @@ bool makeFolder(const std::string& path) {
   return fs::is_directory(path, ignored);
 }
 
-bool writeFile(const std::string& path, std::string_view contents) {
-  WriteCalls calls;
-  return writeFile(path, contents, calls);
-}
+bool writeFile(const std::string& path, std::string_view contents) { return writeFile(path, contents, callsInUse()); }
 
 bool writeFile(const std::string& path, std::string_view contents, WriteCalls& calls) {
   // Two copies of the game may share a data folder; they must not share a temporary file.
@@ -117,8 +142,13 @@ bool writeFile(const std::string& path, std::string_view contents, WriteCalls& c
   int error = writeSynced(temporary, contents, calls);
   if (error == 0 && calls.rename(temporary, path) != 0) error = errno;
   if (error != 0) ::unlink(temporary.c_str());
+  // Until the folder is synced, a power cut could bring back the old file after a caller had gone on to replace
+  // its only other copy.
+  if (error == 0 && calls.syncFolderOf(path) != 0 && errno != EINVAL) error = errno;
   return report(path, error);
 }
+
+void useWriteCalls(WriteCalls* calls) { replacedCalls = calls; }
 
 void removeAbandonedWrites(const std::string& path) {
   const fs::path file = path;
@@ -139,10 +169,34 @@ bool appendToFile(const std::string& path, std::string_view contents) {
 }
 
 std::optional<std::string> setFileAside(const std::string& path) {
-  std::string aside = path + ".damaged";
-  for (int number = 2; fileExists(aside); ++number) aside = fmt::format("{}.damaged-{}", path, number);
+  int number = 1;
+  while (fileExists(asideName(path, number))) ++number;
+  const std::string aside = asideName(path, number);
   if (std::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
   return aside;
+}
+
+std::optional<std::string> keepFileAside(const std::string& path) {
+  WriteCalls& calls = callsInUse();
+  struct stat damaged {};
+  if (::stat(path.c_str(), &damaged) != 0) return std::nullopt;
+  for (int number = 1;; ++number) {
+    const std::string aside = asideName(path, number);
+    if (struct stat other{}; ::stat(aside.c_str(), &other) == 0) {
+      // An earlier run kept it, then could not replace it.
+      if (isSameFile(other, damaged)) return aside;
+      continue;
+    }
+    if (calls.link(path, aside) == 0) {
+      if (calls.syncFolderOf(aside) == 0 || errno == EINVAL) return aside;
+    } else if (errno == EEXIST) {
+      continue;
+    }
+    // Some file systems have no hard links, and a link whose name may not last is no better.
+    const std::optional<std::string> contents = readFile(path);
+    if (contents && writeFile(aside, *contents, calls)) return aside;
+    return std::nullopt;
+  }
 }
 
 }  // namespace lumbreck

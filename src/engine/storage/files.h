@@ -25,8 +25,12 @@ void removeAbandonedWrites(const std::string& path);
 bool appendToFile(const std::string& path, std::string_view contents);
 /// Renames a damaged file to a name that is not yet taken, so that it is never overwritten. Returns that name.
 std::optional<std::string> setFileAside(const std::string& path);
+/// Gives a damaged file a second, durable name of the same kind and leaves it in place, so that it is never missing
+/// while its replacement is written. Returns that name; a file kept aside before under one of them keeps it.
+std::optional<std::string> keepFileAside(const std::string& path);
 
-/// The system calls behind `writeFile`, with their usual results; a test overrides them to fail each in turn.
+/// The system calls behind `writeFile` and `keepFileAside`, with their usual results; a test overrides them to fail
+/// each in turn.
 class WriteCalls {
  public:
   virtual ~WriteCalls() = default;
@@ -36,8 +40,13 @@ class WriteCalls {
   virtual int sync(int file);
   virtual int close(int file);
   virtual int rename(const std::string& from, const std::string& to);
+  virtual int link(const std::string& from, const std::string& to);
+  /// Makes the names in the folder that holds `path` durable, as a file's own sync does not.
+  virtual int syncFolderOf(const std::string& path);
 };
 
 bool writeFile(const std::string& path, std::string_view contents, WriteCalls& calls);
+/// Has the functions above make their calls through `calls` for the rest of the run; none gives the usual ones back.
+void useWriteCalls(WriteCalls* calls);
 
 }  // namespace lumbreck

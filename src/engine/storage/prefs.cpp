@@ -29,6 +29,8 @@ struct Store {
   std::string path;
   /// The real time by which the changes are to be written; none when there are no changes.
   std::optional<double> flushDue;
+  /// The file on the disk is damaged and has no other name yet, so it may not be replaced.
+  bool damageUnkept = false;
 };
 
 PerRun<Store> store;
@@ -66,21 +68,45 @@ std::optional<Value> valueOf(const Json& json) {
   }
 }
 
-/// None when the file is absent or damaged.
-std::optional<Values> readValues(const std::string& path) {
-  if (!fileExists(path)) return std::nullopt;
+/// Throws when the file is damaged.
+Values readValues(const std::string& path) {
+  const Json document = Json::load(path);
+  if (!document.isObject()) document.fail("expected an object");
+  Values values;
+  for (const std::string& key : document.keys()) {
+    if (std::optional<Value> value = valueOf(document[key])) values.emplace(key, std::move(*value));
+  }
+  return values;
+}
+
+/// None when the copy is absent or damaged too; a damaged one is set aside.
+std::optional<Values> readLastGoodCopy(const std::string& path) {
+  const std::string copyPath = copyPathOf(path);
+  if (!fileExists(copyPath)) return std::nullopt;
   try {
-    const Json document = Json::load(path);
-    if (!document.isObject()) document.fail("expected an object");
-    Values values;
-    for (const std::string& key : document.keys()) {
-      if (std::optional<Value> value = valueOf(document[key])) values.emplace(key, std::move(*value));
-    }
-    return values;
+    return readValues(copyPath);
   } catch (const JsonError& error) {
-    Log::error("Damaged preferences, kept as {} ({})", setFileAside(path).value_or(path), error.what());
+    Log::error("Damaged copy of the preferences, kept as {} ({})", setFileAside(copyPath).value_or(copyPath),
+               error.what());
     return std::nullopt;
   }
+}
+
+void restoreLastGoodCopy(const JsonError& damage) {
+  const std::string& path = store->path;
+  std::optional<Values> lastGood = readLastGoodCopy(path);
+  if (!lastGood) {
+    Log::error("Damaged preferences, kept as {} ({})", setFileAside(path).value_or(path), damage.what());
+    return;
+  }
+  // The damaged file stays where it is until the copy has replaced it durably: cut short, the next start restores
+  // again.
+  const std::optional<std::string> aside = keepFileAside(path);
+  Log::error("Damaged preferences, kept as {} ({}); the last good copy is used", aside.value_or(path), damage.what());
+  store->values = std::move(*lastGood);
+  store->damageUnkept = !aside;
+  noteChange();
+  Prefs::flush();
 }
 
 std::string serialise(JsonWriter::Layout layout) {
@@ -126,8 +152,10 @@ void Prefs::clear() {
 
 void Prefs::flush() {
   if (!store->flushDue || store->path.empty()) return;
+  if (store->damageUnkept) store->damageUnkept = !keepFileAside(store->path);
   const std::string text = serialise(JsonWriter::Layout::Indented) + '\n';
-  if (writeFile(store->path, text)) {
+  // The copy is replaced only once the file itself holds the new values durably.
+  if (!store->damageUnkept && writeFile(store->path, text)) {
     writeFile(copyPathOf(store->path), text);
     store->flushDue.reset();
   } else {
@@ -144,14 +172,13 @@ std::string Prefs::toJson() { return serialise(JsonWriter::Layout::OneLine); }
 void Prefs::open(std::string path) {
   *store = {.path = std::move(path)};
   removeAbandonedWrites(store->path);
-  // A player who deletes the file wants a fresh start, not the copy.
+  // A player who deletes the file wants a fresh start, not the copy. So a restore never leaves the file missing,
+  // however it is cut short.
   if (!fileExists(store->path)) return;
-  if (std::optional<Values> values = readValues(store->path)) {
-    store->values = std::move(*values);
-  } else if (std::optional<Values> lastGood = readValues(copyPathOf(store->path))) {
-    store->values = std::move(*lastGood);
-    noteChange();
-    flush();
+  try {
+    store->values = readValues(store->path);
+  } catch (const JsonError& damage) {
+    restoreLastGoodCopy(damage);
   }
 }
 

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
 #include <climits>
 #include <csignal>
 
@@ -10,6 +12,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "support/engine_test.h"
+#include "support/failing_writes.h"
 
 namespace lumbreck {
 namespace {
@@ -67,6 +70,52 @@ TEST_F(PrefsTest, AnUnwritableFolderCostsOneLineAndSavingResumesWhenItCan) {
   makeFolder(folder.pathOf("absent"));
   runSeconds(6);
   EXPECT_TRUE(fileExists(folder.pathOf("absent/preferences.json")));
+}
+
+/// Opens the preferences through `calls`, as the next start would. Returns whether they struck.
+bool openThrough(const std::string& path, FailingWrites& calls, FailingWrites::Strike strike) {
+  if (strike == FailingWrites::Strike::DiskFull) {
+    useWriteCalls(&calls);
+    // The disk is still full at the start after.
+    for (int start = 0; start < 2; ++start) {
+      Prefs::open(path);
+      EXPECT_EQ(Prefs::getInt("coins"), 700) << start;
+    }
+    useWriteCalls(nullptr);
+    return calls.struck();
+  }
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("no process");
+  if (child == 0) {
+    useWriteCalls(&calls);
+    Prefs::open(path);
+    ::_exit(EXIT_SUCCESS);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == FailingWrites::kKilledStatus;
+}
+
+TEST_F(PrefsTest, ARestoreCutShortAtAnyStepLosesNothingThatWasFlushed) {
+  Prefs::setInt("coins", 700);
+  Prefs::flush();
+  const std::string damage = R"({"coins": 9)";
+  for (const auto strike : {FailingWrites::Strike::DiskFull, FailingWrites::Strike::Kill}) {
+    bool struck = true;
+    for (int step = 0; struck; ++step) {
+      SCOPED_TRACE(fmt::format("{} at step {}", strike == FailingWrites::Strike::Kill ? "killed" : "full", step));
+      writeFile(path, damage);
+      FailingWrites calls(step, strike);
+      struck = openThrough(path, calls, strike);
+      // Room again, whether in the same run or at the next start.
+      runSeconds(6);
+      Prefs::open(path);
+      ASSERT_EQ(Prefs::getInt("coins"), 700);
+      ASSERT_EQ(readFile(path + ".damaged"), damage);
+      ASSERT_EQ(listFiles(folder.path()), (std::vector{path, path + ".bak", path + ".damaged"}));
+      ::unlink((path + ".damaged").c_str());
+    }
+  }
 }
 
 /// Saves ever more coins until it is killed, and tells `pipe` of each save that is complete.
