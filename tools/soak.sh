@@ -9,6 +9,7 @@ if [ -z "${PLAYTEST:-}" ]; then
   PLAYTEST=build/sanitize/bin/playtest
 fi
 export PLAYTEST LOGS=${LOGS:-$(mktemp -d)} MODES=${*:3}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tools/lsan_suppressions.txt:print_suppressions=0}
 mkdir -p "$LOGS"
 
 soak() {
@@ -18,7 +19,7 @@ soak() {
   ((seed % 2)) && options+=(--accept-ads)
   ((seed % 7 == 0)) && options+=(--offline)
   "$PLAYTEST" soak "${options[@]}" $MODES >"$LOGS/$seed.seconds" 2>"$LOGS/$seed.log" && return
-  echo "FAIL playtest soak ${options[*]} $MODES (see $LOGS/$seed.log)"
+  echo "FAIL LSAN_OPTIONS=$LSAN_OPTIONS $PLAYTEST soak ${options[*]} $MODES (see $LOGS/$seed.log)"
   : >"$LOGS/$seed.seconds"
   return 1
 }

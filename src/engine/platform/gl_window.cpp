@@ -2,10 +2,13 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace lumbreck {
 namespace {
@@ -25,6 +28,22 @@ void askForOpenGlEs3() {
     SDL_GL_SetAttribute(channel, 8);
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+/// The GL driver keeps blocks for the life of the process that only its own static data points to. Once SDL has
+/// unloaded it, the leak checker sees them as lost, and cannot say whose they are, so that no suppression could name
+/// the driver. A sanitized build therefore keeps it loaded to the end.
+void keepGlDriverLoaded() {
+#if __has_feature(address_sanitizer)
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void*) {
+        if (std::string_view(library->dlpi_name).find("/dri/") != std::string_view::npos) {
+          dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+#endif
 }
 
 void attachStorage(GLuint buffer, GLenum format, GLenum attachment, int width, int height) {
@@ -65,6 +84,7 @@ GlWindow::GlWindow(Driver driver, const char* title, int width, int height, std:
   if (!window_) failWithSdlError("cannot open a window");
   context_.reset(SDL_GL_CreateContext(window()));
   if (!context_) failWithSdlError("OpenGL ES 3 is not available");
+  keepGlDriverLoaded();
 }
 
 GlWindow::~GlWindow() = default;
