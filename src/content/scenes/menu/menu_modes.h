@@ -5,6 +5,8 @@
 
 #include "engine/ui/image.h"
 #include "game/levels/level_ids.h"
+#include "game/modes/manager/game_manager.h"
+#include "game/modes/tiles/tile_progress.h"
 
 namespace lumbreck::menu_scene {
 
@@ -25,11 +27,11 @@ inline constexpr std::array<ModeInfo, 11> kModes{{
     {"racing", "Racing", "Beat a rival train to the finish line.", kRacingLevels.count()},
     {"forklift", "Forklift", "Load the wagons yourself, then deliver them.", kForkliftLevels.count()},
     {"crane", "Crane", "Swing the freight aboard and take it down the line.", kCraneLevels.count()},
-    {"manager", "Train Manager", "Work the signals and points so that no two trains meet.", 20},
+    {"manager", "Train Manager", "Work the signals and points so that no two trains meet.", manager::kLevelCount},
     {"traffic", "Traffic Manager", "Open and close the gates to keep road and rail apart.", kTrafficLevels.count()},
     {"track", "Train In Control", "Draw new rails to lead your train to its goal.", kTrackPuzzleLevels.count()},
     {"conductor", "Conductor", "Send every train to its own destination.", kConductorLevels.count()},
-    {"tiles", "Tile Puzzle", "Slide the tiles until the line is whole.", 240},
+    {"tiles", "Tile Puzzle", "Slide the tiles until the line is whole.", tiles::kPackCount* tiles::kLevelsInPack},
     {"challenge", "Challenge", "The hardest runs, for seasoned drivers.", kChallengeLevels.count()},
 }};
 
