@@ -1,11 +1,15 @@
 #include "content/scenery/scenery.h"
 
+#include <algorithm>
+
 #include "content/scenery/lineside.h"
 #include "content/scenery/sample_plan.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/render/renderers/scatter_renderer.h"
 #include "engine/render/renderers/terrain.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "support/engine_test.h"
 
 namespace lumbreck {
@@ -99,6 +103,32 @@ TEST_F(SceneryTest, RaysFindThePlatformAndGroundOfTheRightKind) {
   const auto hit = surfaceUnder(sand);
   EXPECT_NEAR(hit.point.y, scenery.groundHeight(sand), 0.1f);
   EXPECT_EQ(hit.collider->object().findInParents<Terrain>()->layerNameAt(sand), "Sand");
+}
+
+TEST_F(SceneryTest, RainAndSnowStayOffCoveredPlatformsAndOutOfTunnels) {
+  const SceneryPlan plan = samplePlan(Landscape::Desert, 1);
+  const Scenery scenery(world, plan);
+  const Course track(plan.tracks[0].points);
+  const auto isSheltered = [](Vec3 point) {
+    return std::ranges::any_of(Scenes::findAll<ParticleShelter>(), [point](const Ref<ParticleShelter>& shelter) {
+      return shelter->room.contains(transformPoint(inverted(shelter->object().worldMatrix()), point));
+    });
+  };
+  struct Place {
+    float along, out, up;
+    bool sheltered;
+  };
+  // Millbrook's platform is on the right from 90 to 210, Harrow Cross's on the left; the tunnel runs from 1500.
+  for (const Place& place : {Place{150, 5, 3, true},
+                             {150, 0, 3, false},
+                             {100, 5, 3, false},
+                             {2210, -5, 3, true},
+                             {1590, 0, 4, true},
+                             {1590, 2, 7, true},
+                             {1590, 0, 12, false},
+                             {1400, 0, 4, false}}) {
+    EXPECT_EQ(isSheltered(track.beside(place.along, place.out, place.up)), place.sheltered) << place.along;
+  }
 }
 
 TEST_F(SceneryTest, TheSameSeedGivesTheSamePlace) {

@@ -297,6 +297,23 @@ TEST_F(PictureTest, ARoofOrAShelterKeepsOutParticlesThatCollide) {
   EXPECT_EQ(brightnessAt({}), 0);
 }
 
+TEST_F(PictureTest, ParticlesThatWentUndrawnForAWhileAreStillStoppedWhenTheyAreDrawn) {
+  SceneObject::create("Roof").add<BoxCollider>(Vec3(4, 0.2f, 4), Vec3(0, 2, 0));
+  SceneObject& cloud = SceneObject::create("Cloud");
+  cloud.setPosition({0, 4, 0});
+  constexpr int kDrops = 100;
+  cloud.add<ParticleSystem>(ParticleSettings{.rate = 0,
+                                             .burst = kDrops,
+                                             .direction = -kUp,
+                                             .spreadDegrees = 0,
+                                             .speed = {4},
+                                             .lifetime = {3},
+                                             .glows = true,
+                                             .collision = {.enabled = true, .raysPerFrame = kDrops / 10}});
+  runSeconds(1);
+  EXPECT_EQ(brightnessAt({}), 0);
+}
+
 TEST_F(PictureTest, EveryWorldShaderCompilesInEveryLight) {
   addFloor();
   addSun();

@@ -7,6 +7,7 @@
 #include "content/models/night_lamps.h"
 #include "content/scenery/works/signs.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scene_object.h"
 
 namespace lumbreck {
@@ -156,6 +157,8 @@ WarehouseModel addWarehouse(SceneObject& parent, const Pose& pose, std::string_v
   addSignFace(root, MeshBuilder().panel(kSignPlace, kSignSize, kForward).build(),
               letteredSign(name, kSignSize, colors.trim, kWhite));
   addLantern(root, {0, kEaves - 0.6f, -kDepth / 2}, 20);
+  // The roof has no collider, so the rain and snow are kept out of the hall by its bounds.
+  root.add<ParticleShelter>(Bounds{{-kHalfWidth, 0, -kDepth}, {kHalfWidth, kRidge, 0}});
   return {root, addShutter(root)};
 }
 

@@ -3,6 +3,7 @@
 #include "content/scenery/works/signs.h"
 #include "content/scenery/works/works.h"
 #include "engine/physics/collider.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scene_object.h"
 
 namespace lumbreck {
@@ -98,6 +99,14 @@ class StationBuilder {
                          }});
     for (const float along : stepsAlong(middle_ - canopyReach_, middle_ + canopyReach_, kBayLength + 0.01f))
       addColumn(along);
+    // The canopy has no collider, so the rain and snow are kept off the platform under it by its bounds.
+    const float halfLength = canopyReach_ + 1.5f;
+    const Pose middle = track_.poseAt(middle_);
+    const float nearSide = side_ * kLip;
+    const float farSide = side_ * kEaves;
+    object_.addChild("Under the canopy", middle.position, middle.rotation)
+        .add<ParticleShelter>(Bounds{{std::min(nearSide, farSide), -kGroundBelowRail, -halfLength},
+                                     {std::max(nearSide, farSide), kCanopyHeight, halfLength}});
   }
 
   void addColumn(float along) {

@@ -2,6 +2,7 @@
 #include "content/scenery/site/earthworks.h"
 #include "content/scenery/works/works.h"
 #include "engine/physics/collider.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scene_object.h"
 
 namespace lumbreck {
@@ -96,6 +97,21 @@ void addSolidRoof(Works& works, const Passage& tunnel, float half) {
   works.root.addChild("Tunnel roof").add<MeshCollider>(roof.build());
 }
 
+/// The roof stops what falls onto the hill, but a drop drawn as a cluster spreads past it: the bore's bounds keep those
+/// out, piece by piece, for a bore that curves.
+void addShelter(Works& works, const Passage& tunnel, float half) {
+  constexpr float kPieceLength = 20;
+  constexpr float kOverlap = 0.5f;
+  SceneObject& bore = works.root.addChild("Tunnel shelter");
+  const std::vector<float> ends = stepsAlong(0, tunnel.course.length(), kPieceLength);
+  for (std::size_t i = 1; i < ends.size(); ++i) {
+    const Pose middle = tunnel.course.poseAt((ends[i - 1] + ends[i]) / 2);
+    const float halfLength = (ends[i] - ends[i - 1]) / 2 + kOverlap;
+    bore.addChild("Piece", middle.position, middle.rotation)
+        .add<ParticleShelter>(Bounds{{-half, kFloor, -halfLength}, {half, kCrown, halfLength}});
+  }
+}
+
 }  // namespace
 
 void buildTunnels(Works& works) {
@@ -103,6 +119,7 @@ void buildTunnels(Works& works) {
     const float half = tunnel.halfWidth + kWallMargin;
     addLining(works, tunnel, half);
     addSolidRoof(works, tunnel, half);
+    addShelter(works, tunnel, half);
     works.keepFieldsOff(stripsAlong(tunnel.course.points(), 55));
     for (const float along : {0.f, tunnel.course.length()}) {
       Pose mouth = tunnel.course.poseAt(along);

@@ -65,9 +65,13 @@ void ParticleSystem::onAfterFrame() {
   clock_ += seconds;
   if (clock_ - startedAt_ > duration) stop();
   dropDead();
-  if (!playing_ || rate <= 0) return;
-  // Births are spread over the frame, so that a stream does not come in puffs.
-  for (owed_ += rate * seconds; owed_ >= 1; --owed_) spawn(clock_ - (owed_ - 1) / rate);
+  if (playing_ && rate > 0) {
+    // Births are spread over the frame, so that a stream does not come in puffs.
+    for (owed_ += rate * seconds; owed_ >= 1; --owed_) spawn(clock_ - (owed_ - 1) / rate);
+  }
+  // Each frame, not only when drawn: after a cut, or between pictures taken now and then, the newborn would pile up
+  // past the budget and fall through what should stop them.
+  if (collision.enabled) lookAhead();
 }
 
 void ParticleSystem::spawn(double birth) {
@@ -140,11 +144,15 @@ void ParticleSystem::lookAhead() {
   }
 }
 
-void ParticleSystem::findShelters() {
+void ParticleSystem::findShelters(const Bounds& reach) {
   shelters_.clear();
-  if (!collision.enabled) return;
+  if (!collision.enabled || reach.isEmpty()) return;
+  // Every copy of every particle is tried against each shelter, so only those that it could be in count.
   for (const Ref<ParticleShelter>& shelter : Scenes::findAll<ParticleShelter>()) {
-    shelters_.push_back({inverted(shelter->object().worldMatrix()), shelter->room});
+    const Mat4& roomToWorld = shelter->object().worldMatrix();
+    if (shelter->room.transformed(roomToWorld).overlaps(reach)) {
+      shelters_.push_back({inverted(roomToWorld), shelter->room});
+    }
   }
 }
 
@@ -157,9 +165,11 @@ bool ParticleSystem::isSheltered(Vec3 point) const {
 void ParticleSystem::appendSplash(MeshData& mesh, const Particle& particle, const DrawList& list) const {
   const float share = (static_cast<float>(clock_ - particle.birth) - *particle.impactAge) / kSplashSeconds;
   if (!collision.splashes || share >= 1) return;
+  const Vec3 impact = positionAt(particle, *particle.impactAge);
+  if (isSheltered(impact)) return;
   const float radius = kSplashRadius * std::sqrt(share);
   const Vec3 halfUp = kUp * radius * 0.5f;
-  appendRectangle(mesh, positionAt(particle, *particle.impactAge) + halfUp, list.view().eye.right() * radius, halfUp,
+  appendRectangle(mesh, impact + halfUp, list.view().eye.right() * radius, halfUp,
                   pack(startColor.withAlpha(startColor.a * (1 - share))));
 }
 
@@ -199,10 +209,11 @@ void ParticleSystem::appendParticle(MeshData& mesh, const Particle& particle, co
 }
 
 void ParticleSystem::addTo(DrawList& list) {
-  const Sight sight = list.sightOf(*this, bounds());
+  const Bounds reach = bounds();
+  const Sight sight = list.sightOf(*this, reach);
   if (!sight.seen) return;
   if (collision.enabled) lookAhead();
-  findShelters();
+  findShelters(reach);
   MeshData data;
   for (const Particle& particle : particles_) {
     if (clock_ - particle.birth < particle.impactAge.value_or(kInfinity)) {

@@ -18,7 +18,8 @@ struct ValueRange {
   float max = min;
 };
 
-/// Lets things stop particles. Each particle looks ahead once, along its first direction, when it is first drawn.
+/// Lets things stop particles. Each particle looks ahead once, along its first direction, in the frame of its birth or
+/// when it is first drawn.
 struct ParticleCollision {
   bool enabled = false;
   LayerMask layers = kAllLayers;
@@ -28,7 +29,7 @@ struct ParticleCollision {
   bool splashes = false;
 };
 
-/// A room that colliding particles stay out of, however it moves: the inside of a coach in the rain.
+/// A room that colliding particles stay out of, however it moves: the inside of a coach in the rain, or of a hall.
 class ParticleShelter : public Component {
  public:
   explicit ParticleShelter(Bounds room) : room(room) {}
@@ -141,7 +142,8 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   Color colorAt(const Particle& particle, float age) const;
   Vec3 offsetOfCopy(const Particle& particle, int copy, float age) const;
   void lookAhead();
-  void findShelters();
+  /// Those that overlap `reach`.
+  void findShelters(const Bounds& reach);
   bool isSheltered(Vec3 point) const;
   void appendParticle(MeshData& mesh, const Particle& particle, const DrawList& list) const;
   void appendSplash(MeshData& mesh, const Particle& particle, const DrawList& list) const;
