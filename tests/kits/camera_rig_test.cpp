@@ -1,6 +1,8 @@
 #include "kits/camera_rig/camera_rig.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "kits/camera_rig/camera_arm.h"
 #include "support/engine_test.h"
 
 namespace lumbreck {
@@ -34,6 +36,20 @@ TEST_F(CameraRigTest, CutsToTheFirstViewpointAndBlendsToABetterOne) {
   output.updatesOnRequest = true;
   runSeconds(1);
   EXPECT_NEAR(eye.position().x, 15, 0.3f);
+}
+
+TEST_F(CameraRigTest, AnArmDrawsInAtOnceBeforeSomethingSolidAndLetsOutSlowly) {
+  SceneObject& wall = SceneObject::create("Wall");
+  wall.setPosition({0, 0, -10});
+  wall.add<BoxCollider>(Vec3(4, 4, 0.2f));
+  runFrames(1);
+  CameraArm arm{.lensClearance = 0.2f, .regrowth = 0.5f};
+  const Vec3 back{0, 0, -20};
+  EXPECT_NEAR(arm.follow({}, back, 0.02f).z, -9.7f, 0.01f);
+  wall.destroy();
+  runFrames(1);
+  EXPECT_NEAR(arm.follow({}, back, 0.5f).z, -9.7f - 5, 0.01f);
+  EXPECT_FLOAT_EQ(arm.follow({}, back, 10).z, -20);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/game_time.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
@@ -156,6 +157,27 @@ TEST_F(FirstDriveTest, AnOutsideViewGoesIntoTheTrainForATunnelBehindADarknessTha
   player().wait(1.2f);
   EXPECT_FALSE(darkness->isActive());
   EXPECT_EQ(view(), cameras().CarCameraObj);
+}
+
+TEST_F(FirstDriveTest, TheSwungOutsideViewComesNearerRatherThanGoIntoTreesOrTheGround) {
+  playDrivingLevelFrom(kEveryFeature);
+  depart(kPlainLevel);
+  player().tap("CameraBtnChange");
+  player().wait(0.6f);
+  const SceneObject& eye = *cameras().MainCameraObj;
+  ASSERT_EQ(view(), cameras().MainCameraObj);
+  const float fullReach = distance(eye.position(), eye.parent()->position());
+  const RayFilter solids{.layers = layerBit(kOutlineLayer) | layerBit(Camera::kLandscapeLayer), .hitsTriggers = false};
+  int drawnIn = 0;
+  for (int swing = 0; swing < 30; ++swing) {
+    player().drag({400, swing % 10 < 5 ? 380.f : 460.f}, {640, 420});
+    player().wait(0.4f);
+    const Vec3 pivot = eye.parent()->position();
+    const float reach = distance(eye.position(), pivot);
+    EXPECT_FALSE(Physics::raycast({pivot, directionOf(eye.position() - pivot)}, reach, solids)) << swing;
+    if (reach < fullReach - 1) ++drawnIn;
+  }
+  EXPECT_GT(drawnIn, 0) << "the forest never stood in the way";
 }
 
 TEST_F(FirstDriveTest, EachViewButtonShowsItsViewAtOnceAndKeepsIt) {

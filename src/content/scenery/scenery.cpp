@@ -18,6 +18,10 @@ Scenery::Scenery(SceneObject& parent, const SceneryPlan& plan)
     step(works);
   }
   works.fabric.attachTo(*root_);
+  // Only what stands within the reach of the outside views needs an outline.
+  constexpr float kOutlinedWithin = 45;
+  works.props.outlineSolids(*root_,
+                            [this](Vec3 place) { return site_->relief.remoteness(onMap(place)) < kOutlinedWithin; });
   works.props.attachTo(root_->addChild("Props"));
   addGround(*root_, site_, std::move(works.stains));
   addWater(*root_, *site_);

@@ -12,9 +12,14 @@ namespace lumbreck {
 inline constexpr Vec3 kGravity{0, -9.81f, 0};
 /// Queries pass through objects on this layer unless they ask for it.
 inline constexpr int kUnseenByRaysLayer = 2;
+/// Colliders on this layer meet nothing, and only the queries that ask for it see them: rough outlines of scenery
+/// that has no colliders of its own, for cameras to keep out of.
+inline constexpr int kOutlineLayer = 3;
+/// Every layer whose colliders stand for something real.
+inline constexpr LayerMask kTangibleLayers = ~layerBit(kOutlineLayer);
 
 struct RayFilter {
-  LayerMask layers = ~layerBit(kUnseenByRaysLayer);
+  LayerMask layers = kTangibleLayers & ~layerBit(kUnseenByRaysLayer);
   bool hitsTriggers = true;
   /// Colliders in this tree are passed through.
   Ref<SceneObject> ignoring;

@@ -9,8 +9,6 @@ namespace {
 
 constexpr float kBlendSeconds = 0.7f;
 constexpr float kHeadingDamping = 4;
-constexpr float kReachASecond = 1.2f;
-constexpr float kLensClearance = 0.2f;
 /// Over the vehicle's roof: the point that the camera must have in sight, and draws toward.
 constexpr Vec3 kAnchor{0, 3.6f, 0};
 
@@ -39,11 +37,8 @@ void VehicleCamera::follow(float seconds) {
   const Vec3 anchor = base.at(kAnchor);
   const Vec3 arm = base.at(lerp(thirdPerson.eye, wheel.eye, smoothStep(blend_))) - anchor;
 
-  const RayFilter solids{.layers = obstacleLayers, .hitsTriggers = false, .ignoring = vehicle};
-  const std::optional<RayHit> hit =
-      Physics::sphereCast({anchor, directionOf(arm)}, kLensClearance, length(arm), solids);
-  reach_ = std::min(reach_ + kReachASecond * seconds, hit ? hit->distance / length(arm) : 1);
-  object().setPosition(anchor + arm * reach_);
+  arm_.solids = {.layers = obstacleLayers, .hitsTriggers = false, .ignoring = vehicle};
+  object().setPosition(arm_.follow(anchor, arm, seconds));
   object().lookAt(base.at(lerp(thirdPerson.focus, wheel.focus, smoothStep(blend_))));
 }
 

@@ -1,8 +1,8 @@
 // The camera of a vehicle: from behind and above, or from beside a wheel.
 #pragma once
 
-#include "engine/physics/physics.h"
 #include "engine/scene/component.h"
+#include "kits/camera_rig/camera_arm.h"
 
 namespace lumbreck {
 
@@ -41,8 +41,7 @@ class VehicleCamera final : public Component {
   float heading_ = 0;
   /// 0 is the third-person view and 1 the wheel view.
   float blend_ = 0;
-  /// The share of its distance that it keeps at present.
-  float reach_ = 1;
+  CameraArm arm_;
 };
 
 }  // namespace lumbreck

@@ -185,6 +185,21 @@ TEST_F(PhysicsTest, RaysHonourFiltersShapesAndScale) {
   EXPECT_EQ(Physics::raycastAll(ray, 100).size(), 2U);
 }
 
+TEST_F(PhysicsTest, AnOutlineStopsOnlyTheRaysThatAskForIt) {
+  floor();
+  box("outline", {0, 2, 0}, Vec3(2)).setLayer(kOutlineLayer);
+  SceneObject& crate = box("crate", {0, 6, 0}, Vec3(1));
+  crate.add<RigidBody>();
+  Witness& witness = crate.add<Witness>();
+  const Ray down{{0.8f, 10, 0}, -kUp};
+  EXPECT_NEAR(Physics::raycast(down, 20, {.layers = layerBit(kOutlineLayer)})->point.y, 3, 0.01f);
+  EXPECT_NEAR(Physics::raycast(down, 20)->point.y, 0, 0.01f);
+  EXPECT_NEAR(Physics::raycast(down, 20, {.layers = kTangibleLayers})->point.y, 0, 0.01f);
+  runSeconds(3);
+  EXPECT_NEAR(crate.position().y, 0.5f, 0.05f);
+  EXPECT_EQ(witness.seen, Names{"hit floor"});
+}
+
 TEST_F(PhysicsTest, PlanarCollidersMeetAtAnyDepthAndTheFrontOneIsPicked) {
   at("cell", {0, 0, 9}).add<RectCollider>(Vec2(2), Vec2(), Solidity::Trigger);
   SceneObject& tile = at("tile", {});

@@ -4,6 +4,8 @@
 
 #include "content/scenery/props/sketch.h"
 #include "engine/core/per_run.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
 
 namespace lumbreck {
@@ -125,6 +127,27 @@ void show(MeshRenderer& renderer, const PropModel& model, bool simplifies) {
 
 PerRun<std::map<std::tuple<Prop, const Palette*, int>, PropModel>> models;
 
+/// Trees, rocks and buildings, by the order of `Prop`: what a camera would be seen to stand inside.
+bool isSolid(Prop prop) {
+  return prop <= Prop::Cactus || prop == Prop::Boulder || prop == Prop::Butte ||
+         (prop >= Prop::House && prop <= Prop::Lighthouse) || prop == Prop::Pylon || prop == Prop::WindTurbine;
+}
+
+void appendBox(MeshData& mesh, const Bounds& box, const Mat4& placement) {
+  // The corners by their bits: x, y, z.
+  constexpr std::uint32_t kFaces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1},
+                                          {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
+  const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 local{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                     corner & 4 ? box.max.z : box.min.z};
+    mesh.vertices.push_back({.position = transformPoint(placement, local)});
+  }
+  for (const auto& face : kFaces) {
+    for (const int corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(first + face[corner]);
+  }
+}
+
 }  // namespace
 
 int variantCount(Prop prop) { return kindOf(prop).variants; }
@@ -154,6 +177,21 @@ void PropBatch::addBetween(Prop prop, int variant, Vec3 from, Vec3 to) {
   const Vec3 run = to - from;
   add(prop, variant,
       Mat4(Vec4(directionOf(cross(kUp, run)), 0), Vec4(kUp, 0), Vec4(run / kRunLength, 0), Vec4(from + run * 0.5f, 1)));
+}
+
+void PropBatch::outlineSolids(SceneObject& parent, const std::function<bool(Vec3)>& isWanted) const {
+  MeshData boxes;
+  for (const auto& [key, instances] : instances_) {
+    if (!isSolid(key.first)) continue;
+    const Bounds& shape = propModel(key.first, palette_, key.second).mesh->bounds();
+    for (const ScatterInstance& instance : instances) {
+      if (isWanted(Vec3(instance.placement[3]))) appendBox(boxes, shape, instance.placement);
+    }
+  }
+  if (boxes.indices.empty()) return;
+  SceneObject& outlines = parent.addChild("Outlines");
+  outlines.setLayer(kOutlineLayer);
+  outlines.add<MeshCollider>(std::make_shared<Mesh>(std::move(boxes)));
 }
 
 void PropBatch::attachTo(SceneObject& parent, bool simplifies) {

@@ -1,6 +1,7 @@
 // The things that stand about in numbers: plants, buildings and odds and ends. Each stands on its origin and faces +z.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -96,6 +97,9 @@ class PropBatch {
   void add(Prop prop, int variant, Vec3 position, float heading, float scale = 1);
   /// A length of hedge, fence or wall, stretched between two points and kept upright.
   void addBetween(Prop prop, int variant, Vec3 from, Vec3 to);
+  /// One collider on the outline layer under `parent`, with a box round each tree, rock and building that `isWanted`
+  /// of its place: what the cameras keep out of. Smaller things are passed over.
+  void outlineSolids(SceneObject& parent, const std::function<bool(Vec3)>& isWanted) const;
   /// Adds the renderers under `parent` and leaves the batch empty. Without `simplifies`, everything keeps its full
   /// detail at any distance: for a diorama seen from afar.
   void attachTo(SceneObject& parent, bool simplifies = true);

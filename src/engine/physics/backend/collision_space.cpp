@@ -35,6 +35,10 @@ btDbvtVolume volumeAt(const Proxy& proxy, const btTransform& transform) {
 
 }  // namespace
 
+LayerRules::LayerRules() {
+  for (int layer = 0; layer < std::ssize(ignored_); ++layer) ignore(kOutlineLayer, layer);
+}
+
 void LayerRules::ignore(int first, int second) {
   ignored_.at(first) |= layerBit(second);
   ignored_.at(second) |= layerBit(first);

@@ -40,6 +40,7 @@ struct Proxy {
 /// Which layers are kept from meeting.
 class LayerRules {
  public:
+  LayerRules();
   void ignore(int first, int second);
   bool allow(int first, int second) const { return (ignored_[first] & layerBit(second)) == 0; }
 

@@ -18,7 +18,7 @@ constexpr float kSecondsPerMinute = 60;
 }  // namespace
 
 void Undercarriage::carry(const std::vector<Ref<RaycastWheel>>& wheels, const CollisionSpace& space) {
-  const RayFilter filter{.layers = kAllLayers, .hitsTriggers = false, .ignoring = vehicle_};
+  const RayFilter filter{.layers = kTangibleLayers, .hitsTriggers = false, .ignoring = vehicle_};
   const float carriedMass = chassis_.getMass() / static_cast<float>(wheels.size());
   for (const Ref<RaycastWheel>& wheel : wheels) {
     // The ray starts at the top of the tyre, so that it still finds the ground after a hard landing.

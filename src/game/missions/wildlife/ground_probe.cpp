@@ -62,7 +62,7 @@ bool SearchScene(GroundKind kind) {
 
 std::vector<RayHit> GroundProbe::hitsAt(Vec3 position) const {
   const Ray down{{position.x, railHeight + kRayHeight, position.z}, -kUp};
-  std::vector<RayHit> hits = Physics::raycastAll(down, kRayLength, {.layers = kAllLayers, .hitsTriggers = false});
+  std::vector<RayHit> hits = Physics::raycastAll(down, kRayLength, {.layers = kTangibleLayers, .hitsTriggers = false});
   for (const Ref<SceneObject>& tree : ignored) {
     if (tree) std::erase_if(hits, [&](const RayHit& hit) { return hit.collider->object().isWithin(*tree); });
   }

@@ -80,6 +80,12 @@ void DragLook::onDrag(const ui::Pointer& pointer) {
   pivot->setLocalRotation(euler(angles.x, angles.y, 0));
 }
 
+void OrbitArm::onAfterFrame() {
+  const SceneObject& pivot = *object().parent();
+  arm.follow(pivot.position(), pivot.rotation() * (-kForward * radius), Time::delta());
+  object().setLocalPosition(-kForward * radius * arm.reach);
+}
+
 void ViewInterior::onEnable() { setActiveIfSet(interior, true); }
 
 void ViewInterior::onDisable() { setActiveIfSet(interior, false); }

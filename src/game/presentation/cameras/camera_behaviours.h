@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/pointer.h"
 #include "game/world/player_trigger.h"
+#include "kits/camera_rig/camera_arm.h"
 
 namespace lumbreck {
 
@@ -64,6 +65,16 @@ class FollowedPointShift : public PlayerTrigger {
 
  private:
   void onPlayerEnter() override;
+};
+
+/// On a camera that a drag swings round its parent: it stands `radius` back from it, or nearer where something solid
+/// is in the way.
+class OrbitArm : public Component {
+ public:
+  void onAfterFrame() override;
+
+  float radius = 20;
+  CameraArm arm;
 };
 
 /// Turns the car camera while a finger drags over its panel.

@@ -228,7 +228,7 @@ void TrainAudio::UpdateTunnel(Ref<SplineController> front, float dt) {
   if (front && Time::realNow() >= nextTunnelProbe) {
     nextTunnelProbe = Time::realNow() + kRoofProbeSeconds;
     const Ray upward{front->object().position() + kUp * kRoofProbeHeight, kUp};
-    const auto hits = Physics::raycastAll(upward, kRoofProbeLength, {.layers = kAllLayers, .hitsTriggers = false});
+    const auto hits = Physics::raycastAll(upward, kRoofProbeLength, {.layers = kTangibleLayers, .hitsTriggers = false});
     underRoof = std::ranges::any_of(hits, [&](const RayHit& hit) {
       const SceneObject& overhead = hit.collider->object();
       return !overhead.isWithin(object()) && !overhead.isWithin(front->object().root());

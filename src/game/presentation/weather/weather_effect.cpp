@@ -18,7 +18,7 @@ constexpr float kSlowestFall = 0.5f;
 void fitCollision(ParticleSystem& system, bool isRain, QualityTier tier, float emitHeight) {
   if (tier != QualityTier::Low) {
     system.collision.raysPerFrame = budgetOf(tier).collisionRays;
-    system.collision.layers = ~layerBit(kUnseenByRaysLayer);
+    system.collision.layers = RayFilter{}.layers;
     return;
   }
   system.collision = {};

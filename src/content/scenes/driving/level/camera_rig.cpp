@@ -85,6 +85,10 @@ void addMainView(CameraControllerScript& rig, SceneObject& engine) {
   SceneObject& pivot = addLift(engine).addChild("Orbit", kOrbitCenter, euler(kOrbitAngles.x, kOrbitAngles.y, 0));
   rig.MainCameraObj = addLevelCamera(pivot, "MainCamera", {-kForward * kOrbitRadius, {}});
   rig.MainCameraObj->add<SpeedFovCamera>();
+  // Swung round, it would go into the ground beside a cutting, or into the trees and houses by the line.
+  auto& arm = rig.MainCameraObj->add<OrbitArm>();
+  arm.radius = kOrbitRadius;
+  arm.arm.solids.layers = layerBit(kOutlineLayer) | layerBit(Camera::kLandscapeLayer);
 }
 
 void addCabView(CameraControllerScript& rig, const PlayerTrain& train) {
