@@ -1,15 +1,26 @@
 // Measures a level as its bot plays it: loading, simulation and real frames. See docs/playtest.md.
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <ctime>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <sstream>
 #include <vector>
 
 #include "app/command_line.h"
 #include "engine/platform/host.h"
 #include "engine/render/render_settings.h"
+#include "engine/storage/json.h"
 #include "engine/storage/json_writer.h"
+#include "game/levels/sceneloader.h"
 #include "playtest/bot.h"
+#include "playtest/menu_route.h"
 #include "playtest/player.h"
 
 namespace lumbreck {
@@ -18,6 +29,9 @@ namespace {
 constexpr int kHeaviestCareerLevel = 14;
 /// How long a scene that has no bot, such as the menu, is watched.
 constexpr float kWatchSeconds = 20;
+/// How long the menu is shown before a level is chosen, long enough for all of it to have been drawn.
+constexpr float kMenuSeconds = 1;
+constexpr std::string_view kConsentAnswer = "Decline";
 constexpr int kStretches = 12;
 constexpr double kStretchWallSeconds = 1.2;
 /// A stretch begins by uploading all that has come into view since the last, which real play spreads out.
@@ -25,7 +39,43 @@ constexpr int kWarmUpFrames = 2;
 constexpr double kMsPerSecond = 1000;
 constexpr long kKbPerMb = 1024;
 
+/// The scenes that hold many levels, which the menu chooses between by a preference before it loads the scene.
+struct SceneWithLevels {
+  int sceneId;
+  std::string_view mode;
+};
+
+constexpr std::array kScenesWithLevels{SceneWithLevels{kTrainManagerId, "manager"},
+                                       SceneWithLevels{kTilePuzzleId, "tiles"}};
+
+const SceneWithLevels* sceneWithLevels(int level) {
+  const auto scene = std::ranges::find(kScenesWithLevels, level, &SceneWithLevels::sceneId);
+  return scene == kScenesWithLevels.end() ? nullptr : &*scene;
+}
+
+/// The level that bench plays within `level`, or 0 where it holds none. Throws where it does not hold that one.
+int chosenSceneLevel(int level, int sceneLevel) {
+  const SceneWithLevels* scene = sceneWithLevels(level);
+  if (!scene) {
+    if (sceneLevel > 0) throw PlayError(fmt::format("level {} holds no levels of its own", level));
+    return 0;
+  }
+  const LevelRange levels = modeNamed(scene->mode).levels;
+  if (sceneLevel == 0) return levels.first;
+  if (!levels.contains(sceneLevel)) {
+    throw PlayError(fmt::format("the {} has levels {} to {}", scene->mode, levels.first, levels.last));
+  }
+  return sceneLevel;
+}
+
+/// The stat file's 22nd field is the start in clock ticks since boot. The name before it, in brackets, may hold spaces.
+constexpr int kFieldsFromStateToStart = 20;
+
+constexpr std::string_view kAsPlayerOption = "--as-player";
+
 struct Measurements {
+  double launchMs = 0;
+  double levelLoadMs = 0;
   double loadMs = 0;
   double firstPictureMs = 0;
   std::vector<double> simulationMs;
@@ -46,15 +96,81 @@ class Stopwatch {
   double start_ = wallSeconds();
 };
 
+/// Seconds since this process began, which counts the loading of its libraries too. To a clock tick, 10 ms.
+double secondsSinceLaunch() {
+  std::ifstream file("/proc/self/stat");
+  const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+  std::string field;
+  for (int skipped = 1; skipped < kFieldsFromStateToStart; ++skipped) fields >> field;
+  long long startTicks = 0;
+  fields >> startTicks;
+  timespec sinceBoot{};
+  ::clock_gettime(CLOCK_BOOTTIME, &sinceBoot);
+  const double now = static_cast<double>(sinceBoot.tv_sec) + static_cast<double>(sinceBoot.tv_nsec) * 1e-9;
+  return now - static_cast<double>(startTicks) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+/// Draws every frame and paces them to the frame rate, as the game in a window does, and times the loads as a player
+/// waits for them: from the start of the frame in which the scene loader takes a request to the end of the first
+/// picture after it has finished.
+class PlayerView {
+ public:
+  explicit PlayerView(Application& application) : application_(application) {}
+
+  void afterFrame() {
+    const bool isLoading = Sceneloader::IsLoading();
+    if (isLoading && !wasLoading_) requestedAt_ = frameStart_;
+    application_.draw();
+    if (!launchMs_) launchMs_ = secondsSinceLaunch() * kMsPerSecond;
+    if (wasLoading_ && !isLoading) lastLoadMs_ = (wallSeconds() - requestedAt_) * kMsPerSecond;
+    wasLoading_ = isLoading;
+    pacer_.nextFrame();
+    frameStart_ = wallSeconds();
+  }
+
+  /// From the start of the process to the end of its first picture.
+  double launchMs() const { return launchMs_.value_or(0); }
+  double lastLoadMs() const { return lastLoadMs_; }
+
+ private:
+  Application& application_;
+  WallClock pacer_;
+  double frameStart_ = wallSeconds();
+  double requestedAt_ = frameStart_;
+  bool wasLoading_ = false;
+  std::optional<double> launchMs_;
+  double lastLoadMs_ = 0;
+};
+
 class Bench {
  public:
-  Bench(const SimulationOptions& options, int level, int quality)
-      : options_(options), level_(level), quality_(quality) {}
+  /// A `sceneLevel` above 0 is a level within the scene `level`, as `chosenSceneLevel` gives it.
+  Bench(const SimulationOptions& options, int level, int sceneLevel, int quality)
+      : options_(options), level_(level), sceneLevel_(sceneLevel), quality_(quality) {}
 
-  /// Plays twice: the first play, undrawn, also tells how far apart to put the drawn stretches of the second.
+  /// Plays twice, each time straight into the level in a fresh game. The first play, undrawn, times the simulation
+  /// and tells how far apart to put the drawn stretches of the second.
   Measurements run() {
     results_.loadMs = play([this](SimulatedGame&) { results_.simulationMs.push_back(stopwatch_.lapMs()); });
     play([this](SimulatedGame& game) { drawIfInStretch(game.application()); });
+    return results_;
+  }
+
+  /// Launches, shows the menu and chooses the level, with every frame drawn and paced as in the game. Only the launch
+  /// and the load are measured.
+  Measurements runAsPlayer() {
+    SimulatedGame game(options_);
+    Player player(game);
+    PlayerView view(game.application());
+    game.afterFrame = [&view] { view.afterFrame(); };
+    menu_route::bootToMenu(player, kConsentAnswer);
+    // After the start-up, which chooses a quality for the device.
+    Quality::setLevel(quality_);
+    game.wait(kMenuSeconds);
+    enter(player);
+    results_.launchMs = view.launchMs();
+    results_.levelLoadMs = view.lastLoadMs();
     return results_;
   }
 
@@ -65,15 +181,28 @@ class Bench {
     Player player(game);
     Quality::setLevel(quality_);
     stopwatch_.lapMs();
-    enterLevel(player, level_);
+    enter(player);
     const double loadMs = stopwatch_.lapMs();
     game.afterFrame = [&] { afterFrame(game); };
+    playOrWatch(player);
+    return loadMs;
+  }
+
+  void enter(Player& player) {
+    // The mode writes the preference that the menu would, or chooses within the scene as a player does.
+    if (const SceneWithLevels* scene = sceneWithLevels(level_)) {
+      enterLevelOf(player, modeNamed(scene->mode), sceneLevel_);
+    } else {
+      enterLevel(player, level_);
+    }
+  }
+
+  static void playOrWatch(Player& player) {
     if (botForCurrentLevel()) {
       solveCurrentLevel(player);
     } else {
-      game.wait(kWatchSeconds);
+      player.wait(kWatchSeconds);
     }
-    return loadMs;
   }
 
   void drawIfInStretch(Application& application) {
@@ -93,6 +222,7 @@ class Bench {
 
   SimulationOptions options_;
   int level_;
+  int sceneLevel_;
   int quality_;
   Measurements results_;
   Stopwatch stopwatch_;
@@ -115,10 +245,50 @@ int peakMemoryMb() {
   return static_cast<int>(usage.ru_maxrss / kKbPerMb);
 }
 
-std::string report(int level, int quality, const Measurements& measured) {
-  const auto milliseconds = [](double value) { return fmt::format("{:.3f}", value); };
+/// Runs this program again as a player, in a process of its own, so that its launch is a real one and its memory is
+/// not counted with that of the plays. Returns what it printed.
+Json playerRun(int argc, char** argv) {
+  std::vector<std::string> words(argv, argv + argc);
+  words.emplace_back(kAsPlayerOption);
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  int ends[2];
+  if (::pipe(ends) != 0) throw PlayError("no pipe for the player's run");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(ends[1], STDOUT_FILENO);
+    ::close(ends[0]);
+    ::close(ends[1]);
+    ::execv("/proc/self/exe", arguments.data());
+    ::_exit(EXIT_FAILURE);
+  }
+  ::close(ends[1]);
+  std::string printed;
+  std::array<char, 4096> buffer{};
+  for (ssize_t got = 0; (got = ::read(ends[0], buffer.data(), buffer.size())) > 0;) printed.append(buffer.data(), got);
+  ::close(ends[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) throw PlayError("the player's run failed");
+  return Json::parse(printed, "the player's run");
+}
+
+std::string milliseconds(double value) { return fmt::format("{:.3f}", value); }
+
+std::string playerReport(const Measurements& measured) {
   JsonWriter json;
-  json.beginObject().field("level", level).field("quality", quality);
+  json.beginObject().key("launch_ms").raw(milliseconds(measured.launchMs));
+  return json.key("level_load_ms").raw(milliseconds(measured.levelLoadMs)).end().text();
+}
+
+std::string report(int level, int sceneLevel, int quality, const Measurements& measured) {
+  JsonWriter json;
+  json.beginObject().field("level", level);
+  if (sceneLevel > 0) json.field("scene_level", sceneLevel);
+  json.field("quality", quality);
+  json.key("launch_ms").raw(milliseconds(measured.launchMs));
+  json.key("level_load_ms").raw(milliseconds(measured.levelLoadMs));
   json.key("load_ms").raw(milliseconds(measured.loadMs));
   json.key("first_picture_ms").raw(milliseconds(measured.firstPictureMs));
   json.key("sim_ms").raw(milliseconds(median(measured.simulationMs)));
@@ -137,14 +307,31 @@ int main(int argc, char** argv) {
   keepHeapWarm();
   SimulationOptions simulation;
   int level = modeNamed("career").levels.clamp(kHeaviestCareerLevel);
+  int sceneLevel = 0;
   int quality = Quality::kHighest;
+  bool asPlayer = false;
 
   CommandLine commandLine("bench", "Measures a level of Lumbreck as its bot plays it.");
   simulation.addTo(commandLine);
   commandLine.number("--level", level, 0, kCharacterSceneId, "The level's id (default: the heaviest career level)");
+  commandLine.number("--scene-level", sceneLevel, 1, std::numeric_limits<int>::max(),
+                     "A level within the train manager (42, 1-20) or the tile puzzle (44, 1-240), default 1");
+  commandLine.flag(std::string(kAsPlayerOption), asPlayer,
+                   "Only launch, show the menu and load the level as a player does; print launch_ms and level_load_ms");
   commandLine.number("--quality", quality, Quality::kLowest, Quality::kHighest, "From 1 to 4 (default 4)");
   return commandLine.run(argc, argv, [&] {
-    fmt::print("{}\n", report(level, quality, Bench(simulation, level, quality).run()));
+    sceneLevel = chosenSceneLevel(level, sceneLevel);
+    Bench bench(simulation, level, sceneLevel, quality);
+    if (asPlayer) {
+      fmt::print("{}\n", playerReport(bench.runAsPlayer()));
+      return 0;
+    }
+    // First, while this process has drawn nothing, so that the first picture of its own plays starts OpenGL.
+    const Json player = playerRun(argc, argv);
+    Measurements measured = bench.run();
+    measured.launchMs = player["launch_ms"].asFloat();
+    measured.levelLoadMs = player["level_load_ms"].asFloat();
+    fmt::print("{}\n", report(level, sceneLevel, quality, measured));
     return 0;
   });
 }
