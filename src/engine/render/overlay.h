@@ -33,6 +33,8 @@ struct Overlay {
   std::vector<OverlayVertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<OverlayBatch> batches;
+  /// An opaque rectangle fills the screen, as a loading screen does: nothing that the cameras draw there would show.
+  bool coversScreen = false;
 };
 
 }  // namespace lumbreck

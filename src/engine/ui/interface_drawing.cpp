@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
@@ -8,6 +11,12 @@ namespace lumbreck::ui {
 namespace {
 
 constexpr int kOutlineCopies = 8;
+constexpr std::size_t kCornersOfRectangle = 4;
+
+bool covers(const Rect& outer, const Rect& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+         outer.max.y >= inner.max.y;
+}
 
 class OverlayWriter {
  public:
@@ -30,9 +39,31 @@ class OverlayWriter {
       stamp(faded(graphic.outline), graphic.outline.offset * Vec2(cosDegrees(angle), sinDegrees(angle)), clip);
     }
     stamp(color.withAlpha(alpha), {}, clip);
+    if (toByte(alpha) == toByte(1) && fillsScreen(clip)) overlay_.coversScreen = true;
   }
 
  private:
+  /// Whether the shape just traced is one plain, opaque rectangle over all of the screen.
+  bool fillsScreen(const Rect& clip) {
+    const Rect screen{Vec2(0), Screen::size()};
+    const Overlay& shape = stencil_.shape();
+    if (shape.vertices.size() != kCornersOfRectangle || !covers(clip, screen)) return false;
+    if (std::ranges::any_of(shape.batches, [](const OverlayBatch& run) { return run.texture != nullptr; }))
+      return false;
+    Rect covered{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const OverlayVertex& vertex : shape.vertices) {
+      if (vertex.color.a != toByte(1)) return false;
+      const Vec2 point = stencil_.placement().toScreen(vertex.position);
+      covered = {glm::min(covered.min, point), glm::max(covered.max, point)};
+    }
+    const auto isCorner = [&](const OverlayVertex& vertex) {
+      const Vec2 point = stencil_.placement().toScreen(vertex.position);
+      return (point.x == covered.min.x || point.x == covered.max.x) &&
+             (point.y == covered.min.y || point.y == covered.max.y);
+    };
+    return std::ranges::all_of(shape.vertices, isCorner) && covers(covered, screen);
+  }
+
   void stamp(Color color, Vec2 offset, const Rect& clip) {
     const Overlay& shape = stencil_.shape();
     const auto firstVertex = static_cast<std::uint32_t>(overlay_.vertices.size());
@@ -76,6 +107,7 @@ void buildOverlay(Overlay& overlay) {
   overlay.vertices.clear();
   overlay.indices.clear();
   overlay.batches.clear();
+  overlay.coversScreen = false;
   OverlayWriter writer(overlay);
   walkCanvases(Sense::Sight, [&writer](const Element& element) {
     if (element.graphic) writer.draw(element);

@@ -221,6 +221,16 @@ TEST_F(PictureTest, TheOverlayShowsACamerasTextureUprightAndClipped) {
   EXPECT_TRUE(looksLike(unpack(picture.at(90, 24)), kBlack));
 }
 
+TEST_F(PictureTest, AnOverlayThatCoversTheScreenSparesOnlyTheCamerasThatDrawOnIt) {
+  addFlatBox({}, kRed);
+  const Overlay cover{.coversScreen = true};
+  draw(cover);
+  EXPECT_EQ(stats().triangles, 0);
+  camera.target = std::make_shared<Texture>(Bitmap(64, 64));
+  draw(cover);
+  EXPECT_GT(stats().triangles, 0);
+}
+
 TEST_F(PictureTest, ScatteredInstancesAreCulledAndSimplifiedEachByItself) {
   Camera::all().front()->allowsMultisampling = false;  // The edge filter would add to the counts.
   auto& scatter =

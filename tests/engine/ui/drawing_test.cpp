@@ -1,3 +1,7 @@
+#include <functional>
+
+#include "engine/platform/screen.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/paint/painter.h"
 #include "support/interface_test.h"
 
@@ -31,6 +35,31 @@ TEST_F(DrawingTest, DrawsInOrderWithSlicesFillsClipsAndFades) {
                    {450, 55, kBlack}, {650, 97, kRed}, {605, 95, kBlack}, {855, 25, kBlack}};
   for (const auto& [x, y, color] : kExpected) EXPECT_EQ(picture.at(x, y), pack(color)) << x << ", " << y;
   EXPECT_NEAR(picture.at(825, 25).r, 128, 2);
+}
+
+TEST_F(DrawingTest, OnlyAnOpaquePlainRectangleOverAllOfTheScreenHidesTheScene) {
+  const struct {
+    const char* panel;
+    std::function<Node(Node)> shape;
+    bool hides;
+  } kPanels[] = {
+      {"whole", [](Node panel) { return panel; }, true},
+      {"translucent", [](Node panel) { return panel.alpha(0.9f); }, false},
+      {"rounded", [](Node panel) { return panel.rounded(20); }, false},
+      {"smaller",
+       [](Node panel) {
+         return panel.at(kBottomLeft, {1, 0}, Screen::size());
+       },
+       false},
+      {"larger", [](Node panel) { return panel.size(Screen::size() * 2.f); }, true},
+  };
+  for (const auto& [name, shape, hides] : kPanels) {
+    SceneObject& panel = shape(canvas.panel(name, kBlack)).object();
+    Overlay overlay;
+    buildOverlay(overlay);
+    EXPECT_EQ(overlay.coversScreen, hides) << name;
+    panel.setActive(false);
+  }
 }
 
 TEST_F(DrawingTest, DrawsAChineseCharacterSharplyUnderAnyScale) {

@@ -54,6 +54,8 @@ class Graphics::Backend {
     if (std::ranges::none_of(cameras, coversScreen)) clearFrame();
     for (const Ref<Camera>& camera : cameras) {
       if (camera->waitsUntilShown && !isShown(camera->target, overlay)) continue;
+      // A loading screen hides the scene that is being built, which would cost frames to draw.
+      if (overlay.coversScreen && !camera->target) continue;
       Camera::preRender()(camera);
       drawCamera(*camera);
       Camera::postRender()(camera);
