@@ -4,6 +4,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/scene_object.h"
 
 namespace lumbreck {
@@ -24,6 +25,7 @@ void Collider::setTrigger(bool trigger) {
   if (trigger == isTrigger()) return;
   solidity_ = trigger ? Solidity::Trigger : Solidity::Solid;
   ++revision_;
+  SceneChanges::note();
 }
 
 Bounds Collider::bounds() const {
@@ -34,6 +36,7 @@ Ref<RigidBody> Collider::body() const { return object().findInParents<RigidBody>
 
 ColliderShape& Collider::reshape() {
   ++revision_;
+  SceneChanges::note();
   return shape_;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/fault.h"
 #include "engine/core/per_run.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/sequence_runner.h"
 
 namespace lumbreck {
@@ -102,6 +103,7 @@ void Lifecycle::refresh(Component& component) {
   const bool shouldRun = isLive() && component.enabled_;
   if (shouldRun == component.running_) return;
   component.running_ = shouldRun;
+  SceneChanges::note();
   if (shouldRun) {
     enlist(component);
     call(component, &Component::onEnable, "onEnable");

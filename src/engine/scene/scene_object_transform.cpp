@@ -1,6 +1,8 @@
 // The placement of scene objects. World matrices are worked out on demand; a stale object's descendants are stale too.
 #include "engine/scene/scene_object.h"
 
+#include "engine/scene/scene_changes.h"
+
 namespace lumbreck {
 
 void SceneObject::setLocalPosition(Vec3 position) {
@@ -60,6 +62,7 @@ Vec3 SceneObject::toLocal(Vec3 worldPoint) const {
 void SceneObject::markWorldStale() {
   if (worldIsStale_) return;
   worldIsStale_ = true;
+  SceneChanges::note();
   for (SceneObject* child : children_) child->markWorldStale();
 }
 

@@ -1,6 +1,8 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "engine/physics/raycast_wheel.h"
 #include "engine/physics/rigid_body.h"
@@ -198,6 +200,41 @@ TEST_F(PhysicsTest, AnOutlineStopsOnlyTheRaysThatAskForIt) {
   runSeconds(3);
   EXPECT_NEAR(crate.position().y, 0.5f, 0.05f);
   EXPECT_EQ(witness.seen, Names{"hit floor"});
+}
+
+TEST_F(PhysicsTest, RaysSeeEveryChangeMadeSinceTheLastRay) {
+  SceneObject& holder = at("holder", {});
+  BoxCollider& wall = holder.addChild("wall", {0, 0, 10}).add<BoxCollider>(Vec3(2));
+  const auto triangleAt = [](float z) { return MeshData{{{{-5, -5, z}}, {{0, 5, z}}, {{5, -5, z}}}, {0, 1, 2}}; };
+  const auto panel = std::make_shared<Mesh>(triangleAt(0));
+  at("panel", {0, 0, 30}).add<MeshCollider>(panel);
+  const auto distance = [] {
+    const std::optional<RayHit> hit = Physics::raycast({{}, kForward}, 100, {.hitsTriggers = false});
+    return hit ? hit->distance : kInfinity;
+  };
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    float distance;
+  } kChanges[] = {
+      {"nothing", [] {}, 9},
+      {"its parent moves",
+       [&] {
+         holder.setPosition({0, 0, 5});
+       },
+       14},
+      {"it grows", [&] { wall.setSize(Vec3(4)); }, 13},
+      {"it becomes a trigger", [&] { wall.setTrigger(true); }, 30},
+      {"it is solid again", [&] { wall.setTrigger(false); }, 13},
+      {"it is switched off", [&] { wall.setEnabled(false); }, 30},
+      {"the panel's mesh moves", [&] { panel->replace(triangleAt(-10)); }, 20},
+      {"it is switched on", [&] { wall.setEnabled(true); }, 13},
+      {"its parent is put away", [&] { holder.setActive(false); }, 20},
+  };
+  for (const auto& [change, make, expected] : kChanges) {
+    make();
+    EXPECT_NEAR(distance(), expected, 0.01f) << "after " << change;
+  }
 }
 
 TEST_F(PhysicsTest, PlanarCollidersMeetAtAnyDepthAndTheFrontOneIsPicked) {

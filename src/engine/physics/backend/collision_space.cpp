@@ -7,6 +7,7 @@
 #include "engine/physics/backend/bullet_maths.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh.h"
+#include "engine/scene/scene_changes.h"
 
 namespace lumbreck {
 namespace {
@@ -51,12 +52,27 @@ void CollisionSpace::add(Collider& collider) {
   proxy->serial = nextSerial_++;
   proxy->revision = collider.revision_ - 1;
   proxies_.push_back(std::move(proxy));
+  hasNewcomers_ = true;
 }
 
 void CollisionSpace::sync() {
+  // Rays are cast many times a step, mostly with nothing moved in between.
+  const std::uint64_t changes = SceneChanges::count();
+  const auto meshIsAsBefore = [](const Proxy* proxy) {
+    return proxy->meshVersion == meshVersionOf(proxy->collider->shape());
+  };
+  if (changes == syncedAt_ && !hasNewcomers_ && !ownersAreStale_ && std::ranges::all_of(meshProxies_, meshIsAsBefore)) {
+    return;
+  }
   std::erase_if(proxies_, [this](const auto& proxy) { return dropIfStopped(*proxy); });
-  for (const auto& proxy : proxies_) refresh(*proxy);
+  meshProxies_.clear();
+  for (const auto& proxy : proxies_) {
+    refresh(*proxy);
+    if (proxy->collider->shape().mesh) meshProxies_.push_back(proxy.get());
+  }
   ownersAreStale_ = false;
+  hasNewcomers_ = false;
+  syncedAt_ = changes;
 }
 
 std::vector<Proxy*> CollisionSpace::near(const btDbvtVolume& volume) const {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/backend/scaled_shape.h"
@@ -77,6 +78,11 @@ class CollisionSpace {
   btDbvt tree_;
   std::uint64_t nextSerial_ = 1;
   bool ownersAreStale_ = false;
+  /// `SceneChanges::count()` at the last sync, and whether a collider has come since.
+  std::optional<std::uint64_t> syncedAt_;
+  bool hasNewcomers_ = false;
+  /// Those whose shape is a mesh, which can change with no other change to the scenes.
+  std::vector<const Proxy*> meshProxies_;
 };
 
 }  // namespace lumbreck
