@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/jobs.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/text/font.h"
 
 namespace lumbreck::ui {
@@ -65,6 +66,46 @@ void bleedIntoClearPixels(Bitmap& bitmap) {
     bleedAlong(&bitmap.at(x, 0), height, width, kReach);
     bleedAlong(&bitmap.at(x, height - 1), height, -width, kReach);
   }
+}
+
+/// The screen height for which interface pictures are drawn at their full density.
+constexpr float kReferenceScreenHeight = 1080;
+
+/// Shown sprites need no more pixels than the screen has; its shorter side is its height in either orientation.
+float spriteScaleForScreen() {
+  const float shorter = static_cast<float>(std::min(Screen::width(), Screen::height()));
+  return shorter > 0 ? std::min(1.f, shorter / kReferenceScreenHeight) : 1.f;
+}
+
+/// Smaller pictures cost little, and keep every edge on the pixel where it was drawn.
+constexpr int kFewestPixelsToShrink = 64 * 64;
+
+/// Each pixel of the result is the average of the source's pixels under it.
+Bitmap shrunk(const Bitmap& source, int width, int height) {
+  const float stepX = static_cast<float>(source.width()) / static_cast<float>(width);
+  const float stepY = static_cast<float>(source.height()) / static_cast<float>(height);
+  Bitmap result(width, height);
+  Jobs::parallelFor(height, [&](int y) {
+    const float top = static_cast<float>(y) * stepY;
+    for (int x = 0; x < width; ++x) {
+      const float left = static_cast<float>(x) * stepX;
+      Vec4 sum{};
+      float total = 0;
+      for (int sy = static_cast<int>(top); sy < source.height() && static_cast<float>(sy) < top + stepY; ++sy) {
+        const float wy = std::min(static_cast<float>(sy + 1), top + stepY) - std::max(static_cast<float>(sy), top);
+        for (int sx = static_cast<int>(left); sx < source.width() && static_cast<float>(sx) < left + stepX; ++sx) {
+          const float wx = std::min(static_cast<float>(sx + 1), left + stepX) - std::max(static_cast<float>(sx), left);
+          const Color32 pixel = source.at(sx, sy);
+          sum += Vec4(pixel.r, pixel.g, pixel.b, pixel.a) * (wx * wy);
+          total += wx * wy;
+        }
+      }
+      const Vec4 mean = glm::round(sum / total);
+      result.at(x, y) = Color32{static_cast<std::uint8_t>(mean.x), static_cast<std::uint8_t>(mean.y),
+                                static_cast<std::uint8_t>(mean.z), static_cast<std::uint8_t>(mean.w)};
+    }
+  });
+  return result;
 }
 
 }  // namespace
@@ -211,6 +252,7 @@ Painter& Painter::erase(const Shape& shape) {
 }
 
 Painter& Painter::text(std::string_view text, const Rect& box, const TextStyle& style, const Paint& paint) {
+  hasText_ = true;
   const TextLayout layout = layOutText(text, style, box.size());
   const Rect bounds{box.min + layout.bounds.min, box.min + layout.bounds.max};
   for (const TextLayout::Character& character : layout.characters) {
@@ -255,10 +297,31 @@ std::shared_ptr<Texture> Painter::texture(bool repeats) const {
       width_, height_, [painter = *this] { return painter.bitmap(); }, sampling);
 }
 
+std::shared_ptr<Texture> Painter::textureAtScale(float scale) const {
+  const int width = std::max(1, roundHalfAwayFromZero(static_cast<float>(width_) * scale));
+  const int height = std::max(1, roundHalfAwayFromZero(static_cast<float>(height_) * scale));
+  if (width == width_ && height == height_) return texture();
+  const Sampling sampling{.mipmaps = true};
+  if (!settled_.empty()) return std::make_shared<Texture>(shrunk(bitmap(), width, height), sampling);
+  if (!hasText_) {
+    // Strokes are measured in units, so they can be painted straight at the smaller size.
+    Painter smaller = *this;
+    smaller.pixelsPerUnit_ *= scale;
+    smaller.width_ = width;
+    smaller.height_ = height;
+    return Texture::paintedLater(
+        width, height, [smaller = std::move(smaller)] { return smaller.bitmap(); }, sampling);
+  }
+  return Texture::paintedLater(
+      width, height, [painter = *this, width, height] { return shrunk(painter.bitmap(), width, height); }, sampling);
+}
+
 std::shared_ptr<Sprite> Painter::sprite(Vec4 border) const {
-  return std::make_shared<Sprite>(Sprite{.texture = texture(),
-                                         .border = border * pixelsPerUnit_,
-                                         .pixelsPerUnit = Sprite().pixelsPerUnit * pixelsPerUnit_});
+  const float scale = width_ * height_ < kFewestPixelsToShrink ? 1.f : spriteScaleForScreen();
+  std::shared_ptr<Texture> shown = textureAtScale(scale);
+  const float density = pixelsPerUnit_ * static_cast<float>(shown->height()) / static_cast<float>(height_);
+  return std::make_shared<Sprite>(Sprite{
+      .texture = std::move(shown), .border = border * density, .pixelsPerUnit = Sprite().pixelsPerUnit * density});
 }
 
 }  // namespace lumbreck::ui

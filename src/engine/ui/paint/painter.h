@@ -78,7 +78,8 @@ class Painter {
   Bitmap bitmap() const;
   /// With mipmaps; for signs and other surfaces in the world.
   std::shared_ptr<Texture> texture(bool repeats = false) const;
-  /// `border` is the nine-slice border in units: all round, or left, bottom, right and top.
+  /// `border` is the nine-slice border in units: all round, or left, bottom, right and top. A screen less than 1080
+  /// pixels high shows fewer pixels than that, and the sprite has no more than it shows, at its drawn size.
   std::shared_ptr<Sprite> sprite(float border = 0) const { return sprite(Vec4(border)); }
   std::shared_ptr<Sprite> sprite(Vec4 border) const;
 
@@ -87,6 +88,8 @@ class Painter {
   using Stroke = std::function<void(Band&)>;
 
   Painter& add(const Paint& paint, Stroke stroke);
+  /// The same picture with `scale` times the pixels along each side.
+  std::shared_ptr<Texture> textureAtScale(float scale) const;
   /// Hands over the finished rows, a few at a time and from several threads.
   void paintBands(const std::function<void(const Band&)>& take) const;
 
@@ -97,6 +100,8 @@ class Painter {
   /// What lies under the strokes, premultiplied by alpha. Empty until a paint that could not wait has been used.
   std::vector<Color> settled_;
   std::vector<Stroke> strokes_;
+  /// Glyphs are rendered for the density at which they were added.
+  bool hasText_ = false;
   std::shared_ptr<const Shape> clip_;
 };
 
