@@ -4,6 +4,7 @@
 
 #include "content/scenery/lineside.h"
 #include "content/scenery/sample_plan.h"
+#include "content/scenery/works/works.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderers/particle_system.h"
 #include "engine/render/renderers/scatter_renderer.h"
@@ -68,6 +69,42 @@ TEST_F(SceneryTest, NothingStandsInTheWayOfATrainInAnyLandscape) {
         EXPECT_FALSE(hit) << renderer.object().path() << " at " << track.nearest(*hit)->along;
       });
     }
+  }
+}
+
+/// Where the driving views ride, beside and above the train, no building may stand: from inside it they show a wall.
+TEST_F(SceneryTest, BuildingsStandBehindTheLinesideFenceEvenAroundAYardBesideTheLine) {
+  constexpr std::string_view kBuildings[] = {"House",    "Barn",  "Silo",  "Church",    "Windmill", "Water tower",
+                                             "Tenement", "Flats", "Tower", "Warehouse", "Factory",  "Tank"};
+  for (int landscape = 0; landscape <= static_cast<int>(Landscape::Port); ++landscape) {
+    SCOPED_TRACE(landscape);
+    SceneryPlan plan = samplePlan(static_cast<Landscape>(landscape), landscape);
+    const Course line(plan.tracks[0].points);
+    // As a goods yard lays it out: paved from just beside the track.
+    plan.clearAreas.push_back(
+        {{line.beside(1350, -24, -kGroundBelowRail), line.poseAt(1350).rotation}, {44, 84}, ClearArea::Ground::Paved});
+    std::vector<Course> tracks;
+    for (const TrackPlan& track : plan.tracks) tracks.emplace_back(track.points);
+    const Scenery scenery(world, plan);
+    forEachPlacement(scenery.root(), [&](const MeshRenderer& renderer, const Mat4& placement) {
+      if (std::ranges::find(kBuildings, renderer.object().name()) == std::end(kBuildings)) return;
+      const Bounds box = renderer.mesh->bounds();
+      const Vec3 corners[] = {box.min,
+                              {box.max.x, box.min.y, box.min.z},
+                              {box.max.x, box.min.y, box.max.z},
+                              {box.min.x, box.min.y, box.max.z}};
+      for (std::size_t i = 0; i < std::size(corners); ++i) {
+        const Vec3 from = transformPoint(placement, corners[i]);
+        const Vec3 to = transformPoint(placement, corners[(i + 1) % std::size(corners)]);
+        for (const float t : stepsAlong(0, 1, 2 / std::max(distance(from, to), 2.f))) {
+          for (const Course& track : tracks) {
+            const auto foot = track.nearest(lerp(from, to, t), kFenceMargin);
+            ASSERT_FALSE(foot) << renderer.object().path() << " at " << foot->along << ", " << foot->distance
+                               << " m off";
+          }
+        }
+      }
+    });
   }
 }
 

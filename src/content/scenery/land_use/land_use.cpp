@@ -30,6 +30,29 @@ void hangPowerLines(Works& works, const Pose& from, const Pose& to) {
   }
 }
 
+Patch plotOf(const Works& works, Prop prop, int variant, Vec3 where, float heading) {
+  const Bounds bounds = works.boundsOf(prop, variant);
+  const Pose pose{where, axisAngle(kUp, heading)};
+  return Patch::rectangle({pose.at(bounds.center()), pose.rotation}, onMap(bounds.size()));
+}
+
+/// Whether all of a plot stays behind the lineside fence, where the driving views beside the train cannot come into it.
+/// Its front alone would not do: a street that runs away from the line turns a building's long side to it. The outline
+/// is sampled closely enough that a track across the plot passes near a sample.
+bool standsBehindFence(const Works& works, const Patch& plot) {
+  constexpr float kRoom = kFenceMargin + 1;
+  constexpr float kSpacing = 3;
+  const std::vector<Vec3> corners = plot.corners();
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec3 from = corners[i];
+    const Vec3 to = corners[(i + 1) % corners.size()];
+    for (const float t : stepsAlong(0, 1, kSpacing / std::max(distance(from, to), kSpacing))) {
+      if (works.layout.distanceToTrack(lerp(from, to, t), kRoom) < kRoom) return false;
+    }
+  }
+  return true;
+}
+
 void addGarden(Works& works, const Pose& front, Vec3 size, const Frontage& frontage) {
   const float half = size.x / 2 + frontage.gap / 2 - 0.3f;
   const float fence = frontage.setback - kStreetHalfWidth - 1.2f;
@@ -213,8 +236,7 @@ void lineStreet(Works& works, const Course& street, float side, const Frontage& 
     const float heading = headingOf(middle.right() * -side);
     const Pose front{middle.at({side * frontage.setback, 0, 0}), axisAngle(kUp, heading)};
     const Vec3 origin = front.at({-bounds.center().x, 0, -bounds.max.z});
-    const float roomForFence = kFenceMargin + 1 + bounds.size().z / 2;
-    if (works.layout.distanceToTrack(origin, roomForFence) < roomForFence ||
+    if (!standsBehindFence(works, plotOf(works, prop, variant, origin, heading)) ||
         !works.erect(prop, origin, heading, variant)) {
       along += 4;
       continue;
@@ -241,7 +263,10 @@ bool erectNear(Works& works, Prop prop, Vec3 center, float radius, float heading
   constexpr int kTries = 10;
   for (int attempt = 0; attempt < kTries; ++attempt) {
     const Vec3 spot = center + atHeight(works.random.insideCircle() * (radius * attempt / (kTries - 1)));
-    if (works.layout.distanceToTrack(spot, 2 * kFenceMargin) >= 2 * kFenceMargin && works.erect(prop, spot, heading))
+    const int variant = works.anyVariant(prop);
+    if (works.layout.distanceToTrack(spot, 2 * kFenceMargin) >= 2 * kFenceMargin &&
+        standsBehindFence(works, plotOf(works, prop, variant, spot, heading)) &&
+        works.erect(prop, spot, heading, variant))
       return true;
   }
   return false;
