@@ -26,7 +26,7 @@
 namespace lumbreck {
 namespace {
 
-constexpr int kHeaviestCareerLevel = 14;
+constexpr int kHeaviestCareerLevel = 15;
 /// How long a scene that has no bot, such as the menu, is watched.
 constexpr float kWatchSeconds = 20;
 /// How long the menu is shown before a level is chosen, long enough for all of it to have been drawn.
