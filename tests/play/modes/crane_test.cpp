@@ -3,10 +3,12 @@
 #include "content/scenes/driving/level/level_builder.h"
 #include "engine/core/random.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/box.h"
 #include "engine/ui/controls/button.h"
 #include "game/missions/game_master.h"
 #include "game/presentation/cameras/smooth_follow_script.h"
 #include "game/train/train_move.h"
+#include "game/world/cranes/crane_mode_tutorial.h"
 #include "game/world/cranes/crane_pad.h"
 #include "game/world/cranes/liftmanager.h"
 #include "kits/spline/spline_controller.h"
@@ -62,6 +64,23 @@ TEST_F(CraneTest, TheTutorialsTimesLoadTwoPiecesAndLiftTheThirdHoweverTheButtons
     EXPECT_EQ(pad->job->liftsDone(), 2) << fps;
     EXPECT_EQ(pad->job->phase(), CraneJob::Phase::Carrying) << fps;
     finishJob();
+  }
+}
+
+TEST_F(CraneTest, TheTutorialsHandCoversNoKeysCaption) {
+  start(kTaughtLevel);
+  const Ref<CranePad> pad = CraneBot::livePad();
+  for (int press = 0; press < 100 && pad->isTeaching(); ++press) {
+    for (const Ref<SceneObject>& hand : pad->tutorial->pointers) {
+      if (!hand || !hand->isActive()) continue;
+      const Rect covered = ui::Box::of(*hand->findDescendant("Picture")).screenRect();
+      for (const CranePad::Key& key : pad->keys) {
+        const Rect caption = ui::Box::of(*key.button->object().findDescendant("Caption")).screenRect();
+        EXPECT_FALSE(covered.overlaps(caption)) << hand->path() << " over " << key.button->object().name();
+      }
+    }
+    const auto isLive = [](const CranePad::Key& key) { return key.button->interactable; };
+    hold(*std::ranges::find_if(pad->keys, isLive), 0.7f);
   }
 }
 

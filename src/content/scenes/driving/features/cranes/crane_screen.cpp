@@ -92,6 +92,30 @@ ui::Node buttonOf(const CranePad& pad, CraneMove move) {
   return pad.keys.at(static_cast<std::size_t>(move)).button->object();
 }
 
+/// How the tutorial's hand comes to a key: on the pad itself, so that no other key covers it, and past no caption.
+struct Approach {
+  /// Of the hand, which points up unturned.
+  float degrees;
+  /// From the key's middle, in key sizes.
+  Vec2 fingertip;
+};
+
+constexpr float kHandScale = 0.9f;
+constexpr Approach kFromAbove{180, {0, 0.5f}};
+/// The hoist keys stand one above the other, and the tutorial has none of the keys beside them.
+constexpr Approach kFromTheMiddle{-90, {-0.5f, 0}};
+/// Between the bottom of the screen and the caption of the key to the right, which stands half a row up.
+constexpr Approach kFromLowRight{90, {0.5f, -0.38f}};
+
+const Approach& approachTo(CraneMove move) {
+  switch (move) {
+    case CraneMove::HookDown:
+    case CraneMove::HookUp: return kFromTheMiddle;
+    case CraneMove::In: return kFromLowRight;
+    default: return kFromAbove;
+  }
+}
+
 void addTutorial(CranePad& pad, MobileCraneJob& job) {
   /// In the order of the tutorial's keys.
   constexpr std::array kMoves{CraneMove::HookDown, CraneMove::Left,  CraneMove::In,
@@ -106,10 +130,11 @@ void addTutorial(CranePad& pad, MobileCraneJob& job) {
     tutorial.buttons[key] = button;
     button.onPress(tutorial, &Tutorial::pressDown, key).onRelease(tutorial, &Tutorial::pressUp, key);
     if (index >= tutorial.pointers.size()) continue;
-    // On the pad itself, so that no other key covers it, and from above, so that it covers no caption.
-    const ui::Node hand = theme::pointingHand(pad.object(), "Pointer", {0, -20}).rotate(180).hidden();
+    const Approach& approach = approachTo(kMoves[index]);
+    const ui::Node hand =
+        theme::pointingHand(pad.object(), "Pointer", {0, -20}).rotate(approach.degrees).scale(kHandScale).hidden();
     hand.box().setAnchors(kKeys.at(static_cast<std::size_t>(kMoves[index])).corner);
-    hand.box().setPosition(button.box().position() + Vec2(0, kKeySize.y / 2));
+    hand.box().setPosition(button.box().position() + approach.fingertip * kKeySize);
     tutorial.pointers[key] = hand;
   }
 }
