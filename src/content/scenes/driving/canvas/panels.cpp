@@ -2,6 +2,8 @@
 // name. So the dimmer, the card and each button are all direct children of the panel.
 #include <fmt/core.h>
 
+#include <cstdint>
+
 #include "content/scenes/driving/canvas/canvas_parts.h"
 #include "content/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
@@ -20,7 +22,10 @@ using theme::Style;
 /// Shows how many coins have been gained since the level was built.
 class CoinsEarnedLabel final : public Component {
  public:
-  void onFrame() override { object().get<ui::Text>()->text = fmt::format("+{}", balance() - balanceBefore_); }
+  // Widened, as a balance that was spoilt on the disk may have been anywhere in the range.
+  void onFrame() override {
+    object().get<ui::Text>()->text = fmt::format("+{}", std::int64_t{balance()} - balanceBefore_);
+  }
 
  private:
   static int balance() { return Prefs::getInt("ScoreDB"); }
