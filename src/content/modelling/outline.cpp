@@ -74,17 +74,6 @@ float signedArea(const Outline& outline) {
   return doubled / 2;
 }
 
-bool encloses(const Outline& outline, Vec2 point) {
-  bool inside = false;
-  for (std::size_t i = 0; i < outline.size(); ++i) {
-    const Vec2 a = outline[i];
-    const Vec2 b = outline[(i + 1) % outline.size()];
-    if ((a.y > point.y) == (b.y > point.y)) continue;
-    if (point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x)) inside = !inside;
-  }
-  return inside;
-}
-
 std::vector<std::array<int, 3>> triangulate(const Outline& outline) {
   const float winding = signedArea(outline) < 0 ? -1 : 1;
   std::vector<int> left(outline.size());

@@ -21,7 +21,6 @@ Outline symmetricOutline(const Outline& rightHalf);
 
 /// Positive for an outline that runs from +x toward +y.
 float signedArea(const Outline& outline);
-bool encloses(const Outline& outline, Vec2 point);
 /// Cuts an outline that does not cross itself into triangles that run the same way round as it does.
 std::vector<std::array<int, 3>> triangulate(const Outline& outline);
 

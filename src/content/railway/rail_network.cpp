@@ -14,7 +14,6 @@ namespace {
 constexpr float kLongestSegment = 40;
 constexpr float kSamePlace = 0.5f;
 constexpr float kSlopeProbe = 0.5f;
-constexpr float kPlanSpacing = 2;
 
 std::vector<Knot> knotsOf(const Alignment& alignment, const TrackLine& line, const std::vector<float>& places) {
   const auto positionAt = [&](float at) { return alignment.position(at, line.offset(at)); };
@@ -109,16 +108,6 @@ Ref<JunctionSwitch> RailNetwork::switchAt(TrackId id, float at) const {
 
 Spline& addTrackSpline(SceneObject& parent, std::string name, std::span<const Vec3> points, bool closed) {
   return Spline::through(parent.addChild(std::move(name)), points, closed);
-}
-
-TrackPlan trackPlanOf(const Spline& spline) {
-  TrackPlan plan;
-  const int steps = std::max(1, static_cast<int>(std::ceil(spline.length() / kPlanSpacing)));
-  for (int step = 0; step <= steps; ++step) {
-    const float along = spline.length() * static_cast<float>(step) / static_cast<float>(steps);
-    plan.points.push_back(spline.position(spline.parameterAt(along)));
-  }
-  return plan;
 }
 
 }  // namespace lumbreck

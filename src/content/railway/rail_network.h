@@ -45,7 +45,5 @@ class RailNetwork {
 
 /// A child of `parent` with a smooth spline through `points`, for places that have no layout.
 Spline& addTrackSpline(SceneObject& parent, std::string name, std::span<const Vec3> points, bool closed = false);
-/// What the scenery needs to draw the rails of `spline`.
-TrackPlan trackPlanOf(const Spline& spline);
 
 }  // namespace lumbreck

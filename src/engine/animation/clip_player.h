@@ -13,7 +13,6 @@ class ClipPlayer : public Animator {
  public:
   using Animator::Animator;
 
-  bool hasClip(std::string_view clip) { return settingsOf(clip) != nullptr; }
   bool isPlaying(std::string_view clip) const { return isIn(clip); }
   /// Fades over to `clip` unless it is playing already, so it may be called every frame.
   void keepPlaying(std::string_view clip, float fadeSeconds = 0.2f) {

@@ -4,12 +4,6 @@
 #include <cmath>
 
 namespace lumbreck {
-namespace {
-
-float channelToLinear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
-float channelToSrgb(float c) { return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f; }
-
-}  // namespace
 
 Color fromHsv(Hsv hsv, float alpha) {
   const auto channel = [&](float sextantOffset) {
@@ -31,8 +25,5 @@ Hsv toHsv(Color c) {
   }
   return {(sextant < 0 ? sextant + 6 : sextant) / 6, chroma / value, value};
 }
-
-Color toLinear(Color c) { return {channelToLinear(c.r), channelToLinear(c.g), channelToLinear(c.b), c.a}; }
-Color toSrgb(Color c) { return {channelToSrgb(c.r), channelToSrgb(c.g), channelToSrgb(c.b), c.a}; }
 
 }  // namespace lumbreck

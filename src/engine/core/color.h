@@ -57,7 +57,5 @@ struct Hsv {
 
 Color fromHsv(Hsv hsv, float alpha = 1);
 Hsv toHsv(Color color);
-Color toLinear(Color color);
-Color toSrgb(Color linear);
 
 }  // namespace lumbreck

@@ -88,7 +88,6 @@ class SphereCollider : public Collider {
       : Collider({ColliderShape::Kind::Sphere, center, Vec3(2 * radius)}, solidity) {}
 
   float radius() const { return shape().size.x / 2; }
-  void setRadius(float radius) { reshape().size = Vec3(2 * radius); }
 };
 
 /// Stands along its object's y axis; `height` includes both caps.
@@ -108,8 +107,6 @@ class MeshCollider : public Collider {
  public:
   explicit MeshCollider(std::shared_ptr<const Mesh> mesh = {}, Solidity solidity = Solidity::Solid)
       : Collider({.kind = ColliderShape::Kind::Mesh, .mesh = std::move(mesh)}, solidity) {}
-
-  void setMesh(std::shared_ptr<const Mesh> mesh) { reshape().mesh = std::move(mesh); }
 };
 
 /// The convex hull of a mesh.

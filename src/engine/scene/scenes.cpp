@@ -150,13 +150,6 @@ Scene& Scenes::active() { return *state->active; }
 
 Scene& Scenes::homeOfNewObjects() { return state->beingBuilt ? *state->beingBuilt : active(); }
 
-Ref<Scene> Scenes::findLoaded(std::string_view pathOrName) {
-  for (const auto& scene : state->loaded) {
-    if (isNamed(scene->path(), pathOrName)) return *scene;
-  }
-  return nullptr;
-}
-
 std::vector<Ref<Scene>> Scenes::loaded() {
   std::vector<Ref<Scene>> scenes;
   for (const auto& scene : state->loaded) scenes.emplace_back(*scene);

@@ -75,7 +75,6 @@ struct Scenes {
 
   /// A run begins with an empty, nameless scene.
   static Scene& active();
-  static Ref<Scene> findLoaded(std::string_view pathOrName);
   /// The loaded scenes in the order they came, then the one that holds the objects that outlive scenes.
   static std::vector<Ref<Scene>> loaded();
   /// Raised once a new scene's objects have woken, before they start.

@@ -41,8 +41,6 @@ std::string Text::shownText() const { return translates && *translator ? (*trans
 
 float Text::preferredWidth() const { return fullSizeExtent(shownText(), style, 0).x; }
 
-float Text::preferredHeight() const { return fullSizeExtent(shownText(), style, box().width()).y; }
-
 const TextLayout& Text::layoutIn(Vec2 boxSize) const {
   const std::string shown = shownText();
   if (shown != cached_.text || style != cached_.style || boxSize != cached_.boxSize) {

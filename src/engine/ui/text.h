@@ -28,8 +28,6 @@ class Text : public Graphic {
 
   /// The width at full size with no line wrapped.
   float preferredWidth() const;
-  /// The height at full size, wrapped to the box.
-  float preferredHeight() const;
   /// As it is shown now.
   const TextLayout& layout() const { return layoutIn(box().rect().size()); }
   void trace(Stencil& stencil) const override;

@@ -8,7 +8,6 @@ namespace lumbreck {
 using Easing = float (*)(float t);
 
 constexpr float easeLinear(float t) { return t; }
-constexpr float easeInQuad(float t) { return t * t; }
 constexpr float easeOutQuad(float t) { return 1 - square(1 - t); }
 constexpr float easeOutCubic(float t) { return 1 - square(1 - t) * (1 - t); }
 constexpr float easeInOut(float t) { return smoothStep(t); }

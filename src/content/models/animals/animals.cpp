@@ -102,9 +102,4 @@ SceneObject& addAnimal(SceneObject& parent, Species species, std::uint32_t seed)
   return animal;
 }
 
-MeshData posedAnimal(Species species, std::uint32_t seed) {
-  const Mover mover(species);
-  return mover.standing(seed * 0.37f, seed % 3 == 0 ? 0 : 1).statueOf(animalMesh(species, seed % kCoats));
-}
-
 }  // namespace lumbreck

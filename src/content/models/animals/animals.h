@@ -18,7 +18,5 @@ inline constexpr float kAnimalRunSpeed = 10;
 /// The returned object is named after its species and carries a `ClipPlayer` with the looping clips "idle" (playing),
 /// "graze", "walk" and "run_fast". Among its bones are "Pelvis", "Head" and "Tail".
 SceneObject& addAnimal(SceneObject& parent, Species species, std::uint32_t seed = 0);
-/// A rigid animal for fields, standing or grazing, to append to a `MeshBuilder`. Safe on any thread.
-MeshData posedAnimal(Species species, std::uint32_t seed = 0);
 
 }  // namespace lumbreck

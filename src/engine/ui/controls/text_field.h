@@ -24,7 +24,6 @@ class TextField final : public Control {
   void setText(std::string text);
   /// Without raising `onChanged`.
   void showText(std::string text);
-  bool isEditing() const { return isEditing_; }
 
   void onFrame() override;
   void onDisable() override;
