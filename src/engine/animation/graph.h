@@ -31,7 +31,7 @@ class AnimationGraph {
  public:
   static constexpr int kNone = -1;
   /// As a transition's source: every state but its destination.
-  static constexpr std::string_view kAnyState = "";
+  static constexpr std::string_view kAnyState;
 
   struct BlendPoint {
     float at = 0;

@@ -1,6 +1,7 @@
 #include "engine/net/web_request.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <atomic>
 #include <stdexcept>
@@ -46,7 +47,9 @@ std::size_t receive(char* bytes, std::size_t /*one*/, std::size_t count, void* c
 
 curl_slist* headerListOf(const WebOptions& options) {
   curl_slist* list = nullptr;
-  for (const auto& [name, value] : options.headers) list = curl_slist_append(list, (name + ": " + value).c_str());
+  for (const auto& [name, value] : options.headers) {
+    list = curl_slist_append(list, fmt::format("{}: {}", name, value).c_str());
+  }
   return list;
 }
 

@@ -38,7 +38,7 @@ void Texture::lendPixels(const std::function<void(const Bitmap&)>& use) const {
 }
 
 Bitmap& Texture::edit() {
-  pixels();
+  if (!pixels_) pixels_ = paint();
   ++version_;
   return *pixels_;
 }

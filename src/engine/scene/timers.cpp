@@ -43,8 +43,9 @@ void enqueue(const Timer& timer) {
 }
 
 void add(Timer timer, float delaySeconds) {
-  timer.due = (queue->firing ? queue->firing->due : Time::now()) + (delaySeconds > 0 ? delaySeconds : 0);
-  if (queue->firing && !(delaySeconds > 0)) {
+  const std::optional<Timer>& firing = queue->firing;
+  timer.due = (firing ? firing->due : Time::now()) + (delaySeconds > 0 ? delaySeconds : 0);
+  if (firing && !(delaySeconds > 0)) {
     queue->heldBack.push_back(timer);
   } else {
     enqueue(timer);
@@ -71,13 +72,14 @@ void Timers::cancel(const Component& owner, Component::Method method) {
   const auto matches = [&](const Timer& timer) { return timer.matches(owner, method); };
   std::erase_if(queue->waiting, matches);
   std::erase_if(queue->heldBack, matches);
-  if (queue->firing && matches(*queue->firing)) queue->firing->interval = 0;
+  if (std::optional<Timer>& firing = queue->firing; firing && matches(*firing)) firing->interval = 0;
 }
 
 bool Timers::isScheduled(const Component& owner, Component::Method method) {
   const auto matches = [&](const Timer& timer) { return timer.matches(owner, method); };
+  const std::optional<Timer>& firing = queue->firing;
   return std::ranges::any_of(queue->waiting, matches) || std::ranges::any_of(queue->heldBack, matches) ||
-         (queue->firing && queue->firing->interval > 0 && matches(*queue->firing));
+         (firing && firing->interval > 0 && matches(*firing));
 }
 
 void Timers::runDue() {

@@ -37,7 +37,9 @@ std::string realText(Real number) {
 
 }  // namespace
 
-struct Json::Document {
+// The parser's destructor takes nested values apart on a stack of its own, which could fail to grow; nothing could
+// recover from running out of memory there.
+struct Json::Document {  // NOLINT(bugprone-exception-escape)
   std::string source;
   Node root;
 };

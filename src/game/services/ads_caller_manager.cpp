@@ -85,7 +85,8 @@ void AdsCallerManager::startMediation() {
   guardKitCall([this] {
     MediationKit& kit = MediationKit::current();
     kit.started.subscribe(this, &AdsCallerManager::onMediationStarted);
-    kit.setKey(Max_SdkKey);
+    // The analyzer reads subscribe's check of its owner as a hint that `this` may be null.
+    kit.setKey(Max_SdkKey);  // NOLINT(clang-analyzer-core.NonNullParamChecker)
     if (enable_Max_TestAds) kit.setTestDevices(testDevices);
     kit.start();
     kit.setExtraParameter("pisw", "true");

@@ -81,8 +81,9 @@ bool isChinese() { return Prefs::getInt("LanguageSet") != 0; }
 
 std::string translated(const std::string& english) {
   if (!isChinese()) return english;
-  if (!*chinese) chinese = loadTable();
-  return (*chinese)->translate(english);
+  std::optional<TextTable>& table = *chinese;
+  if (!table) table = loadTable();
+  return table->translate(english);
 }
 
 void installTexts() { ui::Text::setTranslator(&translated); }

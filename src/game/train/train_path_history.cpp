@@ -198,14 +198,14 @@ TrainCarPose TrainPathHistory::GetFollowingPose(const TrainCarPose& leader, floa
 
   const double nominal = leader.FrontDistance - spacing - leadingBody.FrontAxleOffset(wheelbase) +
                          followingBody.FrontAxleOffset(wheelbase);
-  const TrainCarPose nominalPose = poseAt(nominal);
+  TrainCarPose nominalPose = poseAt(nominal);
   const float spare = spareRoom(nominalPose);
   if (std::abs(spare) <= kGapTolerance) return nominalPose;
 
   double back = spare < 0 ? nominal - maximumAllowance : nominal;
   double ahead = spare < 0 ? nominal : std::min(nominal + maximumAllowance, leader.FrontDistance - kNearestFollower);
-  if (const TrainCarPose farthest = poseAt(back); spareRoom(farthest) < 0) return farthest;
-  if (const TrainCarPose nearest = poseAt(ahead); spareRoom(nearest) >= 0) return nearest;
+  if (TrainCarPose farthest = poseAt(back); spareRoom(farthest) < 0) return farthest;
+  if (TrainCarPose nearest = poseAt(ahead); spareRoom(nearest) >= 0) return nearest;
   for (int round = 0; round < kClearanceBisections; ++round) {
     const double middle = (back + ahead) * 0.5;
     (spareRoom(poseAt(middle)) < 0 ? ahead : back) = middle;

@@ -27,15 +27,17 @@ std::shared_ptr<AnalyticsKit> AnalyticsKit::makeLocal() { return std::make_share
 
 void FileAnalyticsKit::checkDependencies(std::function<void(bool)> done) { done(appendToFile(filePath(), "")); }
 
-void FileAnalyticsKit::initialise() {
+void FileAnalyticsKit::initialise() { fileBytes(); }
+
+std::size_t& FileAnalyticsKit::fileBytes() {
   if (!fileBytes_) fileBytes_ = readFile(filePath()).value_or("").size();
+  return *fileBytes_;
 }
 
 void FileAnalyticsKit::logEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) {
-  initialise();
   const std::string line = lineOf(name, parameters);
-  if (*fileBytes_ + line.size() > kLargestFileBytes) dropOlderHalf();
-  if (appendToFile(filePath(), line)) *fileBytes_ += line.size();
+  if (fileBytes() + line.size() > kLargestFileBytes) dropOlderHalf();
+  if (appendToFile(filePath(), line)) fileBytes() += line.size();
 }
 
 void FileAnalyticsKit::dropOlderHalf() {

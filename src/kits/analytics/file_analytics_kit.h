@@ -20,6 +20,8 @@ class FileAnalyticsKit : public AnalyticsKit {
   void logEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) override;
 
  private:
+  /// Measured at the first use, then counted.
+  std::size_t& fileBytes();
   void dropOlderHalf();
 
   std::optional<std::size_t> fileBytes_;

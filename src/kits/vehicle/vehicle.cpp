@@ -52,10 +52,15 @@ void Vehicle::onCollisionStay(const Collision&) { scrapeSecondsLeft_ = kScrapeSe
 
 // Steering away from a wall with the trailing axle only pins that end to it, so beside one the leading axle steers.
 float Vehicle::pivotZ(bool backing) const {
-  if (scrapeSecondsLeft_ <= 0) return fixedAxleZ;
-  const auto axleZ = [](const Wheel& wheel) { return wheel.contact->object().localPosition().z; };
-  const auto [rear, front] = std::ranges::minmax(wheels, {}, axleZ);
-  return axleZ(backing ? front : rear);
+  if (scrapeSecondsLeft_ <= 0 || wheels.empty()) return fixedAxleZ;
+  float rear = kInfinity;
+  float front = -kInfinity;
+  for (const Wheel& wheel : wheels) {
+    const float z = wheel.contact->object().localPosition().z;
+    rear = std::min(rear, z);
+    front = std::max(front, z);
+  }
+  return backing ? front : rear;
 }
 
 // Every wheel is set square to one centre on the line of the fixed axle, so that none scrubs.

@@ -23,7 +23,7 @@ class ConsentTest : public EngineTest {
 
   void startFlow() {
     flow = SceneObject::create("Flow").add<UmpManagerz>();
-    flow->_SplashScript = receiver;
+    flow->splashScript = receiver;
   }
 
   static bool isFormOpen() { return static_cast<bool>(Scenes::findByName("ConsentForm")); }

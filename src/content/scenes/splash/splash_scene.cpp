@@ -63,7 +63,7 @@ SceneObject& addInactiveService(std::string name) {
 
 UmpManagerz& addConsentFlow(ui::Node canvas, SplashScript& splash) {
   auto& consent = SceneObject::createInactive("UmpManager").add<UmpManagerz>();
-  consent._SplashScript = splash;
+  consent.splashScript = splash;
   consent.ClickToContinueBtn = theme::button(canvas, "ClickToContinueBtn", "Continue", theme::Style::Primary)
                                    .at(ui::kBottom, {0, 70}, theme::kButtonSize)
                                    .onClick(consent, &UmpManagerz::ContinueBtnClicked)

@@ -109,7 +109,7 @@ void SimulatedBody::rebuildShape() {
     extent.include(Bounds{fromBullet(min), fromBullet(max)});
   }
   centerOfMass_ = extent.isEmpty() ? Vec3() : extent.center();
-  if (body_->centerOfMass) centerOfMass_ = *body_->centerOfMass * body_->object().worldScale();
+  if (const std::optional<Vec3>& center = body_->centerOfMass) centerOfMass_ = *center * body_->object().worldScale();
 
   shape_ = std::make_unique<btCompoundShape>(false);
   for (const Part& part : parts_) {

@@ -162,10 +162,11 @@ bool ParticleSystem::isSheltered(Vec3 point) const {
   });
 }
 
-void ParticleSystem::appendSplash(MeshData& mesh, const Particle& particle, const DrawList& list) const {
-  const float share = (static_cast<float>(clock_ - particle.birth) - *particle.impactAge) / kSplashSeconds;
+void ParticleSystem::appendSplash(MeshData& mesh, const Particle& particle, float impactAge,
+                                  const DrawList& list) const {
+  const float share = (static_cast<float>(clock_ - particle.birth) - impactAge) / kSplashSeconds;
   if (!collision.splashes || share >= 1) return;
-  const Vec3 impact = positionAt(particle, *particle.impactAge);
+  const Vec3 impact = positionAt(particle, impactAge);
   if (isSheltered(impact)) return;
   const float radius = kSplashRadius * std::sqrt(share);
   const Vec3 halfUp = kUp * radius * 0.5f;
@@ -216,10 +217,11 @@ void ParticleSystem::addTo(DrawList& list) {
   findShelters(reach);
   MeshData data;
   for (const Particle& particle : particles_) {
-    if (clock_ - particle.birth < particle.impactAge.value_or(kInfinity)) {
+    const float impactAge = particle.impactAge.value_or(kInfinity);
+    if (clock_ - particle.birth < impactAge) {
       appendParticle(data, particle, list);
     } else {
-      appendSplash(data, particle, list);
+      appendSplash(data, particle, impactAge, list);
     }
   }
   if (!*mesh_) *mesh_ = std::make_shared<Mesh>();

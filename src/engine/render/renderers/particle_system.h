@@ -146,7 +146,7 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   void findShelters(const Bounds& reach);
   bool isSheltered(Vec3 point) const;
   void appendParticle(MeshData& mesh, const Particle& particle, const DrawList& list) const;
-  void appendSplash(MeshData& mesh, const Particle& particle, const DrawList& list) const;
+  void appendSplash(MeshData& mesh, const Particle& particle, float impactAge, const DrawList& list) const;
 
   std::vector<Particle> particles_;
   std::vector<Shelter> shelters_;

@@ -21,7 +21,7 @@ Mat4 SpriteRenderer::quadMatrix(const Mat4& placement) const {
 
 Bounds SpriteRenderer::bounds() const {
   if (!sprite || !sprite->texture) return {};
-  const Bounds flat = Bounds{{-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}}.transformed(quadMatrix(object().worldMatrix()));
+  Bounds flat = Bounds{{-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}}.transformed(quadMatrix(object().worldMatrix()));
   if (!facesCamera) return flat;
   const float radius = length(flat.size());
   return {object().position() - radius, object().position() + radius};

@@ -32,10 +32,10 @@ DrawInstance instanceOf(const Mat4& matrix, Color tint) {
   return instance;
 }
 
-bool shadesView(const View& view, const Bounds& box) {
+bool shadesView(const View& view, const ShadowView& shadowView, const Bounds& box) {
   const float ground = std::min(box.min.y, view.eye.position.y) - kShadowDrop;
   const Vec3 shadow = -view.towardSun * (box.max.y - ground) / std::max(view.towardSun.y, kLowestSunSine);
-  return view.shadow->frustum.touches(box) && view.frustum.touches(box, shadow);
+  return shadowView.frustum.touches(box) && view.frustum.touches(box, shadow);
 }
 
 }  // namespace
@@ -57,7 +57,8 @@ Sight DrawList::sightOf(const Renderer& renderer, const Bounds& box) const {
   if (away > view_.fogReach && box.size().y < kLargestLostInFog) return {};
 
   Sight sight{.seen = view_.frustum.touches(box), .distance = away, .detailDistance = away / view_.detailScale};
-  sight.shades = renderer.castsShadows && view_.shadow && away < view_.shadow->distance && shadesView(view_, box);
+  sight.shades =
+      renderer.castsShadows && view_.shadow && away < view_.shadow->distance && shadesView(view_, *view_.shadow, box);
   if (sight.seen) {
     sight.depth = dot(box.center() - eye, view_.eye.forward());
     sight.nearLights = std::ranges::any_of(view_.lights, [&](const LocalLight& light) { return light.reaches(box); });

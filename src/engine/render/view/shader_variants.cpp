@@ -34,7 +34,7 @@ std::string variantWith(const DrawState& state, const View& view, int lightSlots
   if (material.twoSided) macros += "TWO_SIDED ";
   if (state.distant && material.shader == "Lit" && !material.twoSided) macros += "VERTEX_LIT ";
   if (state.far && !state.shadowed && !state.nearLights && material.shader == "Ground") macros += "FAR ";
-  if (state.shadowed) macros += view.shadow->soft ? "SHADOWED SOFT_SHADOWS " : "SHADOWED ";
+  if (state.shadowed && view.shadow) macros += view.shadow->soft ? "SHADOWED SOFT_SHADOWS " : "SHADOWED ";
   if (state.nearLights) macros += "LIGHTS=" + std::to_string(lightSlots);
   return macros;
 }

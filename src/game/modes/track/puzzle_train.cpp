@@ -35,7 +35,7 @@ void TrainInControlTrainManager::soundHorn() const {
 void TrainContacts::onEnable() {
   TriggerStartBool = false;
   if (!ThisColliderr) ThisColliderr = object().get<Collider>();
-  if (!_GameManagerTrainInControl) _GameManagerTrainInControl = Scenes::find<LevelManager>();
+  if (!levelManager) levelManager = Scenes::find<LevelManager>();
   invokeAfter(kSettleSeconds, &TrainContacts::delaySetBool);
 }
 
@@ -55,12 +55,12 @@ void TrainContacts::reachGoal() {
   setActiveIfSet(SounddGoing, false);
   setActiveIfSet(SounddBreak, true);
   setSpeedOfAll(splineController, 0);
-  if (_GameManagerTrainInControl) _GameManagerTrainInControl->settle(Verdict::Won);
+  if (levelManager) levelManager->settle(Verdict::Won);
   invokeAfter(kResultDelaySeconds, &TrainContacts::LevelComplete_Click);
 }
 
 void TrainContacts::failSoon() {
-  if (_GameManagerTrainInControl) _GameManagerTrainInControl->settle(Verdict::Lost);
+  if (levelManager) levelManager->settle(Verdict::Lost);
   invokeAfter(kResultDelaySeconds, &TrainContacts::LevelFailed_Click);
 }
 
@@ -73,11 +73,11 @@ void TrainContacts::CollisionWithTrain(bool explosion) {
 }
 
 void TrainContacts::LevelComplete_Click() {
-  if (_GameManagerTrainInControl) _GameManagerTrainInControl->LevelComplete();
+  if (levelManager) levelManager->LevelComplete();
 }
 
 void TrainContacts::LevelFailed_Click() {
-  if (_GameManagerTrainInControl) _GameManagerTrainInControl->LevelFailed();
+  if (levelManager) levelManager->LevelFailed();
 }
 
 void TrainInColScriptt::onEnable() {

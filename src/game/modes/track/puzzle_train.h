@@ -49,7 +49,7 @@ class TrainContacts : public Component {
   void LevelComplete_Click();
   void LevelFailed_Click();
 
-  Ref<LevelManager> _GameManagerTrainInControl;
+  Ref<LevelManager> levelManager;
   Ref<SceneObject> Explosion;
   Ref<SceneObject> SounddExplosion;
   Ref<SceneObject> SounddGoing;

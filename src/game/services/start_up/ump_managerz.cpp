@@ -93,7 +93,7 @@ void UmpManagerz::handOver() {
 Sequence UmpManagerz::continueShortly() {
   co_await seconds(kHandOverDelaySeconds);
   setActiveIfSet(AppTracking, true);
-  if (_SplashScript) _SplashScript->ContinueBtn();
+  if (splashScript) splashScript->ContinueBtn();
 }
 
 bool UmpManagerz::PrivacyOptionsRequired() { return ConsentKit::current().isPrivacyOptionsRequired(); }

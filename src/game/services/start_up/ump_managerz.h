@@ -37,7 +37,7 @@ class UmpManagerz final : public Component {
   void ProceedToGame();
 
   // Each may be empty.
-  Ref<ConsentReceiver> _SplashScript;
+  Ref<ConsentReceiver> splashScript;
   Ref<SceneObject> AppTracking;
   Ref<SceneObject> ClickToContinueBtn;
   /// In a debug build, asks as if from a country where the form is required, with no answer remembered.
