@@ -15,7 +15,7 @@ bool isEar(const Outline& outline, const std::vector<int>& left, const std::arra
   const Vec2 c = outline[corner[2]];
   if (turnAt(a, b, c) * winding < 0) return false;
   return std::none_of(left.begin(), left.end(), [&](int index) {
-    const Vec2 p = outline[index];
+    const Vec2& p = outline[index];
     if (p == a || p == b || p == c) return false;
     return turnAt(a, b, p) * winding > 0 && turnAt(b, c, p) * winding > 0 && turnAt(c, a, p) * winding >= 0;
   });
@@ -48,7 +48,7 @@ Outline roundedOutline(const Outline& corners, float radius, int steps) {
   Outline outline;
   const std::size_t count = corners.size();
   for (std::size_t i = 0; i < count; ++i) {
-    const Vec2 corner = corners[i];
+    const Vec2& corner = corners[i];
     const auto toward = [&](Vec2 other) { return moveTowards(corner, (corner + other) * 0.5f, radius); };
     const Vec2 from = toward(corners[(i + count - 1) % count]);
     const Vec2 to = toward(corners[(i + 1) % count]);

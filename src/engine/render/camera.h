@@ -55,7 +55,7 @@ class Camera : public Component, public CameraSettings {
   static constexpr int kHorizonLayer = 29;
   static constexpr float kHorizonDistance = 6000;
 
-  explicit Camera(CameraSettings settings = {}) : CameraSettings(std::move(settings)) {}
+  explicit Camera(const CameraSettings& settings = {}) : CameraSettings(settings) {}
 
   /// The oldest running camera whose object has the tag `kMainTag`.
   static Ref<Camera> main();

@@ -183,7 +183,7 @@ void characterCustomizationManager::SetScriptableObjectLocks() {
   writeFirstItemLocks(ClothingObjectsMale, ClothingObjectsFemale);
 }
 
-void characterCustomizationManager::LoadMainMenu(std::string menupanel) {
+void characterCustomizationManager::LoadMainMenu(const std::string& menupanel) {
   Prefs::setString(kUserNameKey, characterUserName->text());
   Prefs::setString("menupanel", menupanel);
   Sceneloader::LoadScene(kMenuSceneName);

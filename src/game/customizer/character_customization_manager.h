@@ -112,7 +112,7 @@ class characterCustomizationManager final : public Component {
   /// Saves only what is owned: locked items come off first, and nothing is saved of a preset that is on offer.
   void SaveCharacter();
   void SetScriptableObjectLocks();
-  void LoadMainMenu(std::string menupanel);
+  void LoadMainMenu(const std::string& menupanel);
 
   // The walk
 

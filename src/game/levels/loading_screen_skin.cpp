@@ -102,11 +102,11 @@ void LoadingScreenSkin::onAfterFrame() {
   if (Sceneloader::IsLoading()) SetProgress(Sceneloader::Progress());
   shown = moveTowards(shown, target, kBarsPerRealSecond * Time::realDelta());
   refreshLayout();
-  if (IsReady()) countDown();
+  if (readyUntil) countDown(*readyUntil);
 }
 
-void LoadingScreenSkin::countDown() {
-  const double remaining = std::max(*readyUntil - Time::realNow(), 0.0);
+void LoadingScreenSkin::countDown(double until) {
+  const double remaining = std::max(until - Time::realNow(), 0.0);
   countdownText->text = std::to_string(static_cast<int>(std::ceil(remaining)));
   const auto swing = static_cast<float>(std::sin(kPulseRadiansPerSecond * Time::realNow()));
   readyButton->object().setLocalScale(1 + kPulseAmount * swing);

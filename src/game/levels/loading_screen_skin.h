@@ -48,7 +48,7 @@ class LoadingScreenSkin final : public Component {
  private:
   void onAfterFrame() override;
   void Continue();
-  void countDown();
+  void countDown(double until);
   void refreshLayout();
   void refreshTitle();
 

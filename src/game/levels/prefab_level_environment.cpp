@@ -48,7 +48,7 @@ void PrefabLevelEnvironment::Apply() {
   if (applyRenderSettings) {
     RenderSettings& scene = RenderSettings::current();
     globals = scene.globals;
-    scene = *this;
+    scene = static_cast<const RenderSettings&>(*this);
     Navigation::removeAll();
   }
   if (navMesh) Navigation::add(navMesh);

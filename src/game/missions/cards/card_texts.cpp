@@ -47,7 +47,7 @@ std::string onTimeLabel(float elapsedSeconds, float targetSeconds) {
 std::string totalLine(int coins) { return fmt::format("TOTAL: +{} COINS", withThousands(coins)); }
 
 std::string progressLine(const StarProgress& progress) {
-  const std::string collected = fmt::format("Stars Collected: {}/{}", progress.collected, progress.most);
+  std::string collected = fmt::format("Stars Collected: {}/{}", progress.collected, progress.most);
   if (progress.expressTrainGoal <= 0) return collected;
   if (progress.collected >= progress.expressTrainGoal) return collected + " - Express Train Unlocked!";
   return fmt::format("{} - Unlock Express Train at {}!", collected, progress.expressTrainGoal);

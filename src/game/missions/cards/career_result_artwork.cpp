@@ -87,7 +87,7 @@ ui::SpritePtr CareerResultArtwork::Get(std::string_view key) {
 
 std::shared_ptr<Texture> CareerResultArtwork::CreateTexture(std::string_view key) {
   const auto* panel = std::ranges::find(kPanels, key, &PanelArt::key);
-  const std::shared_ptr<Texture> texture =
+  std::shared_ptr<Texture> texture =
       key == kStarKey ? drawStar() : drawPanel(panel == std::end(kPanels) ? kDefaultPanel : *panel);
   texture->name = "CareerResult_" + std::string(key);
   return texture;

@@ -76,6 +76,7 @@ bool InTrainPath(TrackOffset animal, float pathHalfWidth) {
 BrakePlan PlanCrossing(std::span<const TrackOffset> herd, const CrossingTerms& terms) {
   const float speed = terms.trainSpeed;
   std::vector<Passage> passages;
+  passages.reserve(herd.size());
   for (int animal = 0; animal < std::ssize(herd); ++animal) passages.push_back(passageOf(animal, herd[animal], terms));
 
   float decel = terms.leastDecel;

@@ -67,6 +67,7 @@ void Career07WildlifeEncounter::BeginCrossing() {
 
 void Career07WildlifeEncounter::planBraking() {
   std::vector<TrackOffset> places;
+  places.reserve(herd_.size());
   for (const HerdAnimal& animal : herd_) {
     places.push_back(animal.isShown() ? train_.offsetOf(animal.position()) : TrackOffset());
   }

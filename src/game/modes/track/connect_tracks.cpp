@@ -85,7 +85,8 @@ void ConnectTracks::readTouch() {
 bool ConnectTracks::tryStartStrip(Vec2 screenPoint, float range) {
   if (NumberOfNodes != BuildState::Idle || !canCreate || !canCreate2) return false;
   const std::optional<RayHit> hit = pick(screenPoint, range, lm);
-  const Ref<PuzzleTrack> track = hit ? hit->collider->object().findInParents<PuzzleTrack>() : nullptr;
+  if (!hit) return false;
+  const Ref<PuzzleTrack> track = hit->collider->object().findInParents<PuzzleTrack>();
   if (!track || track->lines[0] != engineSplineController->spline()) return false;
   if (hit->point.x <= referencePoint->position().x + kLeastTouchLead) return false;
   startStrip(hit->point);

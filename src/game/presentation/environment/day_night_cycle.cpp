@@ -149,7 +149,7 @@ float DayNightCycle::levelStartTime() const {
 }
 
 // By value, because the scene's sky is both given here and replaced.
-void DayNightCycle::setUpLevelSky(std::shared_ptr<Material> sky) {
+void DayNightCycle::setUpLevelSky(const std::shared_ptr<Material>& sky) {
   if (_levelSky && sky == _levelSky) return;
   _levelSky = nullptr;
   isNightLevel_ = detectNightLevels && sky && isNightSkyName(sky->name);

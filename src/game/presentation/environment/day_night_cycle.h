@@ -97,7 +97,7 @@ class DayNightCycle final : public Component, public DaylightSettings {
   void onLevelApplied(Ref<PrefabLevelEnvironment> env);
   std::string savedTimeKey() const;
   float levelStartTime() const;
-  void setUpLevelSky(std::shared_ptr<Material> sky);
+  void setUpLevelSky(const std::shared_ptr<Material>& sky);
   std::shared_ptr<Material> findCubemapSky(const std::shared_ptr<Material>& sky) const;
   void blendInLevelSky(const std::shared_ptr<Material>& sky);
 
