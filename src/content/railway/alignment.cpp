@@ -68,6 +68,7 @@ bool Alignment::isStraightAndLevel(float from, float to) const {
 
 std::vector<float> Alignment::joints() const {
   std::vector<float> places;
+  places.reserve(legs_.size());
   for (const PlacedLeg& leg : legs_) places.push_back(leg.from);
   return places;
 }

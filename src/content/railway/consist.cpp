@@ -34,6 +34,7 @@ SceneObject& Consist::equip(TrainCarManager& car, std::string bodyName) {
 
 std::vector<TrainCarModel> Consist::addCars(TrainLook look, int count) {
   std::vector<TrainCarModel> models;
+  models.reserve(count);
   for (int index = 0; index < count; ++index) {
     models.push_back(addTrainCar(addCar(index == 0 ? "Engine" : "Coach"), look, roleInTrain(index, count)));
   }

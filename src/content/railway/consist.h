@@ -30,7 +30,8 @@ class Consist {
   /// "FrontAxis", "BackAxis" and the body, in that order. `Car` may be a class derived from `TrainCarManager`.
   template <class Car = TrainCarManager>
   SceneObject& addCar(std::string bodyName) {
-    return equip(carParent->addChild("Car").add<Car>(), std::move(bodyName));
+    TrainCarManager& car = carParent->addChild("Car").add<Car>();
+    return equip(car, std::move(bodyName));
   }
   /// Adds an engine and its coaches, `count` cars in all.
   std::vector<TrainCarModel> addCars(TrainLook look, int count);

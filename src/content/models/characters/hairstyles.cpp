@@ -97,7 +97,7 @@ void mohawk(Hairdresser& hair) {
 /// Falls from a middle parting. Lengths are in degrees: 160 is at the chin.
 void falling(Hairdresser& hair, float side, float back, float bluntness, float wave = 0) {
   hair.cap(0.007f);
-  const auto row = [&](int count, Comb::Path first, Comb::Path last, float lift) {
+  const auto row = [&](int count, const Comb::Path& first, const Comb::Path& last, float lift) {
     hair.combBothSides({count, first, last, lift, lift - (wave > 0 ? 0.004f : 0.012f), 0.025f, true, bluntness, wave});
   };
   row(5, {{{90, 40}, {88, 100}, {84, side - 8}}}, {{{172, 40}, {172, 100}, {172, back - 8}}}, 0.012f);

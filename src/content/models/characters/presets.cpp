@@ -1,5 +1,8 @@
 #include "content/models/characters/presets.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "content/models/characters/body_shapes.h"
 #include "content/models/characters/skin_maps.h"
 #include "game/customizer/character_customization_manager.h"
@@ -18,58 +21,62 @@ struct Preset {
   std::vector<std::pair<std::string, float>> shapes;
 };
 
-/// In the order of `kPresetNames`.
-std::vector<Preset> presets() {
+/// The first half of `kPresetNames`.
+std::vector<Preset> malePresets() {
   const std::vector<std::string> jeansAndTee{"TShirt_01", "Jeans_Blue_01", "Socks_01", "Sneaker_01"};
+  return {{{"Side Part", "Natural", "Stubble"},
+           jeansAndTee,
+           {0, 0, 0, 0},
+           0xe8b79b,
+           0x6b4226,
+           0x4a7fb0,
+           0xb8625c,
+           0,
+           1,
+           0,
+           0,
+           {{"Face_Square", 0.3f}, {"Nose_Long", 0.25f}, {"Mouth_Smile", 1}, {"Body_Muscle", 0.2f}}},
+          {{"Fringe", "Rounded", "Clean Shave"},
+           jeansAndTee,
+           {1, 0, 1, 1},
+           0xe3b496,
+           0x201b1c,
+           0x4a2c1a,
+           0xb8625c,
+           0,
+           0.99f,
+           0,
+           0,
+           {{"Face_Heart", 0.25f},
+            {"Eyes_Almond", 0.55f},
+            {"Nose_Wide", 0.15f},
+            {"Lips_Full", 0.2f},
+            {"Mouth_Smile", 1},
+            {"Body_Slim", 0.2f}}},
+          {{"Short Curls", "Natural", "Stubble"},
+           jeansAndTee,
+           {0, 0, 1, 1},
+           0x8f5c3c,
+           0x1d1716,
+           0x4e2e18,
+           0x8a4640,
+           0,
+           1.02f,
+           0,
+           0,
+           {{"Face_Square", 0.4f},
+            {"Nose_Wide", 0.45f},
+            {"Lips_Full", 0.45f},
+            {"Mouth_Wide", 0.25f},
+            {"Mouth_Smile", 1},
+            {"Body_Muscle", 0.5f}}}};
+}
+
+/// The second half of `kPresetNames`.
+std::vector<Preset> femalePresets() {
   const std::vector<std::string> joggersAndTee{"TShirt_01", "Jogging_Pants_01", "Socks_01", "Sneaker_01"};
   const std::vector<std::string> joggersAndTank{"Sleeveless_01", "Jogging_Pants_01", "Socks_01", "Sneaker_01"};
   return {
-      {{"Side Part", "Natural", "Stubble"},
-       jeansAndTee,
-       {0, 0, 0, 0},
-       0xe8b79b,
-       0x6b4226,
-       0x4a7fb0,
-       0xb8625c,
-       0,
-       1,
-       0,
-       0,
-       {{"Face_Square", 0.3f}, {"Nose_Long", 0.25f}, {"Mouth_Smile", 1}, {"Body_Muscle", 0.2f}}},
-      {{"Fringe", "Rounded", "Clean Shave"},
-       jeansAndTee,
-       {1, 0, 1, 1},
-       0xe3b496,
-       0x201b1c,
-       0x4a2c1a,
-       0xb8625c,
-       0,
-       0.99f,
-       0,
-       0,
-       {{"Face_Heart", 0.25f},
-        {"Eyes_Almond", 0.55f},
-        {"Nose_Wide", 0.15f},
-        {"Lips_Full", 0.2f},
-        {"Mouth_Smile", 1},
-        {"Body_Slim", 0.2f}}},
-      {{"Short Curls", "Natural", "Stubble"},
-       jeansAndTee,
-       {0, 0, 1, 1},
-       0x8f5c3c,
-       0x1d1716,
-       0x4e2e18,
-       0x8a4640,
-       0,
-       1.02f,
-       0,
-       0,
-       {{"Face_Square", 0.4f},
-        {"Nose_Wide", 0.45f},
-        {"Lips_Full", 0.45f},
-        {"Mouth_Wide", 0.25f},
-        {"Mouth_Smile", 1},
-        {"Body_Muscle", 0.5f}}},
       {{"Long Waves", "Natural"},
        joggersAndTee,
        {0, 1, 0, 0},
@@ -106,6 +113,13 @@ std::vector<Preset> presets() {
        0,
        1,
        {{"Eyes_Large", 0.25f}, {"Nose_Wide", 0.4f}, {"Lips_Full", 0.45f}, {"Mouth_Wide", 0.2f}, {"Mouth_Smile", 1}}}};
+}
+
+/// In the order of `kPresetNames`.
+std::vector<Preset> presets() {
+  std::vector<Preset> all = malePresets();
+  std::ranges::move(femalePresets(), std::back_inserter(all));
+  return all;
 }
 
 CC_Property colorSetting(const char* name, std::uint32_t color) { return {name, colorText(rgb(color))}; }

@@ -15,7 +15,7 @@ using Painting = std::function<Color(Vec2)>;
 /// The face's maps are painted as if on a cylinder this wide, on which x is close to the true x near the front.
 constexpr float kFaceRadius = 0.096f;
 
-void addMap(std::string_view path, int pixels, Painting paint) {
+void addMap(std::string_view path, int pixels, const Painting& paint) {
   Resources::add<Texture>(path, [=] {
     Bitmap bitmap(pixels, pixels);
     for (int y = 0; y < pixels; ++y) {
@@ -25,7 +25,7 @@ void addMap(std::string_view path, int pixels, Painting paint) {
   });
 }
 
-void addFaceMap(std::string_view path, int pixels, Painting paint) {
+void addFaceMap(std::string_view path, int pixels, const Painting& paint) {
   addMap(path, pixels, [=](Vec2 uv) {
     return paint({uv.x * kPi * kFaceRadius, lerp(kFaceMapBottom, kFaceMapTop, uv.y)});
   });

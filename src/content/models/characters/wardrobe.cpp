@@ -1,5 +1,7 @@
 #include "content/models/characters/wardrobe.h"
 
+#include <utility>
+
 #include "content/models/characters/body_shapes.h"
 #include "content/models/characters/face.h"
 #include "content/models/characters/garment_catalog.h"
@@ -21,7 +23,7 @@ void insertScaler(SceneObject& bone, std::string_view name, Vec3 pivot, Quat axe
 }
 
 Template wornObject(std::string name, Build build, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
-  return [=]() -> SceneObject& {
+  return [name = std::move(name), build, mesh = std::move(mesh), material = std::move(material)]() -> SceneObject& {
     SceneObject& worn = SceneObject::createInactive(name);
     SkinnedRenderer& renderer = worn.add<SkinnedRenderer>(mesh, material);
     // The body under it casts nearly the same shadow.

@@ -19,7 +19,7 @@ void addHazardBand(MeshBuilder& mesh, Vec3 center, Vec2 size, Vec3 normal) {
   const auto facing = mesh.at(Pose{center, lookRotation(-normal)});
   mesh.paint(kSafetyYellow).panel(-kForward * kProud, size, -kForward).paint(kRubber);
   const float slant = size.y * 0.6f;
-  const int stripes = std::max(static_cast<int>((size.x - slant) / (2 * slant) + 0.5f), 1);
+  const int stripes = std::max(roundHalfAwayFromZero((size.x - slant) / (2 * slant)), 1);
   const float width = (size.x - slant) / static_cast<float>(2 * stripes - 1);
   for (int stripe = 0; stripe < stripes; ++stripe) {
     const Vec3 foot{-size.x / 2 + 2 * width * static_cast<float>(stripe), -size.y / 2, -2 * kProud};

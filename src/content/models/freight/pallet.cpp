@@ -31,7 +31,7 @@ void drawBoards(MeshBuilder& mesh) {
 void drawCartons(MeshBuilder& mesh) {
   constexpr Vec3 kSize{0.55f, 0.44f, 0.55f};
   for (int carton = 0; carton < 7; ++carton) {
-    const Vec2 place = kQuarters[carton % 4];
+    const Vec2& place = kQuarters[carton % 4];
     const auto placed = mesh.at({place.x, kSize.y * (carton < 4 ? 0.5f : 1.5f), place.y}, {0, carton % 3 * 2 - 2, 0});
     mesh.paint(varied(rgb(0xc9955a), carton)).box({}, kSize);
     mesh.paint(rgb(0xeadfc2)).box({0, 0.14f, 0}, {0.08f, 0.17f, kSize.z + 0.01f});

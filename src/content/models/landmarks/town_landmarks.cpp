@@ -63,7 +63,7 @@ void addBigWheel(SceneObject& site) {
 
 void drawStripedRoof(MeshBuilder& mesh, const Outline& profile, Color stripe) {
   drawTurned(mesh, profile, 16, [stripe](int, int side) { return Paint{side % 2 == 0 ? stripe : kPaintedWhite}; });
-  const Vec2 eaves = profile[1];
+  const Vec2& eaves = profile[1];
   around(mesh, 16, [&](int) { mesh.paint(rgb(0xffe2a0), kGlowing).sphere({0, eaves.y, eaves.x + 0.1f}, 0.2f, 4); });
 }
 

@@ -73,6 +73,7 @@ struct Slice {
 
 void addSlices(MeshBuilder& mesh, const std::vector<Slice>& slices, int sides = 8) {
   std::vector<Points> rings;
+  rings.reserve(slices.size());
   for (const Slice& slice : slices) {
     rings.push_back(layerAt(ellipseOutline({slice.halfWidth, slice.halfDepth}, sides), {0, slice.y, slice.z}));
   }

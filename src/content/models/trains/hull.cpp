@@ -92,6 +92,7 @@ Points Hull::slice(float y, int faces) const {
 void Hull::draw(MeshBuilder& mesh) const {
   const std::vector<float> heights = sliceHeights();
   std::vector<Points> slices;
+  slices.reserve(heights.size());
   for (const float y : heights) slices.push_back(slice(y, noseFaces));
   const auto paintOf = [&](int index, int) {
     const float middle = (heights[index] + heights[index + 1]) / 2;

@@ -64,7 +64,7 @@ void addFire(SceneObject& car) {
 TrainCarModel addTrainCar(SceneObject& parent, TrainLook look, CarRole role) {
   const std::string key = fmt::format("{}/Car{}", static_cast<int>(look.kind), static_cast<int>(role));
   const auto design = [&] { return designCar(look.kind, role); };
-  const TrainCarModel car = assembleCar(parent, key, design, trainMaterial(look.kind, look.livery));
+  TrainCarModel car = assembleCar(parent, key, design, trainMaterial(look.kind, look.livery));
   if (look.kind == TrainKind::Steam && role == CarRole::Engine) addSteamMotion(*car.body->get<RunningGear>(), look);
   if (role == CarRole::Engine) addHeadlight(*car.headlamp);
   return car;
