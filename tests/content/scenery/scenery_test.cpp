@@ -66,7 +66,7 @@ TEST_F(SceneryTest, NothingStandsInTheWayOfATrainInAnyLandscape) {
       forEachPlacement(scenery.root(), [&](const MeshRenderer& renderer, const Mat4& placement) {
         if (renderer.object().name() == "Sleepers") return;
         const std::optional<Vec3> hit = obstruction(track, *renderer.mesh, placement);
-        EXPECT_FALSE(hit) << renderer.object().path() << " at " << track.nearest(*hit)->along;
+        EXPECT_FALSE(hit) << renderer.object().path() << " at " << track.nearest(*hit).along;
       });
     }
   }

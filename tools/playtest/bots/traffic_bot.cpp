@@ -34,10 +34,10 @@ float secondsUntil(const LevelPlan::Train& plan, const SceneObject& train, const
   const float beyond = std::max(kBoard.metresBeyondEdge(lead), 0.f);
   if (beyond - kCarLength / 2 > plan.speed * kNoticedSeconds) return kInfinity;
 
-  const float nearest = track.nearest(lead)->along;
+  const float nearest = track.nearest(lead).along;
   const float along = nearest + (nearest < track.length() / 2 ? -beyond : beyond);
   const float way = follower.OnFarward == plan.runsBackward ? -1 : 1;
-  const float metres = (track.nearest(place)->along - along) * way - kCarLength / 2;
+  const float metres = (track.nearest(place).along - along) * way - kCarLength / 2;
   return metres < -plan.make.metres() - kClearMetres ? kInfinity : std::max(metres, 0.f) / plan.speed;
 }
 

@@ -96,7 +96,7 @@ void buildStationVillage(Works& works, const StationPlan& station, const Frontag
   for (const float lateral : {side * 41, across}) {
     const Course lane(withWaysOut(works, track.sample(from - 40, to + 90, 10, lateral), lateral < 0 ? -1 : 1));
     for (const Course& street : layStreet(works, lane.points())) {
-      const float center = street.nearest(track.pointAt(middle))->along;
+      const float center = street.nearest(track.pointAt(middle)).along;
       const float start = std::max(center - works.random.range(70, 130), 0.f);
       streets.emplace_back(street.sample(start, std::min(center + works.random.range(90, 190), street.length()), 6));
     }
@@ -278,6 +278,7 @@ Points pathBesideLine(const Works& works, float side, float margin) {
   const Course& spine = works.layout.spine;
   const std::vector<float> places = stepsAlong(0, spine.length(), kStep);
   std::vector<float> widths;
+  widths.reserve(places.size());
   for (const float along : places) widths.push_back(std::abs(works.layout.corridorAt(spine, along).outside(side, 0)));
   Points path;
   const int count = static_cast<int>(places.size());
@@ -288,7 +289,7 @@ Points pathBesideLine(const Works& works, float side, float margin) {
     }
     const Vec3 point = spine.beside(places[i], side * (width + margin));
     // On the inside of a tight curve the path would double back on itself.
-    if (spine.nearest(point)->distance > 0.95f * margin) path.push_back(point);
+    if (spine.nearest(point).distance > 0.95f * margin) path.push_back(point);
   }
   return path;
 }

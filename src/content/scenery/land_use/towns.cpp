@@ -52,7 +52,7 @@ void pave(Works& works, float side, float fromMargin, float toMargin, Color colo
 }
 
 float headingOfLineNear(const Works& works, Vec3 spot) {
-  return headingOf(works.layout.spine.poseAt(works.layout.spine.nearest(spot)->along).forward());
+  return headingOf(works.layout.spine.poseAt(works.layout.spine.nearest(spot).along).forward());
 }
 
 void fillWith(Works& works, const Mix& buildings, float from, float to, float spacing) {

@@ -89,6 +89,9 @@ Course::Foot Course::footOn(std::size_t segment, Vec2 point) const {
           .height = lerp(points_[segment].y, points_[segment + 1].y, t)};
 }
 
+// Each block's centre lies on the course, so a search with no limit always finds a foot.
+Course::Foot Course::nearest(Vec3 point) const { return nearest(point, kInfinity).value_or(footOn(0, onMap(point))); }
+
 std::optional<Course::Foot> Course::nearest(Vec3 point, float within) const {
   const Vec2 spot = onMap(point);
   for (const Block& block : blocks_) within = std::min(within, distance(block.center, spot) + 0.01f);

@@ -42,8 +42,9 @@ class Course {
   Vec3 beside(float along, float lateral, float up = 0) const { return poseAt(along).at({lateral, up, 0}); }
   /// Evenly spaced points, at most `step` apart, that include both ends.
   std::vector<Vec3> sample(float from, float to, float step, float lateral = 0, float up = 0) const;
+  Foot nearest(Vec3 point) const;
   /// Empty when the course comes no nearer than `within`.
-  std::optional<Foot> nearest(Vec3 point, float within = kInfinity) const;
+  std::optional<Foot> nearest(Vec3 point, float within) const;
 
  private:
   /// A circle round a run of segments, so that a search can pass over them.

@@ -78,7 +78,7 @@ bool closesTunnel(const Layout& layout, Vec3 a, Vec3 b, Vec3 c) {
   if (std::max({a.y, b.y, c.y}) - low < kTunnelCover / 2) return false;
   const Vec3 middle = (a + b + c) / 3.f;
   return std::any_of(layout.tunnels.begin(), layout.tunnels.end(), [&](const Passage& tunnel) {
-    return tunnel.holds(middle, 6) && low < tunnel.course.nearest(middle)->height + kTunnelCover / 2;
+    return tunnel.holds(middle, 6) && low < tunnel.course.nearest(middle).height + kTunnelCover / 2;
   });
 }
 
@@ -111,12 +111,12 @@ void addTile(SceneObject& ground, const Grid<float>& tile, const TileLook& look,
   object.addChild("Solid", atHeight(tile.area().min)).add<TerrainCollider>(std::make_shared<HeightField>(field));
 }
 
-void addSea(MeshBuilder& mesh, const Relief& relief) {
+void addSea(MeshBuilder& mesh, const Relief& relief, const Relief::Sea& sea) {
   constexpr float kSquare = 160;
-  const Rect area = relief.area();
+  const Rect& area = relief.area();
   for (float z = area.min.y; z < area.max.y; z += kSquare) {
     for (float x = area.min.x; x < area.max.x; x += kSquare) {
-      if (relief.seaward({x, z}) > -kSquare) mesh.panel({x, relief.sea()->level, z}, Vec2(kSquare), kUp);
+      if (relief.seaward({x, z}) > -kSquare) mesh.panel({x, sea.level, z}, Vec2(kSquare), kUp);
     }
   }
 }
@@ -142,7 +142,7 @@ void addWater(SceneObject& parent, const Site& site) {
   const Color deep = site.layout.palette.water;
   MeshBuilder mesh;
   mesh.paint(deep);
-  if (site.relief.sea()) addSea(mesh, site.relief);
+  if (const auto& sea = site.relief.sea()) addSea(mesh, site.relief, *sea);
   for (const River& river : site.layout.rivers) {
     const float half = river.halfWidth + 12;
     mesh.sweep({{-half, 0}, {half, 0}}, river.course.sample(-half, river.course.length() + half, 20),

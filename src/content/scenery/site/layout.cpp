@@ -34,6 +34,7 @@ std::vector<Vec3> runOn(const Course& track, float along, const Course& mainLine
 std::vector<Course> tracksOf(const SceneryPlan& plan) {
   if (plan.tracks.empty()) throw std::invalid_argument("A scenery plan needs a track");
   std::vector<Course> tracks;
+  tracks.reserve(plan.tracks.size());
   for (const TrackPlan& track : plan.tracks) tracks.emplace_back(simplified(track.points, 0.004f));
   for (std::size_t i = 0; i < plan.tracks.size(); ++i) {
     if (plan.tracks[i].runsOnBefore) tracks.emplace_back(runOn(tracks[i], 0, tracks[0], plan.seed));
@@ -163,7 +164,7 @@ void Layout::addRoad(const RoadPlan& road, bool passesOver) {
     if (passesOver) point.y += kOverbridgeHeight * smoothStep(kLevelRoadLength + 10, 12, out);
   }
   const Course course(points);
-  roads.push_back({course, course.nearest(middle)->along, corridor.halfWidth(), passesOver});
+  roads.push_back({course, course.nearest(middle).along, corridor.halfWidth(), passesOver});
 }
 
 void Layout::addRiver(const Passage& bridge) {

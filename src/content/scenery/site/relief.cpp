@@ -57,10 +57,10 @@ Vec2 heightAndDistance(const std::vector<Vec3>& anchors, Vec2 point) {
 }
 
 /// The sea takes the side of the line where there is less in its way.
-Relief::Sea seaFor(const Layout& layout, const std::vector<Patch>& places) {
+Relief::Sea seaFor(const Layout& layout, const std::vector<Patch>& places, float level) {
   float lean = hashUnit(1, 1, layout.plan.seed) - 0.5f;
-  for (const Patch& place : places) lean += layout.spine.nearest(atHeight(place.center))->lateral;
-  return {lean > 0 ? -1.f : 1.f, *layout.seaLevel};
+  for (const Patch& place : places) lean += layout.spine.nearest(atHeight(place.center)).lateral;
+  return {lean > 0 ? -1.f : 1.f, level};
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ Relief::Relief(const Layout& layout) : palette_(layout.palette), seed_(layout.pl
     for (const Vec3& top : tunnel.course.sample(30, tunnel.course.length() - 30, 25)) hilltops_.push_back(onMap(top));
   }
   const std::vector<Patch> places = settledPlaces(layout);
-  if (layout.seaLevel) sea_ = seaFor(layout, places);
+  if (layout.seaLevel) sea_ = seaFor(layout, places, *layout.seaLevel);
 
   trends_ = Grid<Vec4>(area_, kTrendSpacing);
   Jobs::parallelFor(trends_.rows(), [&](int row) {
@@ -93,7 +93,7 @@ Relief::Relief(const Layout& layout) : palette_(layout.palette), seed_(layout.pl
       }
       float seaward = -1e4f;
       if (sea_) {
-        const float offLine = layout.spine.nearest(atHeight(point))->lateral * sea_->side - kShoreOffset;
+        const float offLine = layout.spine.nearest(atHeight(point)).lateral * sea_->side - kShoreOffset;
         seaward = std::min({offLine, unsettled - 25, line.y - 35});
       }
       trends_.at(column, row) = {line, freedom, seaward};

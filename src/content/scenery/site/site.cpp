@@ -59,7 +59,8 @@ float Site::slopeAt(Vec3 point) const {
 }
 
 float Site::waterLevelAt(Vec3 point) const {
-  float level = relief.sea() ? relief.sea()->level : -kInfinity;
+  const std::optional<Relief::Sea>& sea = relief.sea();
+  float level = sea ? sea->level : -kInfinity;
   for (const River& river : layout.rivers) {
     if (const auto foot = river.course.nearest(point, river.halfWidth + 10)) level = std::max(level, foot->height);
   }

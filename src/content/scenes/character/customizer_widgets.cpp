@@ -53,7 +53,7 @@ ui::Node labelledRow(ui::Node parent, std::string label) {
   return row;
 }
 
-Option_Slider& shapeSlider(ui::Node parent, std::string label, std::string shape) {
+Option_Slider& shapeSlider(ui::Node parent, const std::string& label, std::string shape) {
   const ui::Node row = labelledRow(parent, label);
   auto& control = row.object().add<Option_Slider>();
   control.Property.propertyName = std::move(shape);
@@ -61,8 +61,8 @@ Option_Slider& shapeSlider(ui::Node parent, std::string label, std::string shape
   return control;
 }
 
-Option_Slider& scalarSlider(ui::Node parent, std::string label, std::string property, float min, float max) {
-  Option_Slider& control = shapeSlider(parent, std::move(label), std::move(property));
+Option_Slider& scalarSlider(ui::Node parent, const std::string& label, std::string property, float min, float max) {
+  Option_Slider& control = shapeSlider(parent, label, std::move(property));
   control.CustomizationType = Option_Slider::Type::Scalar;
   ui::Slider& slider = *control.object().findInTree<ui::Slider>(Include::Inactive);
   slider.minValue = min;

@@ -17,8 +17,8 @@ inline constexpr float kRowHeight = 66;
 
 /// The label "Label" at the left of a row, whose control takes the rest.
 ui::Node labelledRow(ui::Node parent, std::string label);
-Option_Slider& shapeSlider(ui::Node parent, std::string label, std::string shape);
-Option_Slider& scalarSlider(ui::Node parent, std::string label, std::string property, float min, float max);
+Option_Slider& shapeSlider(ui::Node parent, const std::string& label, std::string shape);
+Option_Slider& scalarSlider(ui::Node parent, const std::string& label, std::string property, float min, float max);
 /// With an `opacityProperty` it has a fourth slider.
 Option_Color_Picker& colorPicker(ui::Node parent, std::string label, std::string property,
                                  std::string opacityProperty = {});

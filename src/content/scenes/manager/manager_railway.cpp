@@ -72,7 +72,7 @@ Ref<ControlPoint> pointAt(const Spline& spline, Vec3 place) {
 /// Lies flat over `track`, from the points onward.
 void drawArrow(MeshBuilder& mesh, const Course& track, const Pose& toe, float halfWidth, float height) {
   constexpr float kHead = 6;
-  const float from = track.nearest(toe.position)->along;
+  const float from = track.nearest(toe.position).along;
   const float way = dot(track.poseAt(from).forward(), toe.forward()) > 0 ? 1 : -1;
   const float neck = from + way * (kArrowLength - kHead);
   Points shaft;

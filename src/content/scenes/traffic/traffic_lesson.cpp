@@ -31,7 +31,7 @@ void addLesson(Workshop& level) {
 
   const LevelPlan::Train& train = level.plan.trains.front();
   const Course track = level.plan.tracks[train.track].course();
-  const float crossing = track.nearest(level.plan.lanes[0].gates[0].crossings[0].place)->along;
+  const float crossing = track.nearest(level.plan.lanes[0].gates[0].crossings[0].place).along;
   const float way = train.runsBackward ? -1 : 1;
   const auto addScript = [&](const char* name, float metresPast) -> TrafficTutorialScript& {
     SceneObject& trigger = level.board.addTrigger(name, track.poseAt(crossing + way * metresPast), {1, 3, 1});

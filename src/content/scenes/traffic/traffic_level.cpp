@@ -36,7 +36,7 @@ std::vector<LevelPlan::Crossing> crossingsOf(const Course& lane, const std::vect
   for (int track = 0; track < std::ssize(tracks); ++track) {
     float lastSide = 0;
     for (const float at : stepsAlong(0, lane.length(), kSearchStep)) {
-      const float side = tracks[track].nearest(lane.pointAt(at))->lateral < 0 ? -1 : 1;
+      const float side = tracks[track].nearest(lane.pointAt(at)).lateral < 0 ? -1 : 1;
       if (side == -lastSide) crossings.push_back({track, at, lane.pointAt(at)});
       lastSide = side;
     }

@@ -60,7 +60,7 @@ void drawRoad(MeshBuilder& mesh, const LevelPlan::Road& road, const Course& cour
 
 /// The timber deck where a lane crosses a track, with broader rails so that they show on it.
 void drawDeck(MeshBuilder& mesh, const Course& track, Vec3 place, const Vec3& laneDirection) {
-  const Pose pose = track.poseAt(track.nearest(place)->along);
+  const Pose pose = track.poseAt(track.nearest(place).along);
   const float length = (kLaneWidth + 1.6f) / std::max(std::abs(dot(pose.right(), laneDirection)), 0.5f);
   const auto placed = mesh.at(pose);
   mesh.paint(kWarningYellow).panel(kUp * 0.02f, {4.4f, length}, kUp);
@@ -168,7 +168,7 @@ void addLane(Workshop& level, const Lane& lane, int layer) {
 /// A traffic light and its stop line. It shows green until the returned red, which blocks the lane, covers that.
 SceneObject& addRedLight(Workshop& level, int lane, bool withPost) {
   const Course& course = level.plan.lanes[lane].course;
-  const Pose line = course.poseAt(course.nearest(*level.plan.lights)->along - kLightsBeforeCrossroads);
+  const Pose line = course.poseAt(course.nearest(*level.plan.lights).along - kLightsBeforeCrossroads);
   const Vec3 foot = flattened(line.at({kLaneWidth / 2 + 2, 0, -0.5f}));
   const Pose head{foot + kUp * 4.5f, euler(tabletop::kViewPitch - 15, 0, 0)};
   const auto drawLenses = [&](MeshBuilder& mesh, Color upper, Color lower, float z) {
