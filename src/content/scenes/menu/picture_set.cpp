@@ -9,13 +9,15 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/ui/paint/painter.h"
 
 namespace lumbreck::menu_scene {
 namespace {
 
 constexpr int kPictureHeight = 500;
 
-/// A picture stays on the graphics card for the run.
+/// A picture stays on the graphics card for the run. It is taken for the screen's height when first needed, since a
+/// card never shows it larger than it would be on a screen 1080 pixels high.
 struct Photograph {
   ui::SpritePtr sprite;
   bool isTaken = false;
@@ -23,9 +25,11 @@ struct Photograph {
 
 Photograph& photographOf(GameMode mode) {
   return *Resources::cached<Photograph>(fmt::format("Menu/Pictures/{}", infoOf(mode).name), [mode] {
-    const int width = mode == GameMode::Career ? 1440 : 720;
-    const auto plain = [width] { return Bitmap(width, kPictureHeight, theme::kCardTop); };
-    return std::make_shared<Photograph>(Photograph{ui::spriteOf(Texture::paintedLater(width, kPictureHeight, plain))});
+    const float scale = ui::screenShareOfReferenceHeight();
+    const int width = roundHalfAwayFromZero(static_cast<float>(mode == GameMode::Career ? 1440 : 720) * scale);
+    const int height = roundHalfAwayFromZero(static_cast<float>(kPictureHeight) * scale);
+    const auto plain = [width, height] { return Bitmap(width, height, theme::kCardTop); };
+    return std::make_shared<Photograph>(Photograph{ui::spriteOf(Texture::paintedLater(width, height, plain))});
   });
 }
 

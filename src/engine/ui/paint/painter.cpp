@@ -68,15 +68,6 @@ void bleedIntoClearPixels(Bitmap& bitmap) {
   }
 }
 
-/// The screen height for which interface pictures are drawn at their full density.
-constexpr float kReferenceScreenHeight = 1080;
-
-/// Shown sprites need no more pixels than the screen has; its shorter side is its height in either orientation.
-float spriteScaleForScreen() {
-  const float shorter = static_cast<float>(std::min(Screen::width(), Screen::height()));
-  return shorter > 0 ? std::min(1.f, shorter / kReferenceScreenHeight) : 1.f;
-}
-
 /// Smaller pictures cost little, and keep every edge on the pixel where it was drawn.
 constexpr int kFewestPixelsToShrink = 64 * 64;
 
@@ -109,6 +100,12 @@ Bitmap shrunk(const Bitmap& source, int width, int height) {
 }
 
 }  // namespace
+
+float screenShareOfReferenceHeight() {
+  constexpr float kReferenceHeight = 1080;
+  const float shorter = static_cast<float>(std::min(Screen::width(), Screen::height()));
+  return shorter > 0 ? std::min(1.f, shorter / kReferenceHeight) : 1.f;
+}
 
 Paint Paint::selfContained(Function function) {
   Paint paint(std::move(function));
@@ -317,7 +314,7 @@ std::shared_ptr<Texture> Painter::textureAtScale(float scale) const {
 }
 
 std::shared_ptr<Sprite> Painter::sprite(Vec4 border) const {
-  const float scale = width_ * height_ < kFewestPixelsToShrink ? 1.f : spriteScaleForScreen();
+  const float scale = width_ * height_ < kFewestPixelsToShrink ? 1.f : screenShareOfReferenceHeight();
   std::shared_ptr<Texture> shown = textureAtScale(scale);
   const float density = pixelsPerUnit_ * static_cast<float>(shown->height()) / static_cast<float>(height_);
   return std::make_shared<Sprite>(Sprite{

@@ -20,6 +20,10 @@
 
 namespace lumbreck::ui {
 
+/// The share of a picture made for a screen 1080 pixels high that this screen shows, at most 1. Its shorter side is
+/// its height in either orientation.
+float screenShareOfReferenceHeight();
+
 /// What a shape is filled with. A plain colour is one.
 class Paint {
  public:
