@@ -123,7 +123,7 @@ LevelPlan::Lesson readLesson(const Json& source) {
 
 /// Signals, points and goods trains are named by their kind and their place in the file's list, such as "Signal 2".
 std::string readTarget(const LevelPlan& plan, const Json& source) {
-  const std::string name = source.asString();
+  std::string name = source.asString();
   const auto isAmong = [&](std::string_view kind, auto count) {
     for (int number = 1; number <= static_cast<int>(count); ++number) {
       if (name == fmt::format("{} {}", kind, number)) return true;

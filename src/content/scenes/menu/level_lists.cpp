@@ -180,7 +180,7 @@ SceneObject& addUnlockDialog(const Parts& parts) {
 }
 
 LevelList addDrivingList(const Parts& parts, GameMode mode, LevelRange ids, SceneObject& unlockDialog) {
-  const LevelList list = addList(parts, mode, 1);
+  LevelList list = addList(parts, mode, 1);
   LevelUnlock::Block block{.firstId = ids.first};
   int id = ids.first;
   for (const Tile& tile : list.tiles) {
@@ -256,7 +256,7 @@ constexpr CountedMode kTrack{GameMode::Track,
 
 LevelList addCountedList(const Parts& parts, const CountedMode& counted) {
   Menu& menu = parts.menu;
-  const LevelList list = addList(parts, counted.mode, counted.freeLevels);
+  LevelList list = addList(parts, counted.mode, counted.freeLevels);
   (menu.*counted.rewards).resize(counted.firstReward + list.tiles.size());
   for (int index = 0; index < std::ssize(list.tiles); ++index) {
     const Tile& tile = list.tiles[index];

@@ -44,7 +44,7 @@ ui::SpritePtr painted(const std::string& name, Vec2 size, float density, Draw dr
   return Resources::cached<Sprite>("Tiles/" + name, [&] {
     Painter painter(size, density);
     draw(painter);
-    const ui::SpritePtr sprite = painter.sprite();
+    ui::SpritePtr sprite = painter.sprite();
     sprite->pixelsPerUnit = kUnit * density;
     return sprite;
   });

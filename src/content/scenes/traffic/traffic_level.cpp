@@ -24,7 +24,7 @@ constexpr float kCrossroadsReach = 4;
 constexpr std::size_t kMostLanes = 8;
 
 LinePlan readLine(const Json& source, float radius) {
-  const LinePlan line(kBoard.readCorners(source), radius);
+  LinePlan line(kBoard.readCorners(source), radius);
   if (!kBoard.isOnEdge(line.start().position) || !kBoard.isOnEdge(line.end().position)) {
     source.fail("must run from edge to edge");
   }

@@ -76,8 +76,8 @@ class Chase final : public Sight {
   }
 
   RoadVehicleModel addVehicle(const LevelContext& level, VehicleKind kind, std::string tag, float start) const {
-    const RoadVehicleModel model = addSolidVehicle(level.props, {road_.at(kForward * start), road_.rotation}, kind,
-                                                   static_cast<std::uint32_t>(kind) - 1, std::move(tag));
+    RoadVehicleModel model = addSolidVehicle(level.props, {road_.at(kForward * start), road_.rotation}, kind,
+                                             static_cast<std::uint32_t>(kind) - 1, std::move(tag));
     model.root.add<RigidBody>(Motion::Kinematic);
     model.root.add<NavAgent>().speed = 0;
     return model;
