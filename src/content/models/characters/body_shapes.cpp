@@ -128,7 +128,7 @@ void rigCharacterMesh(MeshData& mesh, Build build, float legBlend) {
     blend.offsets.shrink_to_fit();
     if (!blend.offsets.empty()) mesh.blendShapes.push_back(std::move(blend));
   }
-  // A whole wardrobe stays in memory.
+  // Worn things stay in memory as long as their wearers.
   mesh.vertices.shrink_to_fit();
   mesh.indices.shrink_to_fit();
   mesh.skin.shrink_to_fit();

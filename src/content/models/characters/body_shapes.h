@@ -10,6 +10,6 @@ namespace lumbreck {
 
 std::vector<std::string_view> bodyShapeNames();
 /// Binds a mesh modelled at rest to the skeleton, and adds the shapes that reach it.
-void rigCharacterMesh(MeshData& mesh, Build build, float legBlend = 0.012f);
+void rigCharacterMesh(MeshData& mesh, Build build, float legBlend = kDefaultLegBlend);
 
 }  // namespace lumbreck

@@ -1,6 +1,5 @@
 #include "content/models/characters/tailor.h"
 
-#include "content/models/characters/body_shapes.h"
 #include "content/models/characters/face.h"
 #include "engine/core/noise.h"
 
@@ -105,9 +104,7 @@ Garment Tailor::finish(float legBlend) {
     if (inner) vertex.position -= vertex.normal * std::clamp(toBody(vertex.position, build_) + 0.002f, 0.f, kWidestRim);
     vertex.color = dyed(Dye::Main, inner ? 0.55f : 0.85f);
   });
-  MeshData mesh = std::move(details_.append(base_).data());
-  rigCharacterMesh(mesh, build_, legBlend);
-  return {std::move(mesh), mask()};
+  return {std::move(details_.append(base_).data()), mask(), legBlend};
 }
 
 Bitmap Tailor::mask() const {

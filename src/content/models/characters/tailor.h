@@ -11,9 +11,12 @@ namespace lumbreck {
 enum class Dye { Main, Trim, Second, Accent };
 
 struct Garment {
+  /// At rest and not yet bound: `rigCharacterMesh` binds it when it is first worn.
   MeshData mesh;
   /// Black where it hides the skin, over the body's map.
   Bitmap mask;
+  /// For `rigCharacterMesh`.
+  float legBlend = kDefaultLegBlend;
 };
 
 class Tailor {
@@ -33,7 +36,7 @@ class Tailor {
   Tailor& print(Vec2 center, float size);
   Tailor& gloss(std::uint8_t amount);
   /// `legBlend` is wide for a skirt, whose hem stands too far from the legs to be turned in to them.
-  Garment finish(float legBlend = 0.012f);
+  Garment finish(float legBlend = kDefaultLegBlend);
 
  private:
   Bitmap mask() const;

@@ -1,5 +1,6 @@
 #include "content/models/characters/wardrobe.h"
 
+#include <mutex>
 #include <utility>
 
 #include "content/models/characters/body_shapes.h"
@@ -22,16 +23,51 @@ void insertScaler(SceneObject& bone, std::string_view name, Vec3 pivot, Quat axe
   bone.setLocalPosition(bone.localPosition() - pivot);
 }
 
-Template wornObject(std::string name, Build build, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
-  return [name = std::move(name), build, mesh = std::move(mesh), material = std::move(material)]() -> SceneObject& {
-    SceneObject& worn = SceneObject::createInactive(name);
-    SkinnedRenderer& renderer = worn.add<SkinnedRenderer>(mesh, material);
-    // The body under it casts nearly the same shadow.
-    renderer.castsShadows = !material->hasKeyword("CLOTH");
-    renderer.bones = addCharacterBones(worn, build);
-    renderer.rootBone = worn.findChild(kBodyScaleBone);
-    return worn;
-  };
+/// A worn thing's mesh at rest, and the same bound to the skeleton, which is made when something first wears it and
+/// kept while anything does. Most of a wardrobe is only ever photographed, and a rig takes more room than its mesh.
+class Fitting {
+ public:
+  Fitting(Build build, float legBlend) : build_(build), legBlend_(legBlend) {}
+
+  const std::shared_ptr<Mesh>& rest() const { return rest_; }
+  void setLegBlend(float legBlend) { legBlend_ = legBlend; }
+  /// A whole wardrobe stays in memory, so it keeps no spare room.
+  void fill(MeshData data) {
+    data.vertices.shrink_to_fit();
+    data.indices.shrink_to_fit();
+    rest_->replace(std::move(data));
+  }
+
+  std::shared_ptr<Mesh> rigged() {
+    const std::scoped_lock lock(mutex_);
+    if (std::shared_ptr<Mesh> mesh = rigged_.lock()) return mesh;
+    MeshData data = rest_->data();
+    rigCharacterMesh(data, build_, legBlend_);
+    auto mesh = std::make_shared<Mesh>(std::move(data));
+    rigged_ = mesh;
+    return mesh;
+  }
+
+ private:
+  Build build_;
+  float legBlend_;
+  std::shared_ptr<Mesh> rest_ = std::make_shared<Mesh>();
+  std::weak_ptr<Mesh> rigged_;
+  std::mutex mutex_;
+};
+
+Template wornObject(std::string name, Build build, std::shared_ptr<Fitting> fitting,
+                    std::shared_ptr<Material> material) {
+  return
+      [name = std::move(name), build, fitting = std::move(fitting), material = std::move(material)]() -> SceneObject& {
+        SceneObject& worn = SceneObject::createInactive(name);
+        SkinnedRenderer& renderer = worn.add<SkinnedRenderer>(fitting->rigged(), material);
+        // The body under it casts nearly the same shadow.
+        renderer.castsShadows = !material->hasKeyword("CLOTH");
+        renderer.bones = addCharacterBones(worn, build);
+        renderer.rootBone = worn.findChild(kBodyScaleBone);
+        return worn;
+      };
 }
 
 /// Lays out the tables around empty meshes, and then fills those all at once.
@@ -58,19 +94,25 @@ class WardrobeMaker {
     return mesh;
   }
 
+  std::shared_ptr<Fitting> fittingLater(std::function<MeshData(Fitting&)> model) {
+    auto fitting = std::make_shared<Fitting>(build_, kDefaultLegBlend);
+    jobs_.emplace_back([fitting, model = std::move(model)] { fitting->fill(model(*fitting)); });
+    return fitting;
+  }
+
   void addHairTable(const std::vector<HairDesign>& designs, const char* shadowProperty) {
     scrObj_Hair& table = wardrobe_.hair.emplace_back(scrObj_Hair{{}, shadowProperty, "_HairTint"});
     for (const HairDesign& design : designs) {
       Hairstyle& style =
           table.Hairstyles.emplace_back(Hairstyle{{}, design.name, Resources::load<Texture>(design.shadowMap)});
       if (!design.model) continue;
-      const auto mesh = later([build = build_, model = design.model] {
+      const auto fitting = fittingLater([model = design.model](Fitting&) {
         MeshData hair = model();
         for (Vertex& vertex : hair.vertices) vertex.position += kHeadCenter;
-        rigCharacterMesh(hair, build);
         return hair;
       });
-      style.Mesh = wornObject(design.name, build_, mesh, characterMaterial("HAIR"));
+      style.RestMesh = fitting->rest();
+      style.Mesh = wornObject(design.name, build_, fitting, characterMaterial("HAIR"));
     }
   }
 
@@ -90,12 +132,14 @@ class WardrobeMaker {
         .Name = design.name, .DisplayName = design.displayName, .Cost = design.cost, .isUniform = design.isUniform};
 
     item.Mask = std::make_shared<Texture>(Bitmap());
-    const auto mesh = later([build = build_, cut = design.cut, mask = item.Mask] {
+    const auto fitting = fittingLater([build = build_, cut = design.cut, mask = item.Mask](Fitting& fitting) {
       Garment garment = cut(build);
       mask->edit() = std::move(garment.mask);
+      fitting.setLegBlend(garment.legBlend);
       return std::move(garment.mesh);
     });
-    item.Mesh = wornObject(design.name, build_, mesh, characterMaterial("CLOTH"));
+    item.RestMesh = fitting->rest();
+    item.Mesh = wornObject(design.name, build_, fitting, characterMaterial("CLOTH"));
     for (const Colourway& way : design.colourways) {
       const auto print = way.print ? printOf(*way.print) : nullptr;
       item.Materials.push_back(

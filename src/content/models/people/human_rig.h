@@ -24,8 +24,11 @@ Pose restingArm(Build build);
 inline constexpr float kUpperArmLength = 0.27f;
 inline constexpr float kArmLength = 0.51f;
 
+/// How far from the middle cloth follows both legs, unless it is a skirt's.
+inline constexpr float kDefaultLegBlend = 0.012f;
+
 /// Binds a mesh modelled at rest. Weights depend on position alone, so layers of clothing move as the skin under them
 /// does. `legBlend` is how far from the middle cloth still follows both legs: wide for a skirt.
-void bindToHumanSkeleton(MeshData& mesh, Build build, float legBlend = 0.012f);
+void bindToHumanSkeleton(MeshData& mesh, Build build, float legBlend = kDefaultLegBlend);
 
 }  // namespace lumbreck

@@ -3,7 +3,7 @@
 #include "content/models/characters/character.h"
 #include "content/models/characters/wardrobe.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderers/skinned_renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/customizer/character/character_customization.h"
 #include "game/customizer/character_customization_manager.h"
 
@@ -25,14 +25,6 @@ Material& addPart(SceneObject& stand, std::shared_ptr<Mesh> mesh, const Material
   renderer.material->setColor("_HairColor", kSitterHair);
   renderer.material->setColor("_HairTint", kSitterHair);
   return *renderer.material;
-}
-
-/// The mesh of a worn thing as it is at rest, which needs no bones.
-Material& addAtRest(SceneObject& stand, const Template& worn) {
-  SceneObject& sample = worn();
-  sample.destroy();
-  const SkinnedRenderer& renderer = *sample.get<SkinnedRenderer>();
-  return addPart(stand, renderer.mesh, *renderer.material);
 }
 
 }  // namespace
@@ -76,8 +68,9 @@ ui::SpritePtr PhotoStudio::photographHair(const Hairstyle& style, int slot, Buil
   addPart(stand, wardrobe.head, *characterMaterial("FACE"))
       .setTexture(wardrobe.hair[slot].ShadowMapProperty, style.ShadowMap);
   addPart(stand, wardrobe.eyes, *characterMaterial("EYES"));
-  if (slot != kBrowSlot) addAtRest(stand, wardrobe.hair[kBrowSlot].Hairstyles.front().Mesh);
-  if (style.Mesh) addAtRest(stand, style.Mesh);
+  if (slot != kBrowSlot)
+    addPart(stand, wardrobe.hair[kBrowSlot].Hairstyles.front().RestMesh, *characterMaterial("HAIR"));
+  if (style.RestMesh) addPart(stand, style.RestMesh, *characterMaterial("HAIR"));
   return photograph(stand, kFramings[slot]);
 }
 
@@ -85,7 +78,7 @@ ui::SpritePtr PhotoStudio::photographGarment(const Apparel& item, int variant, i
   constexpr float kMargin = 1.16f;
   constexpr Vec2 kAngles[] = {{-8, 4}, {-14, 8}, {-55, 8}, {-58, 22}};
   SceneObject& stand = newStand();
-  Material& material = addAtRest(stand, item.Mesh);
+  Material& material = addPart(stand, item.RestMesh, *characterMaterial("CLOTH"));
   material.twoSided = true;
   if (item.variant(variant)) item.variant(variant)->MaterialDefinitions.front().applyTo(material);
   const Bounds& bounds = stand.findInTree<MeshRenderer>(Include::Inactive)->mesh->bounds();

@@ -14,6 +14,7 @@
 namespace lumbreck {
 
 struct Material;
+class Mesh;
 
 struct Hairstyle {
   /// None is no hair.
@@ -24,6 +25,8 @@ struct Hairstyle {
   /// It keeps bones of its own that copy the character's, instead of being bound to them.
   bool AddCopyPoseScript = false;
   std::shared_ptr<Sprite> Icon;
+  /// The mesh at rest and unbound, for its photograph; none with no hair.
+  std::shared_ptr<lumbreck::Mesh> RestMesh;
 };
 
 /// One hair slot.
@@ -75,6 +78,8 @@ struct Apparel {
   std::shared_ptr<Sprite> Icon;
   int Cost = 0;
   bool isUniform = false;
+  /// The mesh at rest and unbound, for its photograph; none with nothing worn.
+  std::shared_ptr<lumbreck::Mesh> RestMesh;
 
   /// Null when there is no such variant.
   const CC_Apparel_Material_Collection* variant(int index) const {
