@@ -52,7 +52,7 @@ class Station final : public LevelFeature {
   void build(LevelContext& level) override {
     addCrowds(level);
     liftMainViewOver(level, from(), to());
-    if (at - kViewSwingDistance > *level.plan.start) {
+    if (at - kViewSwingDistance > level.start) {
       keepStaticViewClearOf(side_, level.cameras, level.addGate("ViewSwing", "", at - kViewSwingDistance));
     }
     switch (role_) {

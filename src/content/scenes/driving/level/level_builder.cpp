@@ -1,5 +1,8 @@
 #include "content/scenes/driving/level/level_builder.h"
 
+#include <optional>
+#include <string_view>
+
 #include "content/scenes/driving/level/camera_rig.h"
 #include "content/scenes/driving/level/level_context.h"
 #include "content/scenes/driving/level/level_parts.h"
@@ -23,9 +26,13 @@ TrackLayout layTracks(const LevelFile& file) {
 LevelPlan planLevel(const LevelFile& file, const TrackLayout& layout) {
   LevelPlan plan{layout, {.landscape = file.landscape, .seed = file.seed, .tracks = layout.trackPlans()}};
   for (const auto& feature : file.features) feature->plan(plan);
-  if (!plan.start) file.json["along"].fail("needs a station or a \"start\" to begin at");
-  if (!plan.finish) file.json["along"].fail("needs somewhere to finish, such as a \"final\" station");
   return plan;
+}
+
+/// A place that some feature must have planned. A level in which none did is refused here, and nowhere else.
+float plannedPlace(const LevelFile& file, const std::optional<float>& place, std::string_view missing) {
+  if (!place) file.json["along"].fail(missing);
+  return *place;
 }
 
 GameMaster& addGameMaster(SceneObject& root) {
@@ -41,6 +48,8 @@ GameMaster& addGameMaster(SceneObject& root) {
 SceneObject& buildDrivingLevel(const LevelFile& file) {
   const TrackLayout layout = layTracks(file);
   const LevelPlan plan = planLevel(file, layout);
+  const float start = plannedPlace(file, plan.start, "needs a station or a \"start\" to begin at");
+  const float finish = plannedPlace(file, plan.finish, "needs somewhere to finish, such as a \"final\" station");
 
   SceneObject& root = SceneObject::createInactive(file.name);
   root.add<PrefabLevelEnvironment>();
@@ -49,9 +58,9 @@ SceneObject& buildDrivingLevel(const LevelFile& file) {
   const Scenery scenery(root, plan.scenery);
 
   GameMaster& master = addGameMaster(root);
-  const TrackId firstTrack = layout.playerTrack(*plan.start);
-  const TrainStart start{tracks.spline(firstTrack), tracks.distanceOn(firstTrack, *plan.start + kCarLength / 2)};
-  PlayerTrain train = addPlayerTrain(root, file, start, master);
+  const TrackId firstTrack = layout.playerTrack(start);
+  const TrainStart trainStart{tracks.spline(firstTrack), tracks.distanceOn(firstTrack, start + kCarLength / 2)};
+  PlayerTrain train = addPlayerTrain(root, file, trainStart, master);
   auto& cameras = root.addChild("Cameras").add<CameraControllerScript>();
   addDrivingCameras(cameras, master, train, plan.startSide);
   const DrivingCanvas screen = addDrivingCanvas(root, master, train.move, cameras);
@@ -59,7 +68,8 @@ SceneObject& buildDrivingLevel(const LevelFile& file) {
   SceneObject& props = root.addChild("Props");
   SceneObject& triggers = root.addChild("Triggers");
   master.Environment = triggers;
-  LevelContext level{file, plan, layout, tracks, scenery, root, props, triggers, train, master, cameras, screen};
+  LevelContext level{file, plan,  start,    finish, layout, tracks,  scenery,
+                     root, props, triggers, train,  master, cameras, screen};
   for (const auto& feature : file.features) feature->build(level);
   addLevelParts(level);
   return root;

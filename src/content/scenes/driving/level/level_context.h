@@ -41,6 +41,9 @@ struct LevelContext {
 
   const LevelFile& file;
   const LevelPlan& plan;
+  /// The plan's start and finish, which every level has: read these rather than the plan's.
+  float start;
+  float finish;
   const TrackLayout& layout;
   const RailNetwork& tracks;
   const Scenery& scenery;

@@ -72,7 +72,7 @@ class MapPainter {
   }
 
   std::shared_ptr<Mesh> destination() {
-    const Vec3 place = pointAt(*level_.plan.finish, level_.layout.playerOffset(*level_.plan.finish), 0, kPlaces);
+    const Vec3 place = pointAt(level_.finish, level_.layout.playerOffset(level_.finish), 0, kPlaces);
     mesh_.paint(theme::kText).disc(place + kUp * (kStorey / 4), 2.2f * pen_, kUp, 24);
     mesh_.paint(theme::kGood).disc(place + kUp * (kStorey / 2), 1.6f * pen_, kUp, 24);
     return mesh_.build();

@@ -17,9 +17,9 @@ constexpr float kRisesBefore = 70;
 constexpr float kSinksAfter = 35;
 
 void liftOver(const LevelContext& level, const SceneObject& point, float from, float to) {
-  if (to <= *level.plan.start) return;
+  if (to <= level.start) return;
   const Ref<ViewLift> lift = point.parent()->get<ViewLift>();
-  level.whenTrainReaches(std::max(from - kRisesBefore, *level.plan.start), [lift] { ++lift->obstructions; });
+  level.whenTrainReaches(std::max(from - kRisesBefore, level.start), [lift] { ++lift->obstructions; });
   level.whenTrainReaches(to + kSinksAfter, [lift] { --lift->obstructions; });
 }
 

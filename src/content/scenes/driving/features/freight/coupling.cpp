@@ -105,7 +105,7 @@ class Coupling final : public LevelFeature {
  private:
   void checkStart(const LevelContext& level) const {
     const float nearest = siding_ ? at + kCarLength - kLimitBehind : at + kCarLength;
-    if (*level.plan.start < nearest || *level.plan.start > at + kLimitAhead - kCarLength) {
+    if (level.start < nearest || level.start > at + kLimitAhead - kCarLength) {
       entry["at"].fail("must lie a little behind the start");
     }
     if (level.train.consist.cars.size() != 1) level.file.json["train"].fail("must be {\"coaches\": 0} for a coupling");

@@ -51,7 +51,7 @@ reduceSpeedLimit& makeLesson(const LevelContext& level, SceneObject& trigger) {
 reduceSpeedLimit& addLesson(const LevelContext& level, float at, reduceSpeedLimit::Step step) {
   const auto earlier = level.triggers.findAllInTree<reduceSpeedLimit>(Include::Inactive);
   if (earlier.empty() && step != reduceSpeedLimit::kTurnLeft) {
-    level.whenTrainReaches(*level.plan.start, [step] {
+    level.whenTrainReaches(level.start, [step] {
       reduceSpeedLimit::tutr_counter = step;
       GameMaster::_instance->Right = false;
     });

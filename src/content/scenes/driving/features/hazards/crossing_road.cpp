@@ -80,7 +80,7 @@ SceneObject& CrossingRoad::addLaneTrigger(std::string tag, TrackSide heading, fl
 
 SceneObject& CrossingRoad::addTrafficGroup() const {
   SceneObject& group = level_.props.addInactiveChild("Traffic");
-  const float shownAt = std::max(at_ - kTrafficShownBefore, *level_.plan.start);
+  const float shownAt = std::max(at_ - kTrafficShownBefore, level_.start);
   level_.addGate("TrafficAhead", "", shownAt).add<sceneEnvirmentOptimizScript>().NextObject = group;
   level_.addGate("TrafficBehind", "", at_ + kTrafficShownAfter).add<sceneEnvirmentOptimizScript>().PreviousObject =
       group;

@@ -74,7 +74,7 @@ class RivalSignal final : public RaceEvent {
     rules.GreenLight = signal.green;
     // The rival's rules put their red lamp out when they start, so it is lit as the race gets under way.
     rules.RedLight = signal.red;
-    level.whenTrainReaches(*level.plan.start + kCarLength, [red = rules.RedLight] { red->setActive(true); });
+    level.whenTrainReaches(level.start + kCarLength, [red = rules.RedLight] { red->setActive(true); });
 
     addRivalStop(level, at, speedOnArrival(level, race));
     auto& wait = addRivalMarker(level, "", at).add<RivalWait>();

@@ -26,8 +26,7 @@ class Balloon final : public Sight {
     balloon.add<MeshRenderer>(draw(level.file.seed + static_cast<std::uint32_t>(at)));
     auto& drift = balloon.add<Movement>(ground.rotation * towardLine() * kDrift);
     drift.setEnabled(false);
-    level.whenTrainReaches(std::max(at - kDriftsFrom, *level.plan.start),
-                           [drift = Ref(&drift)] { drift->setEnabled(true); });
+    level.whenTrainReaches(std::max(at - kDriftsFrom, level.start), [drift = Ref(&drift)] { drift->setEnabled(true); });
   }
 
  private:
