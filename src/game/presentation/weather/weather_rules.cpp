@@ -48,11 +48,13 @@ TierBudget budgetOf(QualityTier tier) {
   }
 }
 
+Atmosphere clearAtmosphere(const Climate& climate) { return {1, climate.clearFogColor, climate.clearFogDensity}; }
+
 std::optional<Atmosphere> atmosphereOf(WeatherType type, const Climate& climate) {
   const Atmosphere rain{climate.rainSunMultiplier, climate.rainFogColor, climate.rainFogDensity};
   const Atmosphere snow{climate.snowSunMultiplier, climate.snowFogColor, climate.snowFogDensity};
   switch (type) {
-    case WeatherType::Clear: return Atmosphere{1, climate.clearFogColor, climate.clearFogDensity};
+    case WeatherType::Clear: return clearAtmosphere(climate);
     case WeatherType::LightRain: return lighter(rain);
     case WeatherType::HeavyRain: return rain;
     case WeatherType::LightSnow: return lighter(snow);

@@ -50,6 +50,8 @@ struct Climate {
   float stormWindVolume = 0.3f;
 };
 
+/// The air of clear weather, which a weather system starts from.
+Atmosphere clearAtmosphere(const Climate& climate);
 /// None for a value that is no kind of weather.
 std::optional<Atmosphere> atmosphereOf(WeatherType type, const Climate& climate);
 /// None when that weather has no wind.

@@ -62,7 +62,7 @@ void WeatherSystem::onWake() {
   captureLight();
   buildEffects();
   Lightning::prepareBolt(*this);
-  air_ = airTarget_ = *atmosphereOf(WeatherType::Clear, *this);
+  air_ = airTarget_ = clearAtmosphere(*this);
   buildAudio();
 }
 
