@@ -103,7 +103,7 @@ class GameManager final : public Component {
   bool CheckNextPath(const SceneObject& previous, Ref<SceneObject> current);
   Ref<SceneObject> tileUnderFinger() const;
   void chooseDirection();
-  void slide();
+  void slide(Vec3 target);
 
   void showDialog(std::string_view name);
   void showHintPointer();

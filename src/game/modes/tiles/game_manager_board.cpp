@@ -97,7 +97,7 @@ void GameManager::UpdateLevel() {
   } else if (mayMove && startSwipe && targetTile) {
     chooseDirection();
   }
-  if (isSliding()) slide();
+  if (slideTarget_) slide(*slideTarget_);
 }
 
 Ref<SceneObject> GameManager::tileUnderFinger() const {
@@ -116,10 +116,10 @@ void GameManager::chooseDirection() {
   }
 }
 
-void GameManager::slide() {
-  const Vec3 reached = moveTowards(targetTile->position(), *slideTarget_, speed * Time::delta());
+void GameManager::slide(Vec3 target) {
+  const Vec3 reached = moveTowards(targetTile->position(), target, speed * Time::delta());
   targetTile->setPosition(reached);
-  if (reached != *slideTarget_) return;
+  if (reached != target) return;
   targetTile = nullptr;
   slideTarget_.reset();
   SoundManager::PlaySound(&SoundManager::moveTileSound);
