@@ -56,15 +56,14 @@ ServiceSettings ServiceSettings::read(const Json& json) {
 }
 
 ServiceSettings& ServiceSettings::current() {
-  if (!*settings) {
-    try {
-      settings = read(Json::load(contentPath("settings.json")));
-    } catch (const JsonError& error) {
-      Log::error("{}", error.what());
-      settings->emplace();
-    }
+  std::optional<ServiceSettings>& held = *settings;
+  if (held) return *held;
+  try {
+    return held.emplace(read(Json::load(contentPath("settings.json"))));
+  } catch (const JsonError& error) {
+    Log::error("{}", error.what());
+    return held.emplace();
   }
-  return **settings;
 }
 
 std::string ServiceSettings::storePageOf(const std::string& package) const {
