@@ -37,7 +37,7 @@ void BannerSlot::requestFromMediation(std::optional<BannerPosition> position) {
   link_ = Link::Mediation;
   guardKitCall([&] {
     MediationKit& kit = MediationKit::current();
-    kit.events(AdFormat::Banner).loaded.subscribe(this, &BannerSlot::onMediationLoaded);
+    kit.events(AdFormat::Banner).loaded.subscribe(*this, &BannerSlot::onMediationLoaded);
     kit.createBanner(chain_.mediationUnit, position.value_or(chain_.mediationPosition));
     if (chain_.size != BannerSize::Standard) return;
     kit.setBannerExtraParameter(chain_.mediationUnit, "adaptive_banner", "false");
