@@ -29,6 +29,7 @@ Curve wobble(float centre, float depth, float hz) {
 Curve drift(float low, float high, float turnsPerSecond, float periodSeconds, Random& random) {
   const int turns = std::max(2, static_cast<int>(turnsPerSecond * periodSeconds));
   std::vector<Knot> knots;
+  knots.reserve(turns + 1);
   for (int turn = 0; turn < turns; ++turn) knots.push_back({periodSeconds * turn / turns, random.range(low, high)});
   knots.push_back({periodSeconds, knots.front().value});
   return through(std::move(knots));

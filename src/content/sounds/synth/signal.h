@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/sounds/synth/curve.h"
+#include "engine/core/maths.h"
 
 namespace lumbreck::synth {
 
@@ -13,7 +14,7 @@ inline constexpr float kSampleSeconds = 1.f / kSampleRate;
 /// Curves are looked up once in this many samples.
 inline constexpr int kControlBlock = 16;
 
-constexpr int samplesIn(float seconds) { return static_cast<int>(static_cast<double>(seconds) * kSampleRate + 0.5); }
+inline int samplesIn(float seconds) { return roundHalfAwayFromZero(static_cast<double>(seconds) * kSampleRate); }
 
 /// How long a signal is, and whether its end runs on into its beginning. A plain number is a length that does not loop.
 struct Length {
