@@ -169,11 +169,15 @@ void stageConductor(PictureSet& set) {
 void stageTiles(PictureSet& set) {
   constexpr float kPitch = 12;
   constexpr float kTop = 2;
+  constexpr int kSide = 3;
   set.clear({-26, -26}, {26, 26});
   MeshBuilder mesh;
-  mesh.paint(kTimber.shaded(0.7f)).bevelBox({}, {3 * kPitch + 3, 1, 3 * kPitch + 3}, 0.4f);
-  for (int tile = 0; tile < 9; ++tile) {
-    const Vec3 middle(kPitch * static_cast<float>(tile % 3 - 1), kTop / 2, kPitch * static_cast<float>(tile / 3 - 1));
+  mesh.paint(kTimber.shaded(0.7f)).bevelBox({}, {kSide * kPitch + 3, 1, kSide * kPitch + 3}, 0.4f);
+  for (int tile = 0; tile < kSide * kSide; ++tile) {
+    // Columns and rows counted from the middle one.
+    const int column = tile % kSide - 1;
+    const int row = tile / kSide - 1;
+    const Vec3 middle(kPitch * static_cast<float>(column), kTop / 2, kPitch * static_cast<float>(row));
     const bool carriesLine = tile == 0 || tile == 1 || tile == 4 || tile == 7 || tile == 8;
     if (tile == 5) continue;
     mesh.paint(carriesLine ? rgb(0xf0d9a4) : rgb(0xd99a55), kSatin)
