@@ -44,8 +44,8 @@ bool standsBehindFence(const Works& works, const Patch& plot) {
   constexpr float kSpacing = 3;
   const std::vector<Vec3> corners = plot.corners();
   for (std::size_t i = 0; i < corners.size(); ++i) {
-    const Vec3 from = corners[i];
-    const Vec3 to = corners[(i + 1) % corners.size()];
+    const Vec3& from = corners[i];
+    const Vec3& to = corners[(i + 1) % corners.size()];
     for (const float t : stepsAlong(0, 1, kSpacing / std::max(distance(from, to), kSpacing))) {
       if (works.layout.distanceToTrack(lerp(from, to, t), kRoom) < kRoom) return false;
     }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "content/scenes/catalog.h"
 #include "content/scenes/manager/manager_parts.h"
 #include "content/sounds/sounds.h"
@@ -24,7 +26,7 @@ using theme::kMargin;
 class LevelBuilder final : public Component {
  public:
   LevelBuilder(int index, tabletop::LevelCaptions captions, Ref<ui::Text> arrived)
-      : index_(index), captions_(captions), arrived_(arrived) {}
+      : index_(index), captions_(std::move(captions)), arrived_(arrived) {}
 
   void onWake() override {
     try {
