@@ -11,6 +11,10 @@ namespace lumbreck {
 namespace {
 
 constexpr int kMebibyte = 1 << 20;
+/// Content is generated on every core at once. A heap for each of those threads keeps its own free memory, which the
+/// others cannot reuse, so the peak grows with the number of heaps. Sharing one cost no frame time and no load time
+/// that could be told from the noise, and saved some 10 MB at the peak of a driving level.
+constexpr int kHeapArenas = 1;
 
 std::string preferredLanguage() {
   SDL_Locale* locales = SDL_GetPreferredLocales();
@@ -47,6 +51,7 @@ bool isHostOnline() {
 void keepHeapWarm() {
   ::mallopt(M_TRIM_THRESHOLD, 1024 * kMebibyte);
   ::mallopt(M_MMAP_THRESHOLD, 32 * kMebibyte);
+  ::mallopt(M_ARENA_MAX, kHeapArenas);
 }
 
 void releaseFreeMemory() { ::malloc_trim(0); }
