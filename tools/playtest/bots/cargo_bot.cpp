@@ -1,5 +1,7 @@
 #include "playtest/bots/cargo_bot.h"
 
+#include <optional>
+
 #include "engine/scene/scenes.h"
 #include "game/world/cargo/cargo_controller.h"
 #include "game/world/cargo/shunting_guide.h"
@@ -24,7 +26,11 @@ void CargoBot::drive(Player& player, Cab& cab) {
       if (guide->cargo->Reversbool) turnRound("BtnForward");
       break;
     case ShuntingGuide::Move::SelectReverse: return turnRound("BtnBackward");
-    case ShuntingGuide::Move::SetPoints: return cab.chooseSide(*guide->sidingSide);
+    case ShuntingGuide::Move::SetPoints: {
+      const std::optional<JunctionSide> siding = guide->sidingSide;
+      if (!siding) throw PlayError("the guide asks for the points of no siding");
+      return cab.chooseSide(*siding);
+    }
     case ShuntingGuide::Move::BackUp: break;
   }
   cab.selectBand(kShuntingBand);

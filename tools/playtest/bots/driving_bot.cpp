@@ -67,8 +67,10 @@ Outcome DrivingBot::outcome() const {
 
 std::string DrivingBot::score() const {
   const GameMaster& master = *GameMaster::_instance;
-  if (!master.careerMissionTracker || !master.careerMissionTracker->result()) return {};
-  const auto& [run, earned, progress] = *master.careerMissionTracker->result();
+  if (!master.careerMissionTracker) return {};
+  const auto& result = master.careerMissionTracker->result();
+  if (!result) return {};
+  const auto& [run, earned, progress] = *result;
   std::string details = fmt::format("{:.0f} of {:.0f} s, {} fines, {} stop", run.elapsedSeconds, run.targetSeconds,
                                     run.fines, nameOf(run.parking));
   if (const auto comfort = master.passengerComfortManager) {
@@ -77,7 +79,7 @@ std::string DrivingBot::score() const {
   return fmt::format("{} stars, {} coins ({})", earned.stars(), earned.totalCoins(), details);
 }
 
-std::optional<float> DrivingBot::trainSpeed() const { return GameMaster::_instance->TrainEngineController->speed(); }
+std::optional<float> DrivingBot::trainSpeed() const { return engineSpeed(); }
 
 void DrivingBot::play(Player& player) {
   Cab cab(player);
@@ -98,7 +100,7 @@ void DrivingBot::drive(Player& /*player*/, Cab& cab) {
   const float here = enginePlace();
   setNextJunction(cab, here);
   const float allowed = allowedSpeed(here);
-  cab.holdBrake(Cab::isAskedToBrake() || *trainSpeed() > allowed + (cab.holdsBrake() ? 0 : kBrakingExcess));
+  cab.holdBrake(Cab::isAskedToBrake() || engineSpeed() > allowed + (cab.holdsBrake() ? 0 : kBrakingExcess));
   cab.selectBand(highestBandWithin(allowed));
 }
 
@@ -127,6 +129,8 @@ float DrivingBot::placeOf(const SceneObject& object) {
 }
 
 float DrivingBot::enginePlace() { return placeOf(*GameMaster::_instance->TrainObj); }
+
+float DrivingBot::engineSpeed() { return GameMaster::_instance->TrainEngineController->speed(); }
 
 void DrivingBot::survey() {
   nextSurvey_ = Time::realNow() + kSurveySeconds;

@@ -38,6 +38,8 @@ class DrivingBot : public Bot {
   /// In metres along the route.
   static float placeOf(const SceneObject& object);
   static float enginePlace();
+  /// In metres a second.
+  static float engineSpeed();
 
  private:
   struct Junction {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 #include "content/scenes/tiles/tile_levels.h"
 #include "engine/platform/screen.h"
 #include "engine/storage/prefs.h"
@@ -50,8 +52,10 @@ void TileBot::enter(Player& player, int level) {
 }
 
 void TileBot::swipe(Player& player, int cell, tiles::Side direction) {
-  player.drag(Player::screenPointOf(tiles::cellCenter(cell)),
-              Player::screenPointOf(tiles::cellCenter(*tiles::neighbourOf(cell, direction))), kSwipeSeconds);
+  const std::optional<int> target = tiles::neighbourOf(cell, direction);
+  if (!target) throw PlayError(fmt::format("cell {} has no neighbour that way", cell));
+  player.drag(Player::screenPointOf(tiles::cellCenter(cell)), Player::screenPointOf(tiles::cellCenter(*target)),
+              kSwipeSeconds);
   player.waitFor("the tile to arrive", [] { return !GameManager::instance->isSliding(); });
 }
 
@@ -65,7 +69,9 @@ void TileBot::play(Player& player) {
   player.wait(kPopInSeconds);
   tiles::Layout layout = level.layout;
   for (const tiles::Side direction : level.solution) {
-    swipe(player, *layout.mover(direction), direction);
+    const std::optional<int> mover = layout.mover(direction);
+    if (!mover) throw PlayError("the stored solution slides no tile");
+    swipe(player, *mover, direction);
     layout.slide(direction);
   }
   player.waitFor("the result", [this] { return outcome() == Outcome::Won; });
