@@ -251,6 +251,7 @@ Json playerRun(int argc, char** argv) {
   std::vector<std::string> words(argv, argv + argc);
   words.emplace_back(kAsPlayerOption);
   std::vector<char*> arguments;
+  arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   int ends[2];

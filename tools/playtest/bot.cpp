@@ -62,6 +62,7 @@ const Mode& modeNamed(std::string_view name) {
 
 std::vector<const Mode*> modesNamed(const std::vector<std::string>& names) {
   std::vector<const Mode*> chosen;
+  chosen.reserve(names.empty() ? modes().size() : names.size());
   for (const std::string& name : names) chosen.push_back(&modeNamed(name));
   if (names.empty()) {
     for (const Mode& mode : modes()) chosen.push_back(&mode);
