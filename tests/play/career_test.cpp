@@ -89,7 +89,7 @@ class CareerTest : public PlayTest {
     player().wait(1);
   }
   static GameMaster& master() { return *GameMaster::_instance; }
-  static int stars() { return master().careerMissionTracker->result()->score.stars(); }
+  static int stars() { return master().careerMissionTracker->result().value().score.stars(); }
   static Rect rectOf(std::string_view name) { return Scenes::findByName(name)->get<ui::Box>()->screenRect(); }
 };
 

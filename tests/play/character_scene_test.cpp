@@ -106,7 +106,7 @@ TEST_F(CharacterSceneTest, TheAutomaticWalkArrivesAfterAJumpAndAStepAside) {
     player().wait(0.15f);
   }
   EXPECT_NEAR(position().y - start.y, 0.8f, 0.15f);
-  const Vec2 stick = *Player::reach("Joystick");
+  const Vec2 stick = Player::reach("Joystick").value();
   player().drag(stick + Vec2(90, 0), stick + Vec2(100, 0), 4);
   EXPECT_GT(position().x, start.x + 1);
   EXPECT_NEAR(position().y, start.y, 0.05f);

@@ -44,7 +44,7 @@ TEST_F(PassengerLevels, EveryCareerLevelGivesACarefulRunThreeStars) {
   for (int level = kCareerLevels.first; level <= kCareerLevels.last; ++level) {
     game().load(level);
     solveCurrentLevel(player());
-    const auto& [run, earned, progress] = *master().careerMissionTracker->result();
+    const auto& [run, earned, progress] = master().careerMissionTracker->result().value();
     EXPECT_EQ(earned.stars(), 3) << "level " << level;
   }
 }

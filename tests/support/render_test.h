@@ -19,7 +19,7 @@ class RenderTest : public EngineTest {
   /// Draws the cameras and `overlay` at the screen's size; `savePng` keeps the picture.
   Bitmap draw(const Overlay& overlay = {});
   /// Of the last `draw`.
-  FrameStats stats() const { return graphics_->stats(); }
+  FrameStats stats() const { return graphics_.value().stats(); }
 
   static Camera& addCamera(Vec3 position, Vec3 target);
   /// `elevation` degrees above the horizon, shining toward `heading`.

@@ -84,6 +84,7 @@ TEST_F(SceneryTest, BuildingsStandBehindTheLinesideFenceEvenAroundAYardBesideThe
     plan.clearAreas.push_back(
         {{line.beside(1350, -24, -kGroundBelowRail), line.poseAt(1350).rotation}, {44, 84}, ClearArea::Ground::Paved});
     std::vector<Course> tracks;
+    tracks.reserve(plan.tracks.size());
     for (const TrackPlan& track : plan.tracks) tracks.emplace_back(track.points);
     const Scenery scenery(world, plan);
     forEachPlacement(scenery.root(), [&](const MeshRenderer& renderer, const Mat4& placement) {

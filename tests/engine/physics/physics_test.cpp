@@ -176,13 +176,13 @@ TEST_F(PhysicsTest, RaysHonourFiltersShapesAndScale) {
       .add<MeshCollider>(std::make_shared<Mesh>(MeshData{{{{-5, -5, 0}}, {{0, 5, 0}}, {{5, -5, 0}}}, {0, 1, 2}}));
   const Ray ray{{}, kForward};
 
-  EXPECT_FLOAT_EQ(Physics::raycast(ray, 100)->distance, 2.5f);
-  EXPECT_EQ(Physics::raycast(ray, 100)->normal, -kForward);
+  EXPECT_FLOAT_EQ(Physics::raycast(ray, 100).value().distance, 2.5f);
+  EXPECT_EQ(Physics::raycast(ray, 100).value().normal, -kForward);
   EXPECT_FALSE(Physics::raycast(ray, 2));
-  EXPECT_NEAR(Physics::raycast(ray, 100, {.hitsTriggers = false})->distance, 7, 0.01f);
-  EXPECT_NEAR(Physics::raycast({{0, 0, 3}, kForward}, kInfinity, {.layers = layerBit(0)})->point.z, 20, 0.01f);
+  EXPECT_NEAR(Physics::raycast(ray, 100, {.hitsTriggers = false}).value().distance, 7, 0.01f);
+  EXPECT_NEAR(Physics::raycast({{0, 0, 3}, kForward}, kInfinity, {.layers = layerBit(0)}).value().point.z, 20, 0.01f);
   EXPECT_EQ(Physics::raycastAll(ray, 100, {.ignoring = ball}).size(), 2U);
-  EXPECT_EQ(Physics::sphereCast({{1.4f, 0, 0}, kForward}, 0.5f, 100)->collider->object().name(), "ball");
+  EXPECT_EQ(Physics::sphereCast({{1.4f, 0, 0}, kForward}, 0.5f, 100).value().collider->object().name(), "ball");
   ball.setPosition({9, 0, 8});
   EXPECT_EQ(Physics::raycastAll(ray, 100).size(), 2U);
 }
@@ -194,9 +194,9 @@ TEST_F(PhysicsTest, AnOutlineStopsOnlyTheRaysThatAskForIt) {
   crate.add<RigidBody>();
   Witness& witness = crate.add<Witness>();
   const Ray down{{0.8f, 10, 0}, -kUp};
-  EXPECT_NEAR(Physics::raycast(down, 20, {.layers = layerBit(kOutlineLayer)})->point.y, 3, 0.01f);
-  EXPECT_NEAR(Physics::raycast(down, 20)->point.y, 0, 0.01f);
-  EXPECT_NEAR(Physics::raycast(down, 20, {.layers = kTangibleLayers})->point.y, 0, 0.01f);
+  EXPECT_NEAR(Physics::raycast(down, 20, {.layers = layerBit(kOutlineLayer)}).value().point.y, 3, 0.01f);
+  EXPECT_NEAR(Physics::raycast(down, 20).value().point.y, 0, 0.01f);
+  EXPECT_NEAR(Physics::raycast(down, 20, {.layers = kTangibleLayers}).value().point.y, 0, 0.01f);
   runSeconds(3);
   EXPECT_NEAR(crate.position().y, 0.5f, 0.05f);
   EXPECT_EQ(witness.seen, Names{"hit floor"});

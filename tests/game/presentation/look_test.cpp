@@ -25,7 +25,7 @@ class LookTest : public RenderTest {
 };
 
 TEST_F(LookTest, GradesTheGameCamerasUntilItIsDisabled) {
-  const auto settings = std::make_shared<DovuraDozuzLookSettings>(DovuraDozuzLookSettings{.exposure = 1});
+  auto settings = std::make_shared<DovuraDozuzLookSettings>(DovuraDozuzLookSettings{.exposure = 1});
   Resources::add<DovuraDozuzLookSettings>(DovuraDozuzLookSettings::kResourcePath, [=] { return settings; });
   Camera& minimap = addCamera({}, kForward);
   minimap.target = std::make_shared<Texture>(Bitmap(8, 8));

@@ -26,7 +26,7 @@ TEST(WeatherRulesTest, TheNextWeatherIsAnotherOneThatHasWeight) {
   EXPECT_EQ(picks[1] + picks[2] + picks[4], 0);
 }
 
-Template falling(const char* name, ParticleSettings settings) {
+Template falling(const char* name, const ParticleSettings& settings) {
   return [=]() -> SceneObject& {
     SceneObject& effect = SceneObject::createInactive(name);
     effect.add<ParticleSystem>(settings);

@@ -37,7 +37,7 @@ TEST_F(ForkliftTest, TheStickMovesTheForkAlongOneAxisAndTheMotorStopsWithIt) {
     Vec2 lean, movement;
   } cases[] = {{{0, -1}, {0, 0}}, {{0, 1}, {0, 1}},  {{1, 1}, {0, 0}},  {{0.2f, 0.2f}, {0, 0}},
                {{-1, 0}, {1, 0}}, {{1, 0}, {-1, 0}}, {{0, -1}, {0, -1}}};
-  const Vec2 middle = *Player::reach("ForkStick");
+  const Vec2 middle = Player::reach("ForkStick").value();
   for (const auto& [lean, movement] : cases) {
     SCOPED_TRACE(testing::Message() << lean.x << ", " << lean.y);
     const Vec2 before = forkPlace();

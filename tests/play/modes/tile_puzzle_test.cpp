@@ -15,7 +15,6 @@
 namespace lumbreck {
 namespace {
 
-using tiles::GameManager;
 using tiles::Side;
 
 class TilePuzzle : public PlayTest {
@@ -117,7 +116,7 @@ TEST_F(TilePuzzle, EachTutorialHandGivesWayToTheNext) {
     const tiles::Level level = tiles::loadLevel(1, number);
     tiles::Layout layout = level.layout;
     for (const Side direction : level.solution) {
-      const int cell = *layout.mover(direction);
+      const int cell = layout.mover(direction).value();
       ASSERT_EQ(Scenes::findByName("Hand")->position(), tiles::cellCenter(cell));
       TileBot::swipe(player(), cell, direction);
       layout.slide(direction);
