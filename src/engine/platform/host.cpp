@@ -12,9 +12,9 @@ namespace {
 
 constexpr int kMebibyte = 1 << 20;
 /// Content is generated on every core at once. A heap for each of those threads keeps its own free memory, which the
-/// others cannot reuse, so the peak grows with the number of heaps. Sharing one cost no frame time and no load time
-/// that could be told from the noise, and saved some 10 MB at the peak of a driving level.
-constexpr int kHeapArenas = 1;
+/// others cannot reuse, so the peak grows with the number of heaps. The threads share a second heap rather than the
+/// main thread's: with a single heap for all, the character scene's wardrobes took 0.3 s longer to make.
+constexpr int kHeapArenas = 2;
 
 std::string preferredLanguage() {
   SDL_Locale* locales = SDL_GetPreferredLocales();
