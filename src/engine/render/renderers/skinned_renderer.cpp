@@ -85,7 +85,11 @@ void SkinnedRenderer::addTo(DrawList& list) {
   if (!sight) return;
   const std::shared_ptr<Mesh>& source = meshAtDistance(mesh, lods, sight.detailDistance);
   if (!source) return;
-  if (!*posed_) *posed_ = std::make_shared<Mesh>();
+  if (!*posed_) {
+    *posed_ = std::make_shared<Mesh>();
+    // Posed afresh for each camera that shows it, so once drawn only the GPU needs the pose.
+    (*posed_)->letGoOnceUploaded();
+  }
   (*posed_)->replace({.vertices = posedVertices(*source), .indices = source->data().indices});
   if (sight.seen) list.add(*this, sight, *posed_);
   if (sight.shades) list.addCaster(*this, *posed_);
