@@ -54,7 +54,7 @@ class Race final : public LevelFeature {
       entry["finish"].fail("must lie 300 m after both trains and 200 m before the end of the route");
     }
     if (layout.trackIn(kRivalLane, at)) entry["race"].fail("needs the lane on the left for the rival");
-    layout.add({.keys = {{0, kRivalLane}, {end, kRivalLane}}, .name = std::string(kRivalTrackName)});
+    rivalTrack_ = layout.add({.keys = {{0, kRivalLane}, {end, kRivalLane}}, .name = std::string(kRivalTrackName)});
   }
 
   void plan(LevelPlan& plan) override {
@@ -69,7 +69,7 @@ class Race final : public LevelFeature {
 
   void build(LevelContext& level) override {
     racemanager& race = addManager(level);
-    addRankDisplay(level, addRival(level, race, rival_, at + kCarLength / 2 + headStart_));
+    addRankDisplay(level, addRival(level, race, rival_, rivalTrack_, at + kCarLength / 2 + headStart_));
     // Both trains must meet every marker, so the first lies ahead of both.
     for (float place = at + headStart_ + kCarLength; place < finish_; place += kRankMarkerSpacing) {
       level.addGate("RankMarker", "points", place);
@@ -147,7 +147,7 @@ class Race final : public LevelFeature {
     level.addGate("WinnersMarker", "Racewin", finish_);
     level.addTrigger("RunOut", "autostoptrain", finish_ + 1);
     // With no steps before it: how fast the rival comes is not known here, and it is out of the picture by then.
-    addRivalStop(level, finish_ + kRivalRunOut, 0);
+    addRivalStop(level, rivalTrack_, finish_ + kRivalRunOut, 0);
 
     // A win holds every other sound still.
     SceneObject& cheer = sounds::addSoundObject(gantry, "Cheer", sounds::kRaceWon);
@@ -162,6 +162,7 @@ class Race final : public LevelFeature {
   TrainKind rival_;
   float finish_;
   float headStart_ = 0;
+  TrackId rivalTrack_ = 0;
 };
 
 }  // namespace

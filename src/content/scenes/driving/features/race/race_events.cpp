@@ -55,7 +55,7 @@ class RivalBump final : public RaceEvent {
   explicit RivalBump(const Json& json) : RaceEvent(json, {"at", "rivalBump"}) {}
 
   void build(LevelContext& level) override {
-    addRivalMarker(level, "speedbraker", at);
+    addRivalMarker(level, rivalTrack, "speedbraker", at);
     addSpeedBump(level.addMarker("SpeedBump", level.layout.pose(rivalTrack, at)));
     addNoticeBoard(level.props, besideRival(level.layout, at), "SLOW", kWarningYellow, kIron);
   }
@@ -76,10 +76,10 @@ class RivalSignal final : public RaceEvent {
     rules.RedLight = signal.red;
     level.whenTrainReaches(level.start + kCarLength, [red = rules.RedLight] { red->setActive(true); });
 
-    addRivalStop(level, at, speedOnArrival(level, race));
-    auto& wait = addRivalMarker(level, "", at).add<RivalWait>();
+    addRivalStop(level, rivalTrack, at, speedOnArrival(level, race));
+    auto& wait = addRivalMarker(level, rivalTrack, "", at).add<RivalWait>();
     wait.waitSeconds = seconds_;
-    wait.releaseMarker = addRivalMarker(level, "trainspeedUp", at - kCarLength / 2);
+    wait.releaseMarker = addRivalMarker(level, rivalTrack, "trainspeedUp", at - kCarLength / 2);
     wait.releaseMarker->setActive(false);
   }
 
@@ -111,7 +111,7 @@ class RivalSiding final : public RaceEvent {
 
   void build(LevelContext& level) override {
     // The points still lie as the last shunter left them.
-    auto& keeper = addRivalMarker(level, "", at - kCrossoverLength).add<AutotrackSelector>();
+    auto& keeper = addRivalMarker(level, rivalTrack, "", at - kCrossoverLength).add<AutotrackSelector>();
     keeper.path = level.tracks.switchAt(rivalTrack, at);
     keeper.path->useJunction = true;
     float place = at + kLength;

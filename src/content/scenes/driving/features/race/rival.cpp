@@ -28,8 +28,7 @@ RaceTrainCol& makeRacer(const Consist& train) {
   return engine.add<RaceTrainCol>();
 }
 
-RaceTrainCol& addRival(const LevelContext& level, racemanager& race, TrainKind kind, float frontAt) {
-  const TrackId track = *level.layout.trackNamed(kRivalTrackName);
+RaceTrainCol& addRival(const LevelContext& level, racemanager& race, TrainKind kind, TrackId track, float frontAt) {
   const AiTrain train = addAiTrain(level, level.trainStart(track, frontAt), kind, kRivalCars);
   race.Aitrain = train.root;
 
@@ -42,18 +41,17 @@ RaceTrainCol& addRival(const LevelContext& level, racemanager& race, TrainKind k
   return makeRacer(train.consist);
 }
 
-SceneObject& addRivalMarker(const LevelContext& level, std::string tag, float at, float length) {
-  const TrackId track = *level.layout.trackNamed(kRivalTrackName);
+SceneObject& addRivalMarker(const LevelContext& level, TrackId track, std::string tag, float at, float length) {
   SceneObject& marker = level.addTriggerOn(track, "RivalMarker", std::move(tag), at, length);
   marker.setParent(level.props);
   return marker;
 }
 
-void addRivalStop(const LevelContext& level, float at, float speed) {
-  addRivalMarker(level, "trainstopsingnal", at);
+void addRivalStop(const LevelContext& level, TrackId track, float at, float speed) {
+  addRivalMarker(level, track, "trainstopsingnal", at);
   for (int bumps = static_cast<int>((speed - kCrawlSpeed) / racemanager::kBumpLoss); bumps > 0; --bumps) {
     at -= (speed - static_cast<float>(bumps) * racemanager::kBumpLoss) * kBrakingStepSeconds;
-    addRivalMarker(level, "speedbraker", at);
+    addRivalMarker(level, track, "speedbraker", at);
   }
 }
 

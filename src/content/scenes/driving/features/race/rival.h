@@ -17,12 +17,12 @@ inline constexpr std::string_view kRivalTrackName = "rival";
 
 /// Gives a train's engine a trigger the size of the player's, so that neither is first by its collider.
 RaceTrainCol& makeRacer(const Consist& train);
-/// Adds the rival with the front of its engine at `frontAt`, and enters it in `race`.
-RaceTrainCol& addRival(const LevelContext& level, racemanager& race, TrainKind kind, float frontAt);
+/// Adds the rival on its `track` with the front of its engine at `frontAt`, and enters it in `race`.
+RaceTrainCol& addRival(const LevelContext& level, racemanager& race, TrainKind kind, TrackId track, float frontAt);
 
 /// A trigger on the rival's track. Unlike the level's others it outlasts a win, when the rival is still running.
-SceneObject& addRivalMarker(const LevelContext& level, std::string tag, float at, float length = 2);
+SceneObject& addRivalMarker(const LevelContext& level, TrackId track, std::string tag, float at, float length = 2);
 /// Brings a rival that comes at `speed` down in steps, and stops it with its front at `at`.
-void addRivalStop(const LevelContext& level, float at, float speed);
+void addRivalStop(const LevelContext& level, TrackId track, float at, float speed);
 
 }  // namespace lumbreck
