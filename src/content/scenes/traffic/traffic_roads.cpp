@@ -166,9 +166,9 @@ void addLane(Workshop& level, const Lane& lane, int layer) {
 }
 
 /// A traffic light and its stop line. It shows green until the returned red, which blocks the lane, covers that.
-SceneObject& addRedLight(Workshop& level, int lane, bool withPost) {
+SceneObject& addRedLight(Workshop& level, int lane, Vec3 lightsAt, bool withPost) {
   const Course& course = level.plan.lanes[lane].course;
-  const Pose line = course.poseAt(course.nearest(*level.plan.lights).along - kLightsBeforeCrossroads);
+  const Pose line = course.poseAt(course.nearest(lightsAt).along - kLightsBeforeCrossroads);
   const Vec3 foot = flattened(line.at({kLaneWidth / 2 + 2, 0, -0.5f}));
   const Pose head{foot + kUp * 4.5f, euler(tabletop::kViewPitch - 15, 0, 0)};
   const auto drawLenses = [&](MeshBuilder& mesh, Color upper, Color lower, float z) {
@@ -194,15 +194,15 @@ SceneObject& addRedLight(Workshop& level, int lane, bool withPost) {
   return block;
 }
 
-void addLights(Workshop& level) {
+void addLights(Workshop& level, Vec3 lightsAt) {
   SceneObject& crossroads = level.board.root.addChild("Crossroads");
   auto& lights = crossroads.add<AiTrafficManager>();
   const std::vector<int>& lanes = level.plan.lightedLanes;
-  lights.LightCubeUp = addRedLight(level, lanes[0], true);
-  lights.LightCubeRight = addRedLight(level, lanes[1], true);
-  lights.LightCubeLeft = addRedLight(level, lanes[2], true);
+  lights.LightCubeUp = addRedLight(level, lanes[0], lightsAt, true);
+  lights.LightCubeRight = addRedLight(level, lanes[1], lightsAt, true);
+  lights.LightCubeLeft = addRedLight(level, lanes[2], lightsAt, true);
   lights.StopTraffic = crossroads.addInactiveChild("AllRed");
-  for (const int lane : lanes) addRedLight(level, lane, false).setParent(lights.StopTraffic);
+  for (const int lane : lanes) addRedLight(level, lane, lightsAt, false).setParent(lights.StopTraffic);
 }
 
 }  // namespace
@@ -234,7 +234,7 @@ void addRoads(Workshop& level) {
 
   int layer = kFirstLaneLayer;
   for (const Lane& lane : level.plan.lanes) addLane(level, lane, layer++);
-  if (level.plan.lights) addLights(level);
+  if (level.plan.lights) addLights(level, *level.plan.lights);
 }
 
 }  // namespace lumbreck::traffic
