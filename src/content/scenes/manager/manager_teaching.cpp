@@ -56,7 +56,8 @@ void addLesson(const Workshop& level, const LevelPlan::Lesson& lesson) {
 
 void addHint(const Workshop& level, const LevelPlan::Hint& hint) {
   if (hint.action == Action::Hurry) {
-    addTreadle(level, *hint.from).add<SpeedUpfingr>().UpFingerObj = level.game.racetutor;
+    // The plan reads every hurry with the place at which it shows.
+    if (hint.from) addTreadle(level, *hint.from).add<SpeedUpfingr>().UpFingerObj = level.game.racetutor;
     return;
   }
   SceneObject& target = *level.board.root.findDescendant(hint.target);

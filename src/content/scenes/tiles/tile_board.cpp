@@ -1,4 +1,5 @@
 // Builds a level's board, its hint and its tutorial from the layout.
+#include <optional>
 #include <tuple>
 
 #include "content/scenes/tiles/tile_art.h"
@@ -84,7 +85,10 @@ void addTutorial(SceneObject& board, const Level& level, int lesson, std::array<
   Layout layout = level.layout;
   for (std::size_t step = 0; step < std::min(names.size(), level.solution.size()); ++step) {
     const Side direction = level.solution[step];
-    const int from = *layout.mover(direction);
+    // A loaded level's solution slides a tile at every step.
+    const std::optional<int> mover = layout.mover(direction);
+    if (!mover) break;
+    const int from = *mover;
     tiles[from]->setName(names[step]);
     std::swap(tiles[from], tiles[layout.find(Piece::Kind::Gap)]);
     layout.slide(direction);
