@@ -84,9 +84,8 @@ void AdsCallerManager::onMobileAdsStarted(bool started) {
 void AdsCallerManager::startMediation() {
   guardKitCall([this] {
     MediationKit& kit = MediationKit::current();
-    kit.started.subscribe(this, &AdsCallerManager::onMediationStarted);
-    // The analyzer reads subscribe's check of its owner as a hint that `this` may be null.
-    kit.setKey(Max_SdkKey);  // NOLINT(clang-analyzer-core.NonNullParamChecker)
+    kit.started.subscribe(*this, &AdsCallerManager::onMediationStarted);
+    kit.setKey(Max_SdkKey);
     if (enable_Max_TestAds) kit.setTestDevices(testDevices);
     kit.start();
     kit.setExtraParameter("pisw", "true");
