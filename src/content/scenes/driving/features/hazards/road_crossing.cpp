@@ -98,6 +98,7 @@ class RoadCrossing final : public LevelFeature {
     showCoachesToCars(level.train);
 
     std::vector<Ref<AICarScript>> drivers;
+    drivers.reserve(cars_);
     for (int car = 0; car < cars_; ++car) drivers.emplace_back(addCrossingCar(traffic, road, car));
     for (const Ref<AICarScript>& driver : drivers) addCrashHandler(driver->object(), drivers, level.train);
 
@@ -151,7 +152,7 @@ class RoadCrossing final : public LevelFeature {
   static void addCrashHandler(SceneObject& car, const std::vector<Ref<AICarScript>>& drivers,
                               const PlayerTrain& train) {
     auto& crash = car.add<TrafficCarCollision>();
-    static_cast<CrashEffect&>(crash) = train.rules;
+    static_cast<CrashEffect&>(crash) = static_cast<const CrashEffect&>(train.rules);
     crash.MetalEffectPos = car;
     crash.AICarScriptArray = drivers;
     crash.DupPlayerTrain[selectedTrain()] = train.rules.DupPlayerTrainPos;
