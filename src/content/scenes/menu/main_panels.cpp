@@ -45,7 +45,7 @@ void addLogo(ui::Node panel) {
 void addLinks(ui::Node panel, Menu& menu) {
   const ServiceSettings& settings = ServiceSettings::current();
   const ui::Node column = panel.column("Links", 18, ui::kTopRight).at(ui::kTopRight, {-kMargin, -170}, {280, 640});
-  const auto addLink = [&](bool exists, std::string caption, Icon icon, void (Menu::*open)()) {
+  const auto addLink = [&](bool exists, const std::string& caption, Icon icon, void (Menu::*open)()) {
     if (exists) theme::button(column, caption, caption, Style::Plain, icon).size({280, 72}).onClick(menu, open);
   };
   addPromotionButton(column);

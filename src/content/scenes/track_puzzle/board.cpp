@@ -81,6 +81,7 @@ PuzzleTrack& addPuzzleTrack(SceneObject& parent, const BoardPlan::Track& plan) {
 void layRails(const Board& board) {
   const BoardPlan& plan = board.plan;
   std::vector<Course> lines;
+  lines.reserve(plan.tracks.size());
   for (const BoardPlan::Track& track : plan.tracks) lines.emplace_back(track.centreLine());
   TrackOptions options{.landscape = plan.landscape, .simplifies = false, .paintedOnly = true};
   addTracks(board.root, lines, options);
