@@ -47,49 +47,56 @@ Vec3 legGirth(Vec3 p) {
 /// The move of a point on the right side; the left mirrors it. Points of the face are in the head's space.
 struct Shape {
   std::string_view name;
-  bool isOfFace;
   Vec3 (*move)(Vec3 point, Build build);
+  bool isOfFace;
   bool isRightOnly = false;
 };
 
 constexpr Shape kShapes[] = {
-    {"Face_Round", true,
+    {"Face_Round",
      [](Vec3 p, Build) {
        return aside(p) * 0.17f * near(p, {0.05f, -0.062f, 0.04f}, {0.1f, 0.075f, 0.1f});
-     }},
-    {"Face_Square", true,
+     },
+     true},
+    {"Face_Square",
      [](Vec3 p, Build) {
        return Vec3(0.27f * p.x, -0.004f, 0) * near(p, {0.04f, -0.102f, 0.04f}, {0.09f, 0.055f, 0.09f});
-     }},
-    {"Face_Heart", true,
+     },
+     true},
+    {"Face_Heart",
      [](Vec3 p, Build) {
        return Vec3(-0.2f * p.x, -0.007f, 0.002f) * near(p, {0.02f, -0.105f, 0.055f}, {0.1f, 0.065f, 0.085f});
-     }},
-    {"Eyes_Wide", true, [](Vec3 p, Build) { return Vec3(0.004f, 0, -0.0015f) * nearEye(p); }},
-    {"Eyes_Close", true, [](Vec3 p, Build) { return Vec3(-0.004f, 0, 0.001f) * nearEye(p); }},
-    {"Eyes_High", true, [](Vec3 p, Build) { return kUp * 0.004f * nearEye(p); }},
-    {"Eyes_Low", true, [](Vec3 p, Build) { return kUp * -0.004f * nearEye(p); }},
-    {"Eyes_Large", true, [](Vec3 p, Build) { return fromEye(p) * 0.17f * nearEye(p); }},
-    {"Eyes_Almond", true,
-     [](Vec3 p, Build) { return Vec3(0.05f * fromEye(p).x, 0.09f * fromEye(p).x - 0.24f * p.y, 0) * nearEye(p); }},
-    {"Nose_Wide", true, [](Vec3 p, Build) { return Vec3(0.55f * p.x, 0, -0.002f) * nearNose(p); }},
-    {"Nose_Long", true, [](Vec3 p, Build) { return Vec3(0, -0.003f, 0.009f) * nearNose(p); }},
-    {"Lips_Full", true,
-     [](Vec3 p, Build) { return Vec3(0, 0.5f * (p.y - kMouthHeight), 0.002f) * square(nearMouth(p)); }},
-    {"Mouth_Wide", true, [](Vec3 p, Build) { return Vec3(0.32f * p.x, 0, -0.1f * p.x) * nearMouth(p); }},
-    {"Mouth_Smile", true, [](Vec3 p, Build) { return Vec3(0.003f, 0.0048f, -0.001f) * nearMouthCorner(p); }},
-    {"Mouth_Calm", true, [](Vec3 p, Build) { return kUp * -0.0012f * nearMouthCorner(p); }},
-    {"Mouth_Smirk", true, [](Vec3 p, Build) { return Vec3(0.003f, 0.0065f, -0.001f) * nearMouthCorner(p); }, true},
-    {"Body_Muscle", false,
+     },
+     true},
+    {"Eyes_Wide", [](Vec3 p, Build) { return Vec3(0.004f, 0, -0.0015f) * nearEye(p); }, true},
+    {"Eyes_Close", [](Vec3 p, Build) { return Vec3(-0.004f, 0, 0.001f) * nearEye(p); }, true},
+    {"Eyes_High", [](Vec3 p, Build) { return kUp * 0.004f * nearEye(p); }, true},
+    {"Eyes_Low", [](Vec3 p, Build) { return kUp * -0.004f * nearEye(p); }, true},
+    {"Eyes_Large", [](Vec3 p, Build) { return fromEye(p) * 0.17f * nearEye(p); }, true},
+    {"Eyes_Almond",
+     [](Vec3 p, Build) { return Vec3(0.05f * fromEye(p).x, 0.09f * fromEye(p).x - 0.24f * p.y, 0) * nearEye(p); },
+     true},
+    {"Nose_Wide", [](Vec3 p, Build) { return Vec3(0.55f * p.x, 0, -0.002f) * nearNose(p); }, true},
+    {"Nose_Long", [](Vec3 p, Build) { return Vec3(0, -0.003f, 0.009f) * nearNose(p); }, true},
+    {"Lips_Full", [](Vec3 p, Build) { return Vec3(0, 0.5f * (p.y - kMouthHeight), 0.002f) * square(nearMouth(p)); },
+     true},
+    {"Mouth_Wide", [](Vec3 p, Build) { return Vec3(0.32f * p.x, 0, -0.1f * p.x) * nearMouth(p); }, true},
+    {"Mouth_Smile", [](Vec3 p, Build) { return Vec3(0.003f, 0.0048f, -0.001f) * nearMouthCorner(p); }, true},
+    {"Mouth_Calm", [](Vec3 p, Build) { return kUp * -0.0012f * nearMouthCorner(p); }, true},
+    {"Mouth_Smirk", [](Vec3 p, Build) { return Vec3(0.003f, 0.0065f, -0.001f) * nearMouthCorner(p); }, true, true},
+    {"Body_Muscle",
      [](Vec3 p, Build build) {
        return trunkGirth(p, 1.29f, 0.19f) * 0.13f + armGirth(p, build) * 0.22f + legGirth(p) * 0.1f;
-     }},
-    {"Body_Heavy", false,
+     },
+     false},
+    {"Body_Heavy",
      [](Vec3 p, Build build) {
        return trunkGirth(p, 1.07f, 0.34f) * Vec3(0.2f, 0, 0.36f) + armGirth(p, build) * 0.14f + legGirth(p) * 0.18f;
-     }},
-    {"Body_Slim", false,
-     [](Vec3 p, Build build) { return (trunkGirth(p, 1.1f, 0.34f) + armGirth(p, build) + legGirth(p)) * -0.13f; }}};
+     },
+     false},
+    {"Body_Slim",
+     [](Vec3 p, Build build) { return (trunkGirth(p, 1.1f, 0.34f) + armGirth(p, build) + legGirth(p)) * -0.13f; },
+     false}};
 
 Vec3 moveOf(const Shape& shape, Vec3 point, Build build) {
   if (shape.isOfFace && point.y < kLowestFacePoint) return {};

@@ -150,9 +150,11 @@ MeshData meshOf(const FaceStrip& strip, Build build) {
   const Field head = [build](Vec3 point) { return toHead(point, build); };
   MeshData mesh;
   for (std::uint32_t index = 0; index < kColumns * kRows; ++index) {
+    const std::uint32_t column = index / kRows;
+    const std::uint32_t row = index % kRows;
     // The columns crowd toward the ends, where outlines curve most.
-    const Vec2 at(std::sin(kPi * (static_cast<float>(index / kRows) / (kColumns - 1.f) - 0.5f)),
-                  index % kRows / (kRows - 1.f));
+    const Vec2 at(std::sin(kPi * (static_cast<float>(column) / (kColumns - 1.f) - 0.5f)),
+                  static_cast<float>(row) / (kRows - 1.f));
     const Vec3 skin = surfaceAlong(head, {Vec3(lerp(strip.lower(at.x), strip.upper(at.x), at.y), 0.15f), -kForward});
     const float height = strip.lift + strip.bulge * std::sqrt(std::max(0.f, arch(at.x) * arch(2 * at.y - 1)));
     const Vec3 normal = normalOf(head, skin);
