@@ -178,7 +178,7 @@ std::shared_ptr<Material> characterMaterial(std::string_view surface) {
 }
 
 std::vector<Ref<SceneObject>> addCharacterBones(SceneObject& parent, Build build) {
-  const std::vector<Ref<SceneObject>> bones = addBones(parent, humanSkeleton(build));
+  std::vector<Ref<SceneObject>> bones = addBones(parent, humanSkeleton(build));
   // The body is scaled along a z that points up, and the head along an x that does.
   insertScaler(*bones[kHips], kBodyScaleBone, {}, axisAngle(kRight, -90));
   insertScaler(*bones[kHead], kHeadScaleBone, bones[kHead]->localPosition(), axisAngle(kForward, 90));
