@@ -129,6 +129,7 @@ void Spline::measure() const {
   }
 
   std::vector<Knot> knots;
+  knots.reserve(points_.size());
   for (int index = 0; index < std::ssize(points_); ++index) knots.push_back(knotOf(index));
   curve_ = Curve(std::move(knots), closed_, static_cast<float>(sampleDensity_) / kDefaultSampleDensity);
   measuredChildCount_ = object().childCount();
