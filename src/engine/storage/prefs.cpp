@@ -164,7 +164,8 @@ void Prefs::flush() {
 }
 
 void Prefs::flushIfDue() {
-  if (store->flushDue && Time::realNow() >= *store->flushDue) flush();
+  const auto& due = store->flushDue;
+  if (due && Time::realNow() >= *due) flush();
 }
 
 std::string Prefs::toJson() { return serialise(JsonWriter::Layout::OneLine); }

@@ -109,8 +109,8 @@ Shape Shape::polygon(std::vector<Vec2> corners) {
             float nearest = kInfinity;
             bool inside = false;
             for (std::size_t index = 0; index < corners.size(); ++index) {
-              const Vec2 a = corners[index];
-              const Vec2 b = corners[(index + 1) % corners.size()];
+              const Vec2& a = corners[index];
+              const Vec2& b = corners[(index + 1) % corners.size()];
               nearest = std::min(nearest, distanceToSegment(p, a, b));
               if ((p.y < a.y) != (p.y < b.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
             }
