@@ -40,34 +40,42 @@ bool isUnderCrane(const Layout& layout, Vec3 point) {
   });
 }
 
+/// Wired to the one before it, if there is one.
+void addTelegraphPole(Works& works, const Pose& pose, const std::optional<Pose>& last) {
+  MeshBuilder& mesh = works.fabric.at(pose.position, Fabric::Kind::Large);
+  {
+    const auto placed = mesh.at(pose);
+    mesh.paint(kTimber.shaded(0.9f)).cone(-kUp, kUp * (kPoleHeight + 0.4f), 0.16f, 0.11f, 5);
+    mesh.box(kUp * (kPoleHeight - 0.15f), {1.7f, 0.11f, 0.11f}).box(kUp * (kPoleHeight - 0.8f), {1.3f, 0.11f, 0.11f});
+  }
+  for (const Vec3& pin :
+       {Vec3(-0.72f, kPoleHeight, 0), Vec3(0.72f, kPoleHeight, 0), Vec3(0.52f, kPoleHeight - 0.65f, 0)}) {
+    works.fabric.at(pose.position, Fabric::Kind::Small)
+        .paint(kOffWhite)
+        .taperedBox(pose.at(pin - kUp * 0.1f), Vec2(0.11f), Vec2(0.06f), 0.18f);
+    if (last) hangWire(works, last->at(pin), pose.at(pin), 0.7f);
+  }
+}
+
 void addTelegraphPoles(Works& works) {
   const Course& spine = works.layout.spine;
   const float side = works.random.sign();
-  std::optional<Pose> last;
-  for (const float along : spacedAlong(0, spine.length(), kSpan)) {
+  const std::vector<float> places = spacedAlong(0, spine.length(), kSpan);
+  // None where a pole is not wanted or has no room, and no wire crosses such a gap.
+  std::vector<std::optional<Pose>> poles;
+  poles.reserve(places.size());
+  for (const float along : places) {
     Pose pose = spine.poseAt(along);
     const bool isWanted = hasTrackAt(works, pose.position) && isInTheOpen(works.layout, pose.position) &&
                           !isAtStation(works.layout, pose.position);
     pose.position =
         works.site.onGround(pose.at({works.layout.corridorAt(spine, along).outside(side, kPoleMargin + 1.5f), 0, 0}));
-    if (!isWanted || !works.claims.isFree(Patch::disc(pose.position, 0.8f))) {
-      last.reset();
-      continue;
-    }
-    MeshBuilder& mesh = works.fabric.at(pose.position, Fabric::Kind::Large);
-    {
-      const auto placed = mesh.at(pose);
-      mesh.paint(kTimber.shaded(0.9f)).cone(-kUp, kUp * (kPoleHeight + 0.4f), 0.16f, 0.11f, 5);
-      mesh.box(kUp * (kPoleHeight - 0.15f), {1.7f, 0.11f, 0.11f}).box(kUp * (kPoleHeight - 0.8f), {1.3f, 0.11f, 0.11f});
-    }
-    for (const Vec3& pin :
-         {Vec3(-0.72f, kPoleHeight, 0), Vec3(0.72f, kPoleHeight, 0), Vec3(0.52f, kPoleHeight - 0.65f, 0)}) {
-      works.fabric.at(pose.position, Fabric::Kind::Small)
-          .paint(kOffWhite)
-          .taperedBox(pose.at(pin - kUp * 0.1f), Vec2(0.11f), Vec2(0.06f), 0.18f);
-      if (last) hangWire(works, last->at(pin), pose.at(pin), 0.7f);
-    }
-    last = pose;
+    const bool stands = isWanted && works.claims.isFree(Patch::disc(pose.position, 0.8f));
+    poles.push_back(stands ? std::optional(pose) : std::nullopt);
+  }
+  for (std::size_t index = 0; index < poles.size(); ++index) {
+    const std::optional<Pose>& pole = poles[index];
+    if (pole) addTelegraphPole(works, *pole, index > 0 ? poles[index - 1] : std::nullopt);
   }
 }
 
@@ -156,9 +164,10 @@ void addVerges(Works& works) {
       const bool isWanted = hasTrackAt(works, spine.pointAt(along)) && isInTheOpen(works.layout, spine.pointAt(along));
       if (isWanted && boundary && last) works.enclose(*boundary, {*last, post}, 0, 2 * kRunLength);
       last = isWanted ? std::optional(post) : std::nullopt;
-      if (!isWanted || !works.random.chance(0.025f)) continue;
-      works.erect(Prop::Cabinet, spine.beside(along, corridor.outside(side, 4.9f)),
-                  headingOf(spine.poseAt(along).right() * -side));
+      if (isWanted && works.random.chance(0.025f)) {
+        works.erect(Prop::Cabinet, spine.beside(along, corridor.outside(side, 4.9f)),
+                    headingOf(spine.poseAt(along).right() * -side));
+      }
     }
   }
 }
