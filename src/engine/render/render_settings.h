@@ -60,6 +60,8 @@ struct QualityLevel {
   /// Scales the distances at which simpler meshes take over.
   float detailScale;
   int localLights;
+  /// Whether glossy and metal things close by are lit for each pixel, with the sun's highlight; else at their vertices.
+  bool pixelLighting;
 };
 
 struct Quality {

@@ -162,6 +162,23 @@ TEST_F(PictureTest, SlantingEdgesAreSmoothedAtHighQualityOnly) {
   EXPECT_EQ(greyPixels(), 0);
 }
 
+TEST_F(PictureTest, TheSunsHighlightOnAGlossyThingCloseByShowsAtHigherQualitiesOnly) {
+  constexpr std::uint8_t kGlossy = 255;
+  MeshData glossy = cubeMesh()->data();
+  for (Vertex& vertex : glossy.vertices) vertex.finish.gloss = kGlossy;
+  SceneObject& box = SceneObject::create("Box");
+  box.setLocalScale(Vec3(4));
+  box.add<MeshRenderer>(std::make_shared<Mesh>(std::move(glossy)), Material::lit(kGrey));
+  // From behind the camera, so that the face toward it mirrors the sun at its middle.
+  addSun(0, 0);
+  for (const auto& [level, showsHighlight] : {std::pair(1, false), {2, false}, {3, true}, {4, true}}) {
+    Quality::setLevel(level);
+    const float middle = brightnessAt({0, 0, -2});
+    const float nearEdge = brightnessAt({1.7f, 1.7f, -2});
+    EXPECT_EQ(middle > nearEdge + 0.05f, showsHighlight) << level;
+  }
+}
+
 TEST_F(PictureTest, ATexturePaintedLaterIsPaintedOnceAndOnlyWhenItShows) {
   const auto paintings = std::make_shared<int>(0);
   MeshRenderer& box = addFlatBox({0, 0, -50}, kWhite);

@@ -84,7 +84,7 @@ void DrawList::add(const Renderer& renderer, const Sight& sight, const std::shar
       .properties = renderer.properties.entries().empty() ? nullptr : &renderer.properties,
       .shadowed = renderer.receivesShadows && view_.shadow && sight.distance < view_.shadow->distance,
       .nearLights = sight.nearLights,
-      .distant = mesh->isMatt() || (!view_.orthographic && sight.detailDistance > kDistantFrom),
+      .distant = mesh->isMatt() || !view_.pixelLighting || (!view_.orthographic && sight.detailDistance > kDistantFrom),
       .far = !view_.orthographic && sight.detailDistance > kFarFrom,
       .mirrored = isMirrored(matrix),
   };

@@ -38,7 +38,8 @@ struct DrawState {
   const std::shared_ptr<Texture>* texture = nullptr;
   bool shadowed = false;
   bool nearLights = false;
-  /// Matt, or too far away for its highlights to need working out for each pixel.
+  /// Matt, too far away for its highlights to need working out for each pixel, or drawn at a quality that lights
+  /// everything at its vertices.
   bool distant = false;
   /// Too far away for a surface's fine grain to show.
   bool far = false;

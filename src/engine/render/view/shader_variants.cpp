@@ -48,10 +48,11 @@ std::size_t countLamps() {
 /// Close by, in the middle distance and far off; and near a lamp, where there are any.
 std::vector<DrawState> statesOf(const Renderer& renderer, const View& view, bool hasLamps) {
   const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(&renderer);
-  const DrawState close{.material = renderer.material ? renderer.material.get() : renderer.defaultMaterial().get(),
-                        .properties = &renderer.properties,
-                        .shadowed = renderer.receivesShadows && view.shadow,
-                        .distant = meshRenderer && meshRenderer->mesh && meshRenderer->mesh->isMatt()};
+  const DrawState close{
+      .material = renderer.material ? renderer.material.get() : renderer.defaultMaterial().get(),
+      .properties = &renderer.properties,
+      .shadowed = renderer.receivesShadows && view.shadow,
+      .distant = !view.pixelLighting || (meshRenderer && meshRenderer->mesh && meshRenderer->mesh->isMatt())};
   std::vector<DrawState> states(3, close);
   states[1].distant = true;
   states[2].distant = states[2].far = true;

@@ -116,7 +116,8 @@ View::View(const Camera& camera)
       pixelSlope(orthographic ? 0 : 2 * cornerSlope.y / camera.pixelRect().size().y),
       worldToClip(camera.projectionMatrix() * camera.viewMatrix()),
       frustum(worldToClip),
-      detailScale(Quality::current().detailScale) {
+      detailScale(Quality::current().detailScale),
+      pixelLighting(Quality::current().pixelLighting) {
   for (int layer = 0; layer < static_cast<int>(layerReach.size()); ++layer) {
     layerReach.at(layer) = (camera.cullingMask & layerBit(layer)) != 0 ? camera.reach(layer) : -1;
   }

@@ -54,6 +54,8 @@ struct View {
   /// How far each layer is drawn; negative for a layer that is not.
   std::array<float, 32> layerReach{};
   float detailScale = 1;
+  /// Else everything that the lit shader draws is lit at its vertices.
+  bool pixelLighting = true;
   bool fog = false;
   /// Where the fog hides everything.
   float fogReach = kInfinity;
