@@ -1,4 +1,6 @@
 // The railway between its stations: the track, its poles or masts, its fences, and the areas a level keeps clear.
+#include <array>
+
 #include "content/scenery/track.h"
 #include "content/scenery/works/works.h"
 #include "engine/physics/collider.h"
@@ -48,13 +50,16 @@ void addTelegraphPole(Works& works, const Pose& pose, const std::optional<Pose>&
     mesh.paint(kTimber.shaded(0.9f)).cone(-kUp, kUp * (kPoleHeight + 0.4f), 0.16f, 0.11f, 5);
     mesh.box(kUp * (kPoleHeight - 0.15f), {1.7f, 0.11f, 0.11f}).box(kUp * (kPoleHeight - 0.8f), {1.3f, 0.11f, 0.11f});
   }
-  for (const Vec3& pin :
-       {Vec3(-0.72f, kPoleHeight, 0), Vec3(0.72f, kPoleHeight, 0), Vec3(0.52f, kPoleHeight - 0.65f, 0)}) {
+  const std::array<Vec3, 3> pins{Vec3(-0.72f, kPoleHeight, 0), Vec3(0.72f, kPoleHeight, 0),
+                                 Vec3(0.52f, kPoleHeight - 0.65f, 0)};
+  for (const Vec3& pin : pins) {
     works.fabric.at(pose.position, Fabric::Kind::Small)
         .paint(kOffWhite)
         .taperedBox(pose.at(pin - kUp * 0.1f), Vec2(0.11f), Vec2(0.06f), 0.18f);
-    if (last) hangWire(works, last->at(pin), pose.at(pin), 0.7f);
   }
+  if (!last) return;
+  const Pose& previous = *last;
+  for (const Vec3& pin : pins) hangWire(works, previous.at(pin), pose.at(pin), 0.7f);
 }
 
 void addTelegraphPoles(Works& works) {
@@ -77,6 +82,15 @@ void addTelegraphPoles(Works& works) {
     const std::optional<Pose>& pole = poles[index];
     if (pole) addTelegraphPole(works, *pole, index > 0 ? poles[index - 1] : std::nullopt);
   }
+}
+
+/// How far across the gantry at `pose` the track passes abreast under it, if it does between `from` and `to`.
+std::optional<float> dropperAcross(const Course& track, const Pose& pose, float from, float to) {
+  const auto foot = track.nearest(pose.position, to - from);
+  if (!foot || !foot->isAbreast()) return std::nullopt;
+  const float x = dot(track.pointAt(foot->along) - pose.position, pose.right());
+  if (x < from || x > to) return std::nullopt;
+  return x;
 }
 
 /// Two masts and a lattice beam over all the tracks. A mast that would stand on a platform moves behind its clear
@@ -108,13 +122,29 @@ void addGantry(Works& works, float along) {
                 0.035f, 3);
   }
   for (const Course& track : works.layout.tracks) {
-    const auto foot = track.nearest(pose.position, ends[1] - ends[0]);
-    const float x = foot ? dot(track.pointAt(foot->along) - pose.position, pose.right()) : kInfinity;
-    if (x < ends[0] || x > ends[1] || !foot->isAbreast()) continue;
+    const std::optional<float> found = dropperAcross(track, pose, ends[0], ends[1]);
+    if (!found) continue;
+    const float x = *found;
     lattice.paint(kIron).rod({x + 0.7f, kGantryHeight, 0}, {x + 0.7f, kContactWire + 0.3f, 0}, 0.04f, 3);
     lattice.rod({x + 0.7f, kContactWire + 0.35f, 0}, {x, kContactWire, 0}, 0.03f, 3)
         .rod({x + 0.7f, kCarrierWire, 0}, {x, kCarrierWire, 0}, 0.03f, 3);
   }
+}
+
+/// Where `track` passes under the gantry at `along`, if it does.
+std::optional<Vec3> hangerUnder(const Layout& layout, const Course& track, float along) {
+  const Corridor corridor = layout.corridorAt(layout.spine, along);
+  const auto foot = track.nearest(layout.spine.beside(along, corridor.middle()), corridor.halfWidth() + kSpan / 2);
+  if (!foot || std::abs(foot->lateral) >= corridor.halfWidth() + 1) return std::nullopt;
+  if (isUnderCrane(layout, layout.spine.pointAt(along))) return std::nullopt;
+  return track.pointAt(foot->along);
+}
+
+/// The contact and carrier wires between two gantries, if the track passes under both.
+void hangCatenary(Works& works, const std::optional<Vec3>& from, const std::optional<Vec3>& to) {
+  if (!from || !to) return;
+  hangWire(works, *from + kUp * kContactWire, *to + kUp * kContactWire, 0);
+  hangWire(works, *from + kUp * kCarrierWire, *to + kUp * kCarrierWire, 0.9f);
 }
 
 void addCatenary(Works& works) {
@@ -126,19 +156,11 @@ void addCatenary(Works& works) {
   }
   // Each track's wires hang from where it passes under the gantries.
   for (const Course& track : layout.tracks) {
-    std::optional<Vec3> last;
-    for (const float along : gantries) {
-      const Corridor corridor = layout.corridorAt(layout.spine, along);
-      const auto foot = track.nearest(layout.spine.beside(along, corridor.middle()), corridor.halfWidth() + kSpan / 2);
-      const bool isUnder = foot && std::abs(foot->lateral) < corridor.halfWidth() + 1 &&
-                           !isUnderCrane(layout, layout.spine.pointAt(along));
-      const std::optional<Vec3> here = isUnder ? std::optional(track.pointAt(foot->along)) : std::nullopt;
-      if (last && here) {
-        hangWire(works, *last + kUp * kContactWire, *here + kUp * kContactWire, 0);
-        hangWire(works, *last + kUp * kCarrierWire, *here + kUp * kCarrierWire, 0.9f);
-      }
-      last = here;
-    }
+    std::vector<std::optional<Vec3>> hangers;
+    hangers.reserve(gantries.size());
+    for (const float along : gantries) hangers.push_back(hangerUnder(layout, track, along));
+    for (std::size_t index = 1; index < hangers.size(); ++index)
+      hangCatenary(works, hangers[index - 1], hangers[index]);
   }
 }
 
@@ -152,6 +174,11 @@ std::optional<Prop> boundaryOf(Landscape landscape) {
   }
 }
 
+/// A fence or a wall from the last post, if it stood and the landscape has such a boundary.
+void addBoundary(Works& works, const std::optional<Prop>& boundary, const std::optional<Vec3>& last, Vec3 post) {
+  if (boundary && last) works.enclose(*boundary, {*last, post}, 0, 2 * kRunLength);
+}
+
 /// The railway's own strip of land: wild grass, fenced where people live, with relay cabinets here and there.
 void addVerges(Works& works) {
   const Course& spine = works.layout.spine;
@@ -162,7 +189,7 @@ void addVerges(Works& works) {
       const Corridor corridor = works.layout.corridorAt(spine, along);
       const Vec3 post = spine.beside(along, corridor.outside(side, kFenceMargin));
       const bool isWanted = hasTrackAt(works, spine.pointAt(along)) && isInTheOpen(works.layout, spine.pointAt(along));
-      if (isWanted && boundary && last) works.enclose(*boundary, {*last, post}, 0, 2 * kRunLength);
+      if (isWanted) addBoundary(works, boundary, last, post);
       last = isWanted ? std::optional(post) : std::nullopt;
       if (isWanted && works.random.chance(0.025f)) {
         works.erect(Prop::Cabinet, spine.beside(along, corridor.outside(side, 4.9f)),
