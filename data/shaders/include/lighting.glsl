@@ -21,7 +21,8 @@ vec3 ambientLight(vec3 normal) {
 vec3 lampLight(vec3 position, vec3 normal) {
   vec3 sum = vec3(0.0);
 #ifdef LIGHTS
-  for (int index = 0; index < LIGHTS; ++index) {
+  // Counted by a uniform, which costs no more than a fixed count here and spares a variant for each count.
+  for (int index = 0; index < uLightCount; ++index) {
     vec3 toLamp = uLights[index].place.xyz - position;
     float squared = dot(toLamp, toLamp) + 1e-4;
     toLamp *= inversesqrt(squared);

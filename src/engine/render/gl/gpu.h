@@ -28,7 +28,7 @@ class Gpu {
   /// The processor draws the pictures, so what is nearly free on a graphics chip may be dear.
   const bool isSoftware = hasSoftwareRasteriser();
 
-  /// Makes that variant of a shader current, with its inputs set. `macros` is a list such as "TEXTURED LIGHTS=4".
+  /// Makes that variant of a shader current, with its inputs set. `macros` is a list such as "TEXTURED CUTOUT".
   /// False when the shader is missing or broken, which is logged once.
   bool useShader(const std::string& shader, const std::string& macros, const ShaderInputs& inputs);
   /// Draws from the bound vertex array.

@@ -5,38 +5,16 @@
 
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/render_settings.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 
 namespace lumbreck {
 namespace {
 
-/// Every slot costs time and every count a variant, so there are just two counts.
-constexpr int kFewLights = 2;
-
-int lightSlotsFor(std::size_t lights) { return lights <= kFewLights ? kFewLights : Quality::current().localLights; }
-
 std::shared_ptr<Texture> mainTextureOf(const DrawState& state) {
   if (state.texture) return *state.texture;
   const std::shared_ptr<Texture> own = state.properties ? state.properties->getTexture("_MainTex") : nullptr;
   return own ? own : state.material->getTexture("_MainTex");
-}
-
-std::string variantWith(const DrawState& state, const View& view, int lightSlots) {
-  const Material& material = *state.material;
-  std::string macros = macrosOf(material);
-  if (state.texture || mainTextureOf(state)) macros += "TEXTURED ";
-  if (material.blend == Blend::Cutout) macros += "CUTOUT ";
-  if (material.blend == Blend::Alpha) macros += "BLENDED ";
-  if (material.blend == Blend::Additive) macros += "BLENDED ADDITIVE ";
-  if (material.shader == "Unlit" || material.shader == "Wire") return macros;
-  if (material.twoSided) macros += "TWO_SIDED ";
-  if (state.distant && material.shader == "Lit" && !material.twoSided) macros += "VERTEX_LIT ";
-  if (state.far && !state.shadowed && !state.nearLights && material.shader == "Ground") macros += "FAR ";
-  if (state.shadowed && view.shadow) macros += view.shadow->soft ? "SHADOWED SOFT_SHADOWS " : "SHADOWED ";
-  if (state.nearLights) macros += "LIGHTS=" + std::to_string(lightSlots);
-  return macros;
 }
 
 std::size_t countLamps() {
@@ -77,21 +55,31 @@ std::string macrosOf(const Material& material) {
 }
 
 std::string variantOf(const DrawState& state, const View& view) {
-  return variantWith(state, view, lightSlotsFor(view.lights.size()));
+  const Material& material = *state.material;
+  std::string macros = macrosOf(material);
+  if (state.texture || mainTextureOf(state)) macros += "TEXTURED ";
+  if (material.blend == Blend::Cutout) macros += "CUTOUT ";
+  if (material.blend == Blend::Alpha) macros += "BLENDED ";
+  if (material.blend == Blend::Additive) macros += "BLENDED ADDITIVE ";
+  if (material.shader == "Unlit" || material.shader == "Wire") return macros;
+  if (material.twoSided) macros += "TWO_SIDED ";
+  if (state.distant && material.shader == "Lit" && !material.twoSided) macros += "VERTEX_LIT ";
+  if (state.far && !state.shadowed && !state.nearLights && material.shader == "Ground") macros += "FAR ";
+  if (state.shadowed && view.shadow) macros += view.shadow->soft ? "SHADOWED SOFT_SHADOWS " : "SHADOWED ";
+  if (state.nearLights) macros += "LIGHTS";
+  return macros;
 }
 
 std::vector<VariantUse> likelyVariants(const View& view) {
-  const std::size_t lamps = countLamps();
+  const bool hasLamps = countLamps() > 0;
   std::vector<VariantUse> uses;
   std::set<std::string> known;
   for (const Ref<Renderer>& renderer : Scenes::findAll<Renderer>()) {
     if (!renderer->isRunning() || view.layerReach.at(renderer->object().layer()) < 0) continue;
-    for (const DrawState& state : statesOf(*renderer, view, lamps > 0)) {
-      for (const int slots : {kFewLights, lightSlotsFor(lamps)}) {
-        std::string variant = variantWith(state, view, slots);
-        if (known.insert(state.material->shader + variant + samplingKeyOf(state)).second) {
-          uses.push_back({state, std::move(variant)});
-        }
+    for (const DrawState& state : statesOf(*renderer, view, hasLamps)) {
+      std::string variant = variantOf(state, view);
+      if (known.insert(state.material->shader + variant + samplingKeyOf(state)).second) {
+        uses.push_back({state, std::move(variant)});
       }
     }
   }
