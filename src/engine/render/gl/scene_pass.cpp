@@ -151,7 +151,7 @@ void ScenePass::rehearse(const Camera& camera, const std::shared_ptr<Texture>& i
   glBindFramebuffer(GL_FRAMEBUFFER, gpu_.assets.framebufferOf(image, true));
   glDepthFunc(GL_LEQUAL);
   for (const auto& [state, variant] : likelyVariants(view)) {
-    if (useState(state, variant)) drawInstances({state, quadMesh(), 0, 1});
+    if (useState(state, variant, view)) drawInstances({state, quadMesh(), 0, 1});
   }
 }
 
@@ -199,16 +199,17 @@ void ScenePass::drawBatches(const View& view, const std::vector<DrawBatch>& batc
     state.mesh = nullptr;
     if (state != current) {
       current = state;
-      isUsable = useState(state, variantOf(state, view));
+      isUsable = useState(state, variantOf(state, view), view);
     }
     if (isUsable) drawInstances(batch);
   }
 }
 
-bool ScenePass::useState(const DrawState& state, const std::string& variant) {
+bool ScenePass::useState(const DrawState& state, const std::string& variant, const View& view) {
   setBlending(*state.material);
   setFaces(state);
-  return gpu_.useShader(state.material->shader, variant, {state.texture, state.properties, state.material});
+  const int lampCount = state.nearLights ? static_cast<int>(view.lights.size()) : 0;
+  return gpu_.useShader(state.material->shader, variant, {state.texture, state.properties, state.material, lampCount});
 }
 
 void ScenePass::drawInstances(const DrawBatch& batch) {
