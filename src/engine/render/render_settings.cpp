@@ -13,7 +13,7 @@ namespace {
 // Shadow map, shadow distance, soft shadows, antialiasing, detail, local lights, pixel lighting.
 constexpr std::array<QualityLevel, Quality::kHighest> kQualityLevels{{
     {0, 0, false, false, 0.4f, 2, false},
-    {1024, 0.45f, false, false, 0.5f, 2, false},
+    {1024, 0.45f, false, false, 0.4f, 2, false},
     {1536, 0.75f, false, true, 0.75f, 4, true},
     {2048, 1, true, true, 1, 6, true},
 }};
