@@ -18,13 +18,11 @@ vec3 ambientLight(vec3 normal) {
   return sky * (0.92 + 0.12 * dot(normal, uTowardSun.xyz)) + toLight(_FillLight + _FillAbove * upward);
 }
 
-// How many of the view's lamps reach what is drawn: none for most things. A loop to a uniform count costs no more than
-// one to a count compiled in, and spares a variant of every shader for each count.
-uniform highp int uLampCount;
-
 vec3 lampLight(vec3 position, vec3 normal) {
   vec3 sum = vec3(0.0);
-  for (int index = 0; index < uLampCount; ++index) {
+#ifdef LIGHTS
+  // Counted by a uniform, which costs no more than a fixed count here and spares a variant for each count.
+  for (int index = 0; index < uLightCount; ++index) {
     vec3 toLamp = uLights[index].place.xyz - position;
     float squared = dot(toLamp, toLamp) + 1e-4;
     toLamp *= inversesqrt(squared);
@@ -34,6 +32,7 @@ vec3 lampLight(vec3 position, vec3 normal) {
     float facing = saturate(dot(normal, toLamp) * 0.7 + 0.3);
     sum += uLights[index].color.rgb * (falloff * falloff * cone * cone * facing);
   }
+#endif
   return sum;
 }
 

@@ -22,6 +22,7 @@ layout(std140) uniform View {
   vec4 uSkySun;   // toward the sun itself, also when the moon gives the light; w: how low and golden it is
   vec4 uSunGlow;  // what the haze gains around the sun; w: the height of a pixel one metre ahead
   Light uLights[6];
+  int uLightCount;  // how many of them shine
 };
 
 #define TIME uEye.w

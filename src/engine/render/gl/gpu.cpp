@@ -67,7 +67,6 @@ bool Gpu::useShader(const std::string& shader, const std::string& macros, const 
   const ShaderProgram* program = programOf(shader, macros);
   if (!program) return false;
   glUseProgram(program->name());
-  if (program->lampCountLocation() >= 0) glUniform1i(program->lampCountLocation(), inputs.lampCount);
   for (const ShaderProgram::Input& input : program->inputs()) setInput(*program, input, inputs);
   return true;
 }

@@ -17,8 +17,6 @@ struct ShaderInputs {
   const std::shared_ptr<Texture>* mainTexture = nullptr;
   const ShaderProperties* overrides = nullptr;
   const ShaderProperties* material = nullptr;
-  /// How many of the view's lamps reach what is drawn.
-  int lampCount = 0;
 };
 
 bool hasSoftwareRasteriser();

@@ -151,7 +151,7 @@ void ScenePass::rehearse(const Camera& camera, const std::shared_ptr<Texture>& i
   glBindFramebuffer(GL_FRAMEBUFFER, gpu_.assets.framebufferOf(image, true));
   glDepthFunc(GL_LEQUAL);
   for (const auto& [state, variant] : likelyVariants(view)) {
-    if (useState(state, variant, view)) drawInstances({state, quadMesh(), 0, 1});
+    if (useState(state, variant)) drawInstances({state, quadMesh(), 0, 1});
   }
 }
 
@@ -199,17 +199,16 @@ void ScenePass::drawBatches(const View& view, const std::vector<DrawBatch>& batc
     state.mesh = nullptr;
     if (state != current) {
       current = state;
-      isUsable = useState(state, variantOf(state, view), view);
+      isUsable = useState(state, variantOf(state, view));
     }
     if (isUsable) drawInstances(batch);
   }
 }
 
-bool ScenePass::useState(const DrawState& state, const std::string& variant, const View& view) {
+bool ScenePass::useState(const DrawState& state, const std::string& variant) {
   setBlending(*state.material);
   setFaces(state);
-  const int lampCount = state.nearLights ? static_cast<int>(view.lights.size()) : 0;
-  return gpu_.useShader(state.material->shader, variant, {state.texture, state.properties, state.material, lampCount});
+  return gpu_.useShader(state.material->shader, variant, {state.texture, state.properties, state.material});
 }
 
 void ScenePass::drawInstances(const DrawBatch& batch) {

@@ -46,7 +46,7 @@ class ScenePass {
                 const DrawBatches& batches);
   GLuint multisampledFramebuffer(glm::ivec2 size);
   void drawBatches(const View& view, const std::vector<DrawBatch>& batches);
-  bool useState(const DrawState& state, const std::string& variant, const View& view);
+  bool useState(const DrawState& state, const std::string& variant);
   void drawInstances(const DrawBatch& batch);
   void flushChunk();
   void drawSky(const View& view);

@@ -68,7 +68,6 @@ void ShaderProgram::findInputs() {
   if (viewBlock != GL_INVALID_INDEX) glUniformBlockBinding(name_, viewBlock, kViewBlockBinding);
   glUniform1i(glGetUniformLocation(name_, "uShadowMap"), kShadowMapUnit);
   glUniform1i(glGetUniformLocation(name_, "uNoise"), kNoiseUnit);
-  lampCount_ = glGetUniformLocation(name_, "uLampCount");
 
   GLint count = 0;
   glGetProgramiv(name_, GL_ACTIVE_UNIFORMS, &count);

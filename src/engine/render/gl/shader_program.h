@@ -36,8 +36,6 @@ class ShaderProgram {
   GLuint name() const { return name_; }
   const ShaderSource& source() const { return source_; }
   const std::vector<Input>& inputs() const { return inputs_; }
-  /// Of `uLampCount`; -1 in a shader that takes no lamps.
-  GLint lampCountLocation() const { return lampCount_; }
 
  private:
   void attach(GLenum stage, const std::string& text);
@@ -48,7 +46,6 @@ class ShaderProgram {
   GLuint name_;
   std::string error_;
   std::vector<Input> inputs_;
-  GLint lampCount_ = -1;
 };
 
 }  // namespace lumbreck

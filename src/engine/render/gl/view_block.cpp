@@ -85,6 +85,7 @@ ViewBlock::ViewBlock(const View& view) {
   for (std::size_t index = 0; index < view.lights.size(); ++index) {
     lights.at(index) = pack(view.lights[index], view.eye.position);
   }
+  lightCount = static_cast<int>(view.lights.size());
 }
 
 }  // namespace lumbreck

@@ -32,6 +32,8 @@ struct ViewBlock {
   Vec4 skySun;
   Vec4 sunGlow;
   std::array<Light, View::kMostLocalLights> lights;
+  /// Padded as the block is.
+  alignas(sizeof(Vec4)) int lightCount = 0;
 };
 
 }  // namespace lumbreck

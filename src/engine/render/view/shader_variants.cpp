@@ -66,6 +66,7 @@ std::string variantOf(const DrawState& state, const View& view) {
   if (state.distant && material.shader == "Lit" && !material.twoSided) macros += "VERTEX_LIT ";
   if (state.far && !state.shadowed && !state.nearLights && material.shader == "Ground") macros += "FAR ";
   if (state.shadowed && view.shadow) macros += view.shadow->soft ? "SHADOWED SOFT_SHADOWS " : "SHADOWED ";
+  if (state.nearLights) macros += "LIGHTS";
   return macros;
 }
 
