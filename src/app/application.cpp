@@ -59,8 +59,7 @@ void Application::draw() {
   if (!graphics_) graphics_ = std::make_unique<Graphics>();
   if (hasNewContent_ && !Sceneloader::IsLoading()) prepareNewContent();
   ui::buildOverlay(overlay_);
-  graphics_->draw(overlay_);
-  graphics_->present(framebuffer);
+  graphics_->draw(overlay_, framebuffer);
   surface_.endPicture();
 }
 

@@ -6,9 +6,9 @@
 namespace lumbreck {
 
 Bitmap RenderTest::draw(const Overlay& overlay) {
-  surface_->beginPicture();
+  const unsigned framebuffer = surface_->beginPicture();
   if (!graphics_) graphics_.emplace();
-  graphics_->draw(overlay);
+  graphics_->draw(overlay, framebuffer);
   return graphics_->screenshot();
 }
 

@@ -23,17 +23,15 @@ class Graphics {
   Graphics();
   ~Graphics();
 
-  /// Draws a frame of the screen's size into a buffer of its own.
-  void draw(const Overlay& overlay);
+  /// Draws a frame into `framebuffer`, which has the screen's size and keeps its pixels until the next frame.
+  void draw(const Overlay& overlay, unsigned framebuffer);
   /// Paints and uploads pictures ahead of their first use, which would otherwise hold up a frame.
   void preload(const std::vector<std::shared_ptr<Texture>>& textures);
   /// Compiles the shaders that the loaded scenes are likely to need in their present light, for the same reason.
   void rehearse();
-  /// Copies that frame into a framebuffer of the same size.
-  void present(unsigned framebuffer);
   /// Waits until the GPU has done everything asked of it.
   void finish();
-  /// The frame drawn last.
+  /// The frame drawn last, read back from its framebuffer.
   Bitmap screenshot();
   FrameStats stats() const;
 

@@ -91,6 +91,7 @@ GpuAssets::TextureCopy& GpuAssets::bound(const std::shared_ptr<Texture>& texture
 void GpuAssets::bind(const std::shared_ptr<Texture>& texture, int unit) { bound(texture, unit); }
 
 GLuint GpuAssets::framebufferOf(const std::shared_ptr<Texture>& texture, bool withDepth) {
+  if (texture == borrower_.lock()) return lentFramebuffer_;
   TextureCopy& copy = bound(texture, kWorkUnit);
   if (!copy.framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer.emplace());
@@ -102,6 +103,11 @@ GLuint GpuAssets::framebufferOf(const std::shared_ptr<Texture>& texture, bool wi
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *copy.depth);
   }
   return *copy.framebuffer;
+}
+
+void GpuAssets::lendFramebuffer(const std::shared_ptr<Texture>& texture, GLuint framebuffer) {
+  borrower_ = texture;
+  lentFramebuffer_ = framebuffer;
 }
 
 std::shared_ptr<GlRenderbuffer> GpuAssets::depthBufferOf(int width, int height) {

@@ -22,6 +22,9 @@ class GpuAssets {
   /// The framebuffer that draws into `texture`. Once it has been asked for with depth, it keeps that; all of one
   /// size share their depth.
   GLuint framebufferOf(const std::shared_ptr<Texture>& texture, bool withDepth = false);
+  /// From now on `texture` stands for a framebuffer that something else owns, which may have no depth: drawing into
+  /// the texture draws there.
+  void lendFramebuffer(const std::shared_ptr<Texture>& texture, GLuint framebuffer);
   /// After drawing into a texture.
   void refreshMipmaps(const std::shared_ptr<Texture>& texture);
   void dropUnused();
@@ -49,6 +52,8 @@ class GpuAssets {
   std::map<std::pair<int, int>, std::weak_ptr<GlRenderbuffer>> depthBuffers_;
   std::unordered_map<const Mesh*, MeshCopy> meshes_;
   std::unordered_map<const Texture*, TextureCopy> textures_;
+  std::weak_ptr<Texture> borrower_;
+  GLuint lentFramebuffer_ = 0;
 };
 
 }  // namespace lumbreck

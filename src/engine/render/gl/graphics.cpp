@@ -48,9 +48,13 @@ class Graphics::Backend {
  public:
   Backend() { images_.draw(nullptr, noise_, *Material::make("Hidden/Noise"), 0); }
 
-  void draw(const Overlay& overlay) {
+  void draw(const Overlay& overlay, unsigned framebuffer) {
     beginFrame();
+    gpu.assets.lendFramebuffer(screen_, framebuffer);
     const std::vector<Ref<Camera>> cameras = camerasThatShow();
+    // That framebuffer has no depth, so only an effect's last pass can draw straight into it, which spares a copy.
+    const bool isStraight = !cameras.empty() && coversScreen(cameras.back()) && !effectsOf(*cameras.back()).empty();
+    canvas_ = isStraight ? screen_ : frame_;
     if (std::ranges::none_of(cameras, coversScreen)) clearFrame();
     for (const Ref<Camera>& camera : cameras) {
       if (camera->waitsUntilShown && !isShown(camera->target, overlay)) continue;
@@ -61,7 +65,8 @@ class Graphics::Backend {
       Camera::postRender()(camera);
       if (camera->drawsOnce) camera->setEnabled(false);
     }
-    overlay_.draw(overlay, frame);
+    overlay_.draw(overlay, canvas_);
+    if (canvas_ != screen_) images_.copy(canvas_, screen_);
     gpu.releaseCompiler();
   }
 
@@ -69,16 +74,20 @@ class Graphics::Backend {
     beginFrame();
     const std::vector<Ref<Camera>> cameras = camerasThatShow();
     const auto camera = std::ranges::find_if(cameras, coversScreen);
-    if (camera != cameras.end()) scene_.rehearse(**camera, frame);
+    if (camera != cameras.end()) scene_.rehearse(**camera, frame_);
     gpu.releaseCompiler();
   }
 
   Gpu gpu;
-  Image frame = Texture::blank(1, 1);
+  /// Stands for the framebuffer that the frame is drawn into.
+  Image screen_ = Texture::blank(1, 1);
 
  private:
   void beginFrame() {
-    if (areaOf(*frame).max != Screen::size()) frame = Texture::blank(Screen::width(), Screen::height());
+    if (areaOf(*screen_).max != Screen::size()) {
+      screen_ = Texture::blank(Screen::width(), Screen::height());
+      frame_ = Texture::blank(Screen::width(), Screen::height());
+    }
     gpu.stats = {};
     images_.trimPool();
     gpu.assets.dropUnused();
@@ -87,14 +96,14 @@ class Graphics::Backend {
   }
 
   void clearFrame() {
-    glBindFramebuffer(GL_FRAMEBUFFER, gpu.assets.framebufferOf(frame));
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.assets.framebufferOf(canvas_));
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
 
   /// The last step draws straight into the target whenever the camera fills it.
   void drawCamera(const Camera& camera) {
-    const Image target = camera.target ? camera.target : frame;
+    const Image target = camera.target ? camera.target : canvas_;
     const Rect area = camera.pixelRect();
     const glm::ivec2 size(area.size());
     if (size.x <= 0 || size.y <= 0) return;
@@ -116,6 +125,10 @@ class Graphics::Backend {
     gpu.assets.refreshMipmaps(target);
   }
 
+  /// A frame of its own, with depth, for the cameras that cannot draw straight onto the screen.
+  Image frame_ = Texture::blank(1, 1);
+  /// What this frame's cameras draw on: one of the two above.
+  Image canvas_ = frame_;
   ImagePass images_{gpu};
   ScenePass scene_{gpu, images_};
   OverlayPass overlay_{gpu};
@@ -127,7 +140,7 @@ Graphics::Graphics() : backend_(std::make_unique<Backend>()) {}
 
 Graphics::~Graphics() = default;
 
-void Graphics::draw(const Overlay& overlay) { backend_->draw(overlay); }
+void Graphics::draw(const Overlay& overlay, unsigned framebuffer) { backend_->draw(overlay, framebuffer); }
 
 void Graphics::preload(const std::vector<std::shared_ptr<Texture>>& textures) {
   for (const Image& texture : textures) {
@@ -137,15 +150,10 @@ void Graphics::preload(const std::vector<std::shared_ptr<Texture>>& textures) {
 
 void Graphics::rehearse() { backend_->rehearse(); }
 
-void Graphics::present(unsigned framebuffer) {
-  const Rect area = areaOf(*backend_->frame);
-  copyPixels(backend_->gpu.assets.framebufferOf(backend_->frame), area, framebuffer, area);
-}
-
 void Graphics::finish() { glFinish(); }
 
 Bitmap Graphics::screenshot() {
-  const Image& frame = backend_->frame;
+  const Image& frame = backend_->screen_;
   Bitmap picture(frame->width(), frame->height());
   glBindFramebuffer(GL_FRAMEBUFFER, backend_->gpu.assets.framebufferOf(frame));
   glReadPixels(0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
