@@ -73,15 +73,19 @@ class Mesh {
   void replace(MeshData data) {
     data_ = std::move(data);
     triangleCount_ = static_cast<int>(data_.indices.size() / 3);
-    bounds_ = {};
-    isMatt_ = true;
-    for (const Vertex& vertex : data_.vertices) {
-      bounds_.include(vertex.position);
-      isMatt_ = isMatt_ && vertex.finish.gloss + vertex.finish.metal == 0;
-    }
-    ++version_;
+    ++trianglesVersion_;
+    takeVertices();
   }
+  /// Moves the vertices and keeps the triangles, as a pose does: the GPU's copy of the triangles stays, also once the
+  /// mesh has let go of its data.
+  void repose(std::vector<Vertex> vertices) {
+    data_.vertices = std::move(vertices);
+    takeVertices();
+  }
+  /// Changes with every `replace` and `repose`.
   std::uint32_t version() const { return version_; }
+  /// Changes with every `replace`.
+  std::uint32_t trianglesVersion() const { return trianglesVersion_; }
   /// For a mesh that only the GPU reads, such as a static crowd or a town's buildings: then only the GPU keeps its
   /// vertices. Bounds and counts stay, and `replace` still works.
   void letGoOnceUploaded() { letsGo_ = true; }
@@ -93,12 +97,23 @@ class Mesh {
   std::string name;
 
  private:
+  void takeVertices() {
+    bounds_ = {};
+    isMatt_ = true;
+    for (const Vertex& vertex : data_.vertices) {
+      bounds_.include(vertex.position);
+      isMatt_ = isMatt_ && vertex.finish.gloss + vertex.finish.metal == 0;
+    }
+    ++version_;
+  }
+
   MeshData data_;
   int triangleCount_ = 0;
   bool letsGo_ = false;
   Bounds bounds_;
   bool isMatt_ = true;
   std::uint32_t version_ = 0;
+  std::uint32_t trianglesVersion_ = 0;
 };
 
 }  // namespace lumbreck

@@ -283,6 +283,28 @@ TEST_F(PictureTest, ASkinnedMeshFollowsItsBonesAndBlendShapes) {
   EXPECT_TRUE(looksLike(colorAt({5, 1.8f, 0}), kBlack));
 }
 
+TEST_F(PictureTest, ASkinnedMeshTakesTheTrianglesOfEachNewSource) {
+  MeshData data = quadMesh()->data();
+  data.skin.resize(4);
+  data.bindPoses = {Mat4()};
+  // Kept, as a level of detail would be.
+  const auto whole = std::make_shared<Mesh>(data);
+  auto& skinned = SceneObject::create("Body").add<SkinnedRenderer>(whole, Material::unlit(kRed));
+  const auto middleOf = [&data](std::size_t triangle) {
+    Vec3 sum;
+    for (std::size_t corner = 0; corner < 3; ++corner)
+      sum += data.vertices[data.indices[3 * triangle + corner]].position;
+    return sum / 3.f;
+  };
+  EXPECT_TRUE(looksLike(colorAt(middleOf(1)), kRed));
+
+  MeshData half = data;
+  half.indices.resize(3);
+  skinned.mesh = std::make_shared<Mesh>(half);
+  EXPECT_TRUE(looksLike(colorAt(middleOf(0)), kRed));
+  EXPECT_TRUE(looksLike(colorAt(middleOf(1)), kBlack));
+}
+
 TEST_F(PictureTest, SpritesAndLinesShowAndFollowChanges) {
   Bitmap halves(2, 1, kRed);
   halves.at(1, 0) = pack(kGreen);

@@ -70,7 +70,10 @@ void GpuAssets::bind(const std::shared_ptr<Mesh>& mesh) {
   if (copy.version == mesh->version()) return;
   const GLenum usage = copy.version ? GL_STREAM_DRAW : GL_STATIC_DRAW;
   fillBuffer(GL_ARRAY_BUFFER, copy.vertices, mesh->data().vertices, usage);
-  fillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->data().indices, usage);
+  if (copy.trianglesVersion != mesh->trianglesVersion()) {
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->data().indices, usage);
+    copy.trianglesVersion = mesh->trianglesVersion();
+  }
   describeVertices();
   copy.version = mesh->version();
   mesh->uploaded();

@@ -39,6 +39,7 @@ class GpuAssets {
     GlVertexArray array;
     GlBuffer vertices;
     GlBuffer indices;
+    std::optional<std::uint32_t> trianglesVersion;
   };
   struct TextureCopy : Copy<Texture> {
     GlTexture name;

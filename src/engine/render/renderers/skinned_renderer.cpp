@@ -90,7 +90,14 @@ void SkinnedRenderer::addTo(DrawList& list) {
     // Posed afresh for each camera that shows it, so once drawn only the GPU needs the pose.
     (*posed_)->letGoOnceUploaded();
   }
-  (*posed_)->replace({.vertices = posedVertices(*source), .indices = source->data().indices});
+  // The triangles are the source's: they go to the GPU again only when another level of detail takes over.
+  if (posedFrom_->lock() != source || posedFromVersion_ != source->trianglesVersion()) {
+    (*posed_)->replace({.vertices = posedVertices(*source), .indices = source->data().indices});
+    *posedFrom_ = source;
+    posedFromVersion_ = source->trianglesVersion();
+  } else {
+    (*posed_)->repose(posedVertices(*source));
+  }
   if (sight.seen) list.add(*this, sight, *posed_);
   if (sight.shades) list.addCaster(*this, *posed_);
 }

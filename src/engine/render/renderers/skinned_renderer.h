@@ -38,6 +38,9 @@ class SkinnedRenderer : public MeshRenderer {
 
   std::vector<float> weights_;
   NotCopied<std::shared_ptr<Mesh>> posed_;
+  /// The mesh that `posed_` has the triangles of.
+  NotCopied<std::weak_ptr<Mesh>> posedFrom_;
+  std::uint32_t posedFromVersion_ = 0;
 };
 
 }  // namespace lumbreck
