@@ -21,8 +21,12 @@ vec3 withContrast(vec3 color, float contrast) {
   return color + (contrast - 1.0) * 4.0 * held * (1.0 - held) * (held - 0.42);
 }
 
-// The pixel of an image as large as the one being drawn.
+// The pixel of the image below this one: read as it is when the two are as large, else blended from its neighbours.
+#ifdef STRETCHED
+vec4 sourcePixel() { return texture(_MainTex, vUv); }
+#else
 vec4 sourcePixel() { return texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0); }
+#endif
 
 vec3 sharpened(vec3 color, float amount) {
   vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));

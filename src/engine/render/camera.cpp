@@ -5,6 +5,7 @@
 
 #include "engine/core/per_run.h"
 #include "engine/platform/screen.h"
+#include "engine/render/render_settings.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 
@@ -38,6 +39,12 @@ Event<Ref<Camera>>& Camera::postRender() { return *postRenderEvent; }
 Rect Camera::pixelRect() const {
   const Vec2 size = target ? Vec2(target->width(), target->height()) : Screen::size();
   return {round(viewport.min * size), round(viewport.max * size)};
+}
+
+glm::ivec2 Camera::drawnSize() const {
+  const Vec2 size = pixelRect().size();
+  const float scale = target ? 1 : Quality::current().worldResolution;
+  return glm::max(glm::ivec2(glm::round(size * scale)), glm::ivec2(1));
 }
 
 float Camera::aspect() const {

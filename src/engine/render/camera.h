@@ -67,6 +67,9 @@ class Camera : public Component, public CameraSettings {
 
   CameraSettings& settings() { return *this; }
   Rect pixelRect() const;
+  /// The pixels it draws the world in: those of its rectangle, or fewer on the screen at lower qualities, which pay
+  /// most for pixels and have the picture stretched.
+  glm::ivec2 drawnSize() const;
   float aspect() const;
   /// How far it draws that layer.
   float reach(int layer) const;

@@ -10,12 +10,12 @@
 namespace lumbreck {
 namespace {
 
-// Shadow map, shadow distance, soft shadows, antialiasing, detail, local lights, pixel lighting.
+// Shadow map, shadow distance, soft shadows, antialiasing, detail, local lights, pixel lighting, world resolution.
 constexpr std::array<QualityLevel, Quality::kHighest> kQualityLevels{{
-    {0, 0, false, false, 0.4f, 2, false},
-    {1024, 0.45f, false, false, 0.4f, 2, false},
-    {1536, 0.75f, false, true, 0.75f, 4, true},
-    {2048, 1, true, true, 1, 6, true},
+    {0, 0, false, false, 0.4f, 2, false, 0.75f},
+    {1024, 0.45f, false, false, 0.4f, 2, false, 0.75f},
+    {1536, 0.75f, false, true, 0.75f, 4, true, 1},
+    {2048, 1, true, true, 1, 6, true, 1},
 }};
 
 struct SceneSettings {

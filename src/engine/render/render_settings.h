@@ -62,6 +62,9 @@ struct QualityLevel {
   int localLights;
   /// Whether glossy and metal things close by are lit for each pixel, with the sun's highlight; else at their vertices.
   bool pixelLighting;
+  /// Of the screen's width and height, at which the cameras that show on it draw the world. The interface keeps the
+  /// screen's own.
+  float worldResolution;
 };
 
 struct Quality {

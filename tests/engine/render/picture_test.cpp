@@ -1,5 +1,6 @@
 // What ends up in the pixels of a real frame.
 #include <algorithm>
+#include <span>
 
 #include "engine/physics/collider.h"
 #include "engine/platform/screen.h"
@@ -149,7 +150,7 @@ TEST_F(PictureTest, CamerasStackByDepthAndDrawTheirLayersWithinReach) {
   EXPECT_TRUE(looksLike(colorAt({-9, 4, 0}), kBlue));
 }
 
-TEST_F(PictureTest, SlantingEdgesAreSmoothedAtHighQualityOnly) {
+TEST_F(PictureTest, SlantingEdgesAreSmoothedAtHighQuality) {
   addFlatBox({}, kWhite).object().setRotation(axisAngle(kForward, 12));
   const auto greyPixels = [this] {
     const Bitmap picture = draw();
@@ -158,8 +159,31 @@ TEST_F(PictureTest, SlantingEdgesAreSmoothedAtHighQualityOnly) {
   };
   EXPECT_GT(greyPixels(), 30);
   EXPECT_TRUE(looksLike(colorAt({}), kWhite));
-  Quality::setLevel(2);
-  EXPECT_EQ(greyPixels(), 0);
+}
+
+TEST_F(PictureTest, LowerQualitiesDrawTheWorldSmallerAndStretchItUnderASharpInterface) {
+  camera.orthographic = true;
+  camera.allowsMultisampling = false;  // so that only stretching softens the edges
+  addFlatBox({4, 0, 0}, kWhite);
+  const Color32 green = pack(kGreen);
+  const Overlay overlay{
+      .vertices = {{{8, 8}, {}, green}, {{8, 40}, {}, green}, {{40, 40}, {}, green}, {{40, 8}, {}, green}},
+      .indices = {0, 1, 2, 0, 2, 3},
+      .batches = {{.indexCount = 6}}};
+  const auto isBetween = [](std::uint8_t value) { return value > 40 && value < 215; };
+  for (const auto& [level, isStretched] : {std::pair(4, false), {2, true}}) {
+    Quality::setLevel(level);
+    const Bitmap picture = draw(overlay);
+    const std::span pixels(picture.data(), static_cast<std::size_t>(picture.width() * picture.height()));
+    const auto softWorld = std::ranges::count_if(pixels, [&](Color32 pixel) { return isBetween(pixel.r); });
+    const auto softInterface =
+        std::ranges::count_if(pixels, [&](Color32 pixel) { return pixel.r < 10 && isBetween(pixel.g); });
+    EXPECT_EQ(softWorld > 0, isStretched) << level;
+    EXPECT_EQ(softInterface, 0) << level;
+    EXPECT_TRUE(looksLike(colorAt({4, 0, 0}), kWhite)) << level;
+    EXPECT_TRUE(looksLike(colorAt({4, 2, 0}), kBlack)) << level;
+    EXPECT_TRUE(looksLike(colorAt({1, 0, 0}), kBlack)) << level;
+  }
 }
 
 TEST_F(PictureTest, TheSunsHighlightOnAGlossyThingCloseByShowsAtHigherQualitiesOnly) {

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
+#include "engine/render/render_settings.h"
 #include "game/presentation/look/cinematic_filter.h"
 #include "support/render_test.h"
 
@@ -34,9 +35,16 @@ TEST_F(LookTest, GradesTheGameCamerasUntilItIsDisabled) {
   DovuraDozuzLook::Install(camera);
   DovuraDozuzLook::Install(camera);
 
-  for (const auto quality : {DovuraDozuzLookQuality::Economy, DovuraDozuzLookQuality::Sharp}) {
-    settings->quality = quality;
-    EXPECT_NEAR(draw().at(9, 9).g, 0x60 * std::sqrt(2.f), 6);
+  // Lower qualities grade a smaller picture, which must still reach every corner of the screen.
+  for (const int level : {Quality::kHighest, 2}) {
+    Quality::setLevel(level);
+    for (const auto quality : {DovuraDozuzLookQuality::Economy, DovuraDozuzLookQuality::Sharp}) {
+      settings->quality = quality;
+      const Bitmap picture = draw();
+      for (const glm::ivec2& corner : {glm::ivec2(9, 9), glm::ivec2(246, 134)}) {
+        EXPECT_NEAR(picture.at(corner.x, corner.y).g, 0x60 * std::sqrt(2.f), 6) << level;
+      }
+    }
   }
   EXPECT_EQ(camera.object().getAll<DovuraDozuzColorGrade>().size(), 1);
   EXPECT_FALSE(minimap.object().get<DovuraDozuzColorGrade>());

@@ -18,6 +18,8 @@ constexpr int kNoiseSize = 512;
 
 bool fillsTarget(const Camera& camera) { return camera.viewport.min == Vec2(0) && camera.viewport.max == Vec2(1); }
 
+bool isStretched(const Camera& camera) { return camera.drawnSize() != glm::ivec2(camera.pixelRect().size()); }
+
 bool coversScreen(const Ref<Camera>& camera) {
   return !camera->target && fillsTarget(*camera) && camera->background != Background::Keep;
 }
@@ -52,8 +54,10 @@ class Graphics::Backend {
     beginFrame();
     gpu.assets.lendFramebuffer(screen_, framebuffer);
     const std::vector<Ref<Camera>> cameras = camerasThatShow();
-    // That framebuffer has no depth, so only an effect's last pass can draw straight into it, which spares a copy.
-    const bool isStraight = !cameras.empty() && coversScreen(cameras.back()) && !effectsOf(*cameras.back()).empty();
+    // That framebuffer has no depth, so only an effect's last pass, or the stretching of a smaller picture, can draw
+    // straight into it, which spares a copy.
+    const bool isStraight = !cameras.empty() && coversScreen(cameras.back()) &&
+                            (!effectsOf(*cameras.back()).empty() || isStretched(*cameras.back()));
     canvas_ = isStraight ? screen_ : frame_;
     if (std::ranges::none_of(cameras, coversScreen)) clearFrame();
     for (const Ref<Camera>& camera : cameras) {
@@ -101,15 +105,17 @@ class Graphics::Backend {
     glClear(GL_COLOR_BUFFER_BIT);
   }
 
-  /// The last step draws straight into the target whenever the camera fills it.
+  /// The last step draws straight into the target whenever the camera fills it and nothing is left to stretch.
   void drawCamera(const Camera& camera) {
     const Image target = camera.target ? camera.target : canvas_;
     const Rect area = camera.pixelRect();
     const glm::ivec2 size(area.size());
     if (size.x <= 0 || size.y <= 0) return;
+    const glm::ivec2 drawn = camera.drawnSize();
     const std::vector<Ref<ImageEffect>> effects = effectsOf(camera);
     const auto imageAfter = [&](std::size_t effectsDone) {
-      return effectsDone == effects.size() && fillsTarget(camera) ? target : images_.temporary(size.x, size.y);
+      const bool isLast = effectsDone == effects.size() && (effectsDone > 0 || !isStretched(camera));
+      return isLast && fillsTarget(camera) ? target : images_.temporary(drawn.x, drawn.y);
     };
 
     Image image = imageAfter(0);

@@ -29,7 +29,8 @@ void copyPixels(GLuint source, const Rect& from, GLuint destination, const Rect&
 ImagePass::ImagePass(Gpu& gpu) : gpu_(gpu), triangle_(std::make_shared<Mesh>(coveringTriangle())) {}
 
 void ImagePass::draw(const Image& source, const Image& destination, const Material& material, int pass) {
-  const std::string macros = macrosOf(material) + "PASS=" + std::to_string(pass);
+  const bool isStretched = source && areaOf(*source).size() != areaOf(*destination).size();
+  const std::string macros = macrosOf(material) + (isStretched ? "STRETCHED " : "") + "PASS=" + std::to_string(pass);
   if (!gpu_.useShader(material.shader, macros, {.mainTexture = &source, .material = &material})) {
     if (source) copy(source, destination);
     return;

@@ -113,7 +113,7 @@ View::View(const Camera& camera)
     : eye(camera.object().pose()),
       orthographic(camera.orthographic),
       cornerSlope(Vec2(camera.aspect(), 1) * std::tan(toRadians(camera.fieldOfView) / 2)),
-      pixelSlope(orthographic ? 0 : 2 * cornerSlope.y / camera.pixelRect().size().y),
+      pixelSlope(orthographic ? 0 : 2 * cornerSlope.y / static_cast<float>(camera.drawnSize().y)),
       worldToClip(camera.projectionMatrix() * camera.viewMatrix()),
       frustum(worldToClip),
       detailScale(Quality::current().detailScale),
