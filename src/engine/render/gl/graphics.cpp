@@ -58,7 +58,7 @@ class Graphics::Backend {
     // straight into it, which spares a copy.
     const bool isStraight = !cameras.empty() && coversScreen(cameras.back()) &&
                             (!effectsOf(*cameras.back()).empty() || isStretched(*cameras.back()));
-    canvas_ = isStraight ? screen_ : frame_;
+    canvas_ = isStraight ? screen_ : images_.temporary(Screen::width(), Screen::height());
     if (std::ranges::none_of(cameras, coversScreen)) clearFrame();
     for (const Ref<Camera>& camera : cameras) {
       if (camera->waitsUntilShown && !isShown(camera->target, overlay)) continue;
@@ -71,6 +71,8 @@ class Graphics::Backend {
     }
     overlay_.draw(overlay, canvas_);
     if (canvas_ != screen_) images_.copy(canvas_, screen_);
+    // Lets the pool hand the frame out again, or free it once frames go straight to the screen.
+    canvas_ = screen_;
     gpu.releaseCompiler();
   }
 
@@ -78,7 +80,11 @@ class Graphics::Backend {
     beginFrame();
     const std::vector<Ref<Camera>> cameras = camerasThatShow();
     const auto camera = std::ranges::find_if(cameras, coversScreen);
-    if (camera != cameras.end()) scene_.rehearse(**camera, frame_);
+    if (camera != cameras.end()) {
+      // Into a picture of the size that such a camera draws on first, which the next frame takes from the pool again.
+      const glm::ivec2 drawn = (*camera)->drawnSize();
+      scene_.rehearse(**camera, images_.temporary(drawn.x, drawn.y));
+    }
     gpu.releaseCompiler();
   }
 
@@ -90,7 +96,6 @@ class Graphics::Backend {
   void beginFrame() {
     if (areaOf(*screen_).max != Screen::size()) {
       screen_ = Texture::blank(Screen::width(), Screen::height());
-      frame_ = Texture::blank(Screen::width(), Screen::height());
     }
     gpu.stats = {};
     images_.trimPool();
@@ -131,10 +136,9 @@ class Graphics::Backend {
     gpu.assets.refreshMipmaps(target);
   }
 
-  /// A frame of its own, with depth, for the cameras that cannot draw straight onto the screen.
-  Image frame_ = Texture::blank(1, 1);
-  /// What this frame's cameras draw on: one of the two above.
-  Image canvas_ = frame_;
+  /// What this frame's cameras draw on: the screen, or for the cameras that cannot draw straight onto it, a frame of
+  /// its own with depth, from the pool.
+  Image canvas_ = screen_;
   ImagePass images_{gpu};
   ScenePass scene_{gpu, images_};
   OverlayPass overlay_{gpu};
