@@ -88,7 +88,10 @@ std::shared_ptr<Mesh> buildLiveried(MeshBuilder& mesh) {
     vertex.uv = {(texel + 0.5f) / kPaletteWidth, 0.5f};
     vertex.color.a = 255;
   });
-  return mesh.build();
+  // No collider reads a car's shape, and a new livery is a new texture, so only the GPU needs the vertices.
+  std::shared_ptr<Mesh> built = mesh.build();
+  built->letGoOnceUploaded();
+  return built;
 }
 
 }  // namespace lumbreck

@@ -35,7 +35,8 @@ std::shared_ptr<Material> trainMaterial(const Livery& colors);
 /// The parts of a livery, for modelling.
 enum class Coat { Body = 1, Band, Stripe, Roof };
 
-/// Paint that takes its colour from the livery, darkened by `shade`. Finish the mesh with `buildLiveried`.
+/// Paint that takes its colour from the livery, darkened by `shade`. Finish the mesh with `buildLiveried`, whose
+/// vertices only the GPU keeps once it has drawn them.
 Paint coat(Coat part, Finish finish = kGlossy, float shade = 1);
 std::shared_ptr<Mesh> buildLiveried(MeshBuilder& mesh);
 
