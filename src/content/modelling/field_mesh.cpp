@@ -1,5 +1,6 @@
 #include "content/modelling/field_mesh.h"
 
+#include <array>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -186,16 +187,21 @@ MeshData trimmed(MeshData mesh, const Region& region) {
 }
 
 void addRim(MeshData& mesh, const std::function<void(Vertex&, bool inner)>& finish) {
-  for (const auto& [from, to] : openEdgesOf(mesh)) {
-    const auto first = static_cast<Index>(mesh.vertices.size());
-    for (const bool inner : {false, true}) {
-      for (const Index end : {from, to}) {
-        Vertex vertex = mesh.vertices[end];
-        finish(vertex, inner);
-        mesh.vertices.push_back(vertex);
-      }
+  // The two open edges that meet at a vertex share the rim's corners there.
+  std::unordered_map<std::uint64_t, Index> corners;
+  const auto cornerAt = [&](Index end, bool inner) {
+    const auto [entry, isNew] = corners.try_emplace(std::uint64_t{end} << 1 | inner, mesh.vertices.size());
+    if (isNew) {
+      Vertex vertex = mesh.vertices[end];
+      finish(vertex, inner);
+      mesh.vertices.push_back(vertex);
     }
-    for (const Index corner : {1, 0, 2, 1, 2, 3}) mesh.indices.push_back(first + corner);
+    return entry->second;
+  };
+  for (const auto& [from, to] : openEdgesOf(mesh)) {
+    const std::array<Index, 4> quad{cornerAt(from, false), cornerAt(to, false), cornerAt(from, true),
+                                    cornerAt(to, true)};
+    for (const int corner : {1, 0, 2, 1, 2, 3}) mesh.indices.push_back(quad[corner]);
   }
 }
 
