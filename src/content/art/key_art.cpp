@@ -5,6 +5,7 @@
 #include "engine/core/noise.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/paint/painter.h"
 #include "game/theme/icons.h"
 #include "game/theme/palette.h"
@@ -156,11 +157,14 @@ void paintTrain(Painter& painter) {
 /// Mirrors what has been painted, foreshortened and rippled.
 void paintLake(Painter& painter) {
   const Bitmap above = painter.bitmap();
-  const ui::Paint water([&above](Vec2 point, const Rect&) {
+  const float pixelsPerUnit = static_cast<float>(above.width()) / kSize.x;
+  const ui::Paint water([&above, pixelsPerUnit](Vec2 point, const Rect&) {
     const float depth = kShoreY - point.y;
     const float ripple = smoothNoise(Vec2(point.x / 110, point.y / 2.2f)) * (1.5f + depth / 18);
-    const auto x = static_cast<int>(std::clamp(point.x + ripple, 0.f, kSize.x - 1));
-    const auto y = static_cast<int>(std::clamp(kShoreY + 2 + depth * 2.1f, kShoreY + 1, kSize.y - 1));
+    const Vec2 mirrored{point.x + ripple, kShoreY + 2 + depth * 2.1f};
+    const Vec2 last = Vec2(above.width(), above.height()) - 1.f;
+    const auto x = static_cast<int>(std::clamp(mirrored.x * pixelsPerUnit, 0.f, last.x));
+    const auto y = static_cast<int>(std::clamp(mirrored.y * pixelsPerUnit, (kShoreY + 1) * pixelsPerUnit, last.y));
     return lerp(unpack(above.at(x, y)), rgb(0x2A2858), 0.3f + 0.4f * depth / kShoreY).withAlpha(1);
   });
   painter.fill(Shape::box({-2, -2}, {kSize.x + 2, kShoreY}), water);
@@ -185,9 +189,9 @@ void paintNearBanks(Painter& painter, Random& random) {
   }
 }
 
-Bitmap paintKeyArt() {
+Bitmap paintKeyArt(float pixelsPerUnit) {
   Random random(7);
-  Painter painter(kSize);
+  Painter painter(kSize, pixelsPerUnit);
   paintSky(painter, random);
   paintClouds(painter);
   paintMountains(painter);
@@ -211,9 +215,19 @@ ui::SpritePtr paintEmblem() {
 }  // namespace
 
 ui::SpritePtr keyArt() {
-  return Resources::cached<Sprite>("Art/KeyArt", [] {
-    return ui::spriteOf(Texture::paintedLater(static_cast<int>(kSize.x), static_cast<int>(kSize.y), paintKeyArt));
-  });
+  constexpr std::string_view kPath = "Art/KeyArt";
+  // It covers the screen, so it needs no more pixels than the screen has in the direction that it fills.
+  const float pixelsPerUnit = std::clamp(std::max(Screen::width() / kSize.x, Screen::height() / kSize.y), 0.f, 1.f);
+  const glm::ivec2 pixels = glm::max(glm::ivec2(glm::round(kSize * (pixelsPerUnit > 0 ? pixelsPerUnit : 1))), 1);
+  ui::SpritePtr art = Resources::load<Sprite>(kPath);
+  if (art && art->texture->width() == pixels.x && art->texture->height() == pixels.y) return art;
+  // A screen of another size gets its own, and the old one goes with the last scene that shows it.
+  art =
+      ui::spriteOf(Texture::paintedLater(pixels.x, pixels.y, [pixelsPerUnit = static_cast<float>(pixels.x) / kSize.x] {
+        return paintKeyArt(pixelsPerUnit);
+      }));
+  Resources::add<Sprite>(kPath, [art] { return art; });
+  return art;
 }
 
 ui::SpritePtr gameEmblem() { return Resources::cached<Sprite>("Art/Emblem", paintEmblem); }

@@ -5,7 +5,8 @@
 
 namespace lumbreck {
 
-/// 16:9, with what matters in the middle so that any shape of screen can crop it.
+/// 16:9, with what matters in the middle so that any shape of screen can crop it. It has no more pixels than it covers
+/// on the screen, to at most 1600 × 900.
 ui::SpritePtr keyArt();
 /// The round badge with a train's front.
 ui::SpritePtr gameEmblem();
