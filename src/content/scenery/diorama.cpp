@@ -54,7 +54,7 @@ class Board {
     scatter(furnishing.buildings, furnishing.buildingRoom, true);
     scatter(furnishing.trees, furnishing.treeRoom, false);
     scatter(furnishing.details, 90, false);
-    props_.attachTo(root, false);
+    props_.attachTo(root, PropDetail::Board);
   }
 
   void addSlab(SceneObject& root) const {

@@ -47,6 +47,10 @@ glm::ivec2 Camera::drawnSize() const {
   return glm::max(glm::ivec2(glm::round(size * scale)), glm::ivec2(1));
 }
 
+float magnificationOf(float fieldOfView) {
+  return std::tan(toRadians(kDetailFieldOfView) / 2) / std::tan(toRadians(fieldOfView) / 2);
+}
+
 float Camera::aspect() const {
   const Vec2 size = glm::max(pixelRect().size(), Vec2(1));
   return size.x / size.y;

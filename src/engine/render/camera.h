@@ -43,7 +43,15 @@ struct CameraSettings {
   bool allowsMultisampling = true;
   bool drawsShadows = true;
   bool drawsFog = true;
+  /// How many times larger than its distance suggests it shows things, through a narrow field of view
+  /// (`magnificationOf`) or onto a model scaled down: simpler meshes take over that many times further away.
+  float detailMagnification = 1;
 };
+
+/// The field of view for which the distances of levels of detail are chosen.
+inline constexpr float kDetailFieldOfView = 50;
+/// How much larger than a camera of `kDetailFieldOfView` one of `fieldOfView` shows things.
+float magnificationOf(float fieldOfView);
 
 /// Screen points are pixels from the bottom left, viewport points fractions of the camera's own picture; the z of both
 /// is the distance ahead of the camera.

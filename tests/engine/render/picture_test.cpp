@@ -288,6 +288,11 @@ TEST_F(PictureTest, ScatteredInstancesAreCulledAndSimplifiedEachByItself) {
   Quality::setLevel(1);
   draw();
   EXPECT_EQ(stats().triangles, 12 + 2);
+  // A lens that doubles what it shows keeps detail twice as far.
+  Quality::setLevel(Quality::kHighest);
+  camera.detailMagnification = 2;
+  draw();
+  EXPECT_EQ(stats().triangles, 12 + 12 + 12 + 2);
 }
 
 TEST_F(PictureTest, ASkinnedMeshFollowsItsBonesAndBlendShapes) {

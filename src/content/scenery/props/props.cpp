@@ -118,11 +118,13 @@ PropModel modelOf(const PropKind& kind, const Palette& palette, int variant) {
   return model;
 }
 
-void show(MeshRenderer& renderer, const PropModel& model, bool simplifies) {
+void show(MeshRenderer& renderer, const PropModel& model, PropDetail detail) {
   renderer.mesh = model.mesh;
   renderer.castsShadows = model.shadowMesh != nullptr;
   renderer.shadowMesh = model.shadowMesh;
-  if (simplifies) renderer.lods = model.lods;
+  if (detail == PropDetail::Usual) renderer.lods = model.lods;
+  // The last level of detail hides it; any before that begin with the middle one.
+  if (detail == PropDetail::Board && model.lods.size() > 1) renderer.lods = {model.lods.front()};
 }
 
 PerRun<std::map<std::tuple<Prop, const Palette*, int>, PropModel>> models;
@@ -161,7 +163,7 @@ const PropModel& propModel(Prop prop, const Palette& palette, int variant) {
 
 SceneObject& addProp(SceneObject& parent, Prop prop, Landscape landscape, const Pose& pose, int variant) {
   SceneObject& object = parent.addChild(kindOf(prop).name, pose.position, pose.rotation);
-  show(object.add<MeshRenderer>(), propModel(prop, paletteOf(landscape), variant), true);
+  show(object.add<MeshRenderer>(), propModel(prop, paletteOf(landscape), variant), PropDetail::Usual);
   return object;
 }
 
@@ -194,10 +196,10 @@ void PropBatch::outlineSolids(SceneObject& parent, const std::function<bool(Vec3
   outlines.add<MeshCollider>(std::make_shared<Mesh>(std::move(boxes)));
 }
 
-void PropBatch::attachTo(SceneObject& parent, bool simplifies) {
+void PropBatch::attachTo(SceneObject& parent, PropDetail detail) {
   for (auto& [key, instances] : std::exchange(instances_, {})) {
     auto& renderer = parent.addChild(kindOf(key.first).name).add<ScatterRenderer>();
-    show(renderer, propModel(key.first, palette_, key.second), simplifies);
+    show(renderer, propModel(key.first, palette_, key.second), detail);
     renderer.setInstances(std::move(instances));
   }
 }

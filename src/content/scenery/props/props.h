@@ -87,6 +87,17 @@ const PropModel& propModel(Prop prop, const Palette& palette, int variant = 0);
 /// One prop as an object of its own. Use a `PropBatch` for many.
 SceneObject& addProp(SceneObject& parent, Prop prop, Landscape landscape, const Pose& pose, int variant = 0);
 
+/// How the props of a batch give up detail with distance.
+enum class PropDetail {
+  /// Simpler from their usual distances on, and hidden from the furthest.
+  Usual,
+  /// At middle detail from its usual distance on, but never simpler or hidden: for a board seen from afar, all of which
+  /// is looked at.
+  Board,
+  /// In full detail at any distance.
+  Full,
+};
+
 /// Collects props, to show all those of one model with one renderer.
 class PropBatch {
  public:
@@ -100,9 +111,8 @@ class PropBatch {
   /// One collider on the outline layer under `parent`, with a box round each tree, rock and building that `isWanted`
   /// of its place: what the cameras keep out of. Smaller things are passed over.
   void outlineSolids(SceneObject& parent, const std::function<bool(Vec3)>& isWanted) const;
-  /// Adds the renderers under `parent` and leaves the batch empty. Without `simplifies`, everything keeps its full
-  /// detail at any distance: for a diorama seen from afar.
-  void attachTo(SceneObject& parent, bool simplifies = true);
+  /// Adds the renderers under `parent` and leaves the batch empty.
+  void attachTo(SceneObject& parent, PropDetail detail = PropDetail::Usual);
 
  private:
   const Palette& palette_;

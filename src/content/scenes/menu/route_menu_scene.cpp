@@ -55,7 +55,9 @@ SceneObject& addView() {
   rig.addChild("Sun", {}, euler(42, 30, 0)).add<Light>(LightType::Directional, rgb(0xfff1d8), 1.1f);
   SceneObject& eye = rig.addChild("Camera", kRest - kForward * kApproach, lookRotation(kUp * 3.f - kRest));
   eye.setTag(Camera::kMainTag);
-  eye.add<Camera>().fieldOfView = 38;
+  Camera& camera = eye.add<Camera>();
+  camera.fieldOfView = 38;
+  camera.detailMagnification = magnificationOf(camera.fieldOfView);
   eye.add<AudioListener>();
   auto& approach = eye.add<menutrainselection>();
   approach.target = rig.addChild("Rest", kRest);

@@ -199,7 +199,7 @@ void Tabletop::addTunnel(const Pose& edge, float length, float halfWidth, float 
                     length / height * (1 - depth)};
     plants.add(index % 2 == 0 ? tree : Prop::Bush, index, spot, random.range(0, 360), random.range(0.35f, 0.55f));
   }
-  plants.attachTo(tunnel, false);
+  plants.attachTo(tunnel, PropDetail::Board);
   keepClear(Patch::rectangle({edge.at(kForward * (length / 2 + 2)), edge.rotation},
                              {2 * halfWidth + 18 * height, length + 4}));
 }
@@ -235,7 +235,7 @@ void Tabletop::addPond() {
   pond.add<MeshRenderer>(mesh.build()).castsShadows = false;
   PropBatch props(palette);
   if (!palette.isSnowy()) props.add(Prop::Boat, static_cast<int>(plan_.seed), {radius * 0.2f, 0.3f, 0}, 60, 0.7f);
-  props.attachTo(pond, false);
+  props.attachTo(pond, PropDetail::Board);
   keepClear(Patch::disc(atHeight(center), radius));
 }
 
@@ -246,8 +246,6 @@ void Tabletop::finish() {
   addTracks(land, tracks_, {.landscape = plan_.landscape, .simplifies = false, .paintedOnly = true});
   SceneObject& sun = root.addChild("Sun", {}, isEvening_ ? euler(40, 62, 0) : euler(50, -48, 0));
   sun.add<Light>(LightType::Directional, isEvening_ ? rgb(0xffd2a0) : rgb(0xfff0d6), isEvening_ ? 1.45f : 1.15f);
-  // The camera is far off in units, but everything looks near.
-  for (const Ref<MeshRenderer>& renderer : root.findAllInTree<MeshRenderer>(Include::Inactive)) renderer->lods.clear();
 }
 
 void showOnlyOnBoard(SceneObject& model, BoardSize size, float margin) {

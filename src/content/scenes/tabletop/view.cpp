@@ -82,8 +82,13 @@ SceneObject& addView(BoardSize size) {
   rig.setRotation(euler(kViewPitch, 0, 0));
   SceneObject& eye = rig.addChild("Main Camera");
   eye.setTag(Camera::kMainTag);
-  auto& camera = eye.add<Camera>(CameraSettings{
-      .fieldOfView = kFieldOfView, .background = Background::Color, .backgroundColor = kRoom, .drawsFog = false});
+  auto& camera = eye.add<Camera>(
+      CameraSettings{.fieldOfView = kFieldOfView,
+                     .background = Background::Color,
+                     .backgroundColor = kRoom,
+                     .drawsFog = false,
+                     // Models in metres are shrunk into the board's units, and the narrow lens shows them larger again.
+                     .detailMagnification = size.scale * magnificationOf(kFieldOfView)});
   rig.add<Framing>(camera, board);
   addFloor(board);
 

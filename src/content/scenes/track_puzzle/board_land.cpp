@@ -57,7 +57,7 @@ class LandBuilder {
     layPlots();
     for (float x = extent_.min.x; x < extent_.max.x; x += kSliceLength) dressCorridor(x);
     paintTrackBeds();
-    props_.attachTo(parent, false);
+    props_.attachTo(parent, PropDetail::Board);
 
     float from = extent_.min.x;
     for (const float river : plan_.rivers) {

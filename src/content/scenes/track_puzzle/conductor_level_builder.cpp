@@ -51,6 +51,7 @@ class MapFraming final : public Component {
     Camera& camera = *object().get<Camera>();
     const float height = std::max(width_ / camera.aspect(), kLeastViewHeight);
     camera.fieldOfView = 2 * toDegrees(std::atan(height / 2 / kCameraDistance));
+    camera.detailMagnification = magnificationOf(camera.fieldOfView);
   }
 
   float width_;

@@ -61,7 +61,7 @@ void addHeap(SceneObject& parent, const Palette& palette, Prop prop, int count, 
     const float heading = prop == Prop::LogPile ? random.range(70, 110) : random.range(0, 360);
     heap.add(prop, index, spot - kUp * 0.25f, heading, scale * random.range(0.85f, 1.15f));
   }
-  heap.attachTo(parent, false);
+  heap.attachTo(parent, PropDetail::Board);
 }
 
 void addChequers(MeshBuilder& mesh, Vec3 corner, int across, int along, Vec3 size) {

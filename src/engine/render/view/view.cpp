@@ -116,7 +116,7 @@ View::View(const Camera& camera)
       pixelSlope(orthographic ? 0 : 2 * cornerSlope.y / static_cast<float>(camera.drawnSize().y)),
       worldToClip(camera.projectionMatrix() * camera.viewMatrix()),
       frustum(worldToClip),
-      detailScale(Quality::current().detailScale),
+      detailScale(Quality::current().detailScale * camera.detailMagnification),
       pixelLighting(Quality::current().pixelLighting) {
   for (int layer = 0; layer < static_cast<int>(layerReach.size()); ++layer) {
     layerReach.at(layer) = (camera.cullingMask & layerBit(layer)) != 0 ? camera.reach(layer) : -1;
