@@ -1,6 +1,7 @@
 // Everything that a detailed character of one build can be made of: its skin, and its tables of hair and garments.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,8 @@ namespace lumbreck {
 enum ApparelSlot { kTopSlot, kBottomSlot, kSockSlot, kShoeSlot };
 
 struct Wardrobe {
-  /// Made on first use, across the cores, and kept for the run. Its items have no icons.
+  /// Made on first use, across the cores, and kept for the run. Its items have no icons. Their meshes at rest are kept
+  /// until the next frame, for the scene that is being built, and made again when a later scene asks.
   static const Wardrobe& of(Build build);
 
   std::shared_ptr<Mesh> body;
@@ -25,6 +27,8 @@ struct Wardrobe {
   std::vector<scrObj_Apparel> apparel;
   /// Every print that a garment may have.
   std::vector<std::shared_ptr<Texture>> prints;
+  /// What `of` calls.
+  std::function<void()> keepAtRest;
 };
 
 /// `surface` is one of the "Character" shader's: "BODY", "FACE", "EYES", "HAIR" or "CLOTH".

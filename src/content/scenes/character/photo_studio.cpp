@@ -2,6 +2,7 @@
 
 #include "content/models/characters/character.h"
 #include "content/models/characters/wardrobe.h"
+#include "engine/core/jobs.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/customizer/character/character_customization.h"
@@ -18,14 +19,80 @@ constexpr Color kBackdrop = rgb(0x8fa6b8);
 constexpr Color kSitterSkin = rgb(0xd9a582);
 constexpr Color kSitterHair = rgb(0x4e301e);
 
-Material& addPart(SceneObject& stand, std::shared_ptr<Mesh> mesh, const Material& material) {
+MeshRenderer& addPart(SceneObject& stand, std::shared_ptr<Mesh> mesh, const Material& material) {
   auto& renderer = stand.addChild("Part").add<MeshRenderer>(std::move(mesh), std::make_shared<Material>(material));
   renderer.castsShadows = false;
   renderer.material->setColor("_SkinColor", kSitterSkin);
   renderer.material->setColor("_HairColor", kSitterHair);
   renderer.material->setColor("_HairTint", kSitterHair);
-  return *renderer.material;
+  return renderer;
 }
+
+/// Gives a stand's parts their meshes only for the frame in which its camera takes the photograph. They are made in the
+/// background when the photograph first shows, which draws the bare backdrop meanwhile, so that a wardrobe keeps no
+/// meshes for photographs that may never show.
+class Sitting final : public Component {
+ public:
+  using Make = std::function<std::shared_ptr<Mesh>()>;
+
+  void add(MeshRenderer& part, Make make) { parts_.push_back({part, std::move(make)}); }
+
+  void onEnable() override {
+    Camera::preRender().subscribe(this, &Sitting::sit);
+    Camera::postRender().subscribe(this, &Sitting::rise);
+  }
+
+  void onDisable() override {
+    Camera::preRender().unsubscribe(this);
+    Camera::postRender().unsubscribe(this);
+  }
+
+ private:
+  struct Part {
+    Ref<MeshRenderer> renderer;
+    Make make;
+  };
+
+  bool isOwn(const Ref<Camera>& camera) const { return camera && camera->object().parent() == &object(); }
+  bool isReady() const { return !isMaking_ && made_.size() == parts_.size(); }
+
+  void sit(Ref<Camera> camera) {
+    if (!isOwn(camera)) return;
+    if (!isReady()) {
+      makeParts();
+      return;
+    }
+    for (std::size_t part = 0; part < parts_.size(); ++part) parts_[part].renderer->mesh = made_[part];
+  }
+
+  void rise(Ref<Camera> camera) {
+    if (!isOwn(camera) || !isReady()) return;
+    for (Part& part : parts_) part.renderer->mesh = nullptr;
+    made_.clear();
+    camera->setEnabled(false);
+  }
+
+  void makeParts() {
+    if (isMaking_) return;
+    isMaking_ = true;
+    auto made = std::make_shared<std::vector<std::shared_ptr<Mesh>>>();
+    std::vector<Make> makes;
+    for (const Part& part : parts_) makes.push_back(part.make);
+    Jobs::inBackground(
+        [made, makes = std::move(makes)] {
+          for (const Make& make : makes) made->push_back(make());
+        },
+        [sitting = Ref<Sitting>(this), made] {
+          if (!sitting) return;
+          sitting->made_ = std::move(*made);
+          sitting->isMaking_ = false;
+        });
+  }
+
+  std::vector<Part> parts_;
+  std::vector<std::shared_ptr<Mesh>> made_;
+  bool isMaking_ = false;
+};
 
 }  // namespace
 
@@ -52,7 +119,7 @@ ui::SpritePtr PhotoStudio::photograph(SceneObject& stand, const Framing& framing
                                   .background = Background::Color,
                                   .backgroundColor = kBackdrop,
                                   .target = picture,
-                                  .drawsOnce = true,
+                                  .drawsOnce = !stand.get<Sitting>(),
                                   .waitsUntilShown = true,
                                   .drawsShadows = false,
                                   .drawsFog = false});
@@ -66,11 +133,14 @@ ui::SpritePtr PhotoStudio::photographHair(const Hairstyle& style, int slot, Buil
   const Wardrobe& wardrobe = Wardrobe::of(build);
   SceneObject& stand = newStand();
   addPart(stand, wardrobe.head, *characterMaterial("FACE"))
-      .setTexture(wardrobe.hair[slot].ShadowMapProperty, style.ShadowMap);
+      .material->setTexture(wardrobe.hair[slot].ShadowMapProperty, style.ShadowMap);
   addPart(stand, wardrobe.eyes, *characterMaterial("EYES"));
-  if (slot != kBrowSlot)
-    addPart(stand, wardrobe.hair[kBrowSlot].Hairstyles.front().RestMesh, *characterMaterial("HAIR"));
-  if (style.RestMesh) addPart(stand, style.RestMesh, *characterMaterial("HAIR"));
+  Sitting& sitting = stand.add<Sitting>();
+  if (slot != kBrowSlot) {
+    sitting.add(addPart(stand, nullptr, *characterMaterial("HAIR")),
+                wardrobe.hair[kBrowSlot].Hairstyles.front().RestMesh);
+  }
+  if (style.RestMesh) sitting.add(addPart(stand, nullptr, *characterMaterial("HAIR")), style.RestMesh);
   return photograph(stand, kFramings[slot]);
 }
 
@@ -78,10 +148,12 @@ ui::SpritePtr PhotoStudio::photographGarment(const Apparel& item, int variant, i
   constexpr float kMargin = 1.16f;
   constexpr Vec2 kAngles[] = {{-8, 4}, {-14, 8}, {-55, 8}, {-58, 22}};
   SceneObject& stand = newStand();
-  Material& material = addPart(stand, item.RestMesh, *characterMaterial("CLOTH"));
+  MeshRenderer& part = addPart(stand, nullptr, *characterMaterial("CLOTH"));
+  stand.add<Sitting>().add(part, item.RestMesh);
+  Material& material = *part.material;
   material.twoSided = true;
   if (item.variant(variant)) item.variant(variant)->MaterialDefinitions.front().applyTo(material);
-  const Bounds& bounds = stand.findInTree<MeshRenderer>(Include::Inactive)->mesh->bounds();
+  const Bounds& bounds = item.RestBounds;
   const float extent = std::max(bounds.size().y, 0.82f * bounds.size().x + (slot >= kSockSlot ? 0.07f : 0));
   return photograph(stand, {bounds.center(), extent * kMargin, kAngles[slot].x, kAngles[slot].y});
 }

@@ -1,4 +1,5 @@
-// Takes the shop's pictures from the real models. Each is set up out of sight and drawn once, with the first frame.
+// Takes the shop's pictures from the real models. Each is set up out of sight and drawn once, a frame or two after it
+// first shows, once the meshes that it needs have been made in the background.
 #pragma once
 
 #include <memory>

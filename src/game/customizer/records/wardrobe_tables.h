@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,8 +26,9 @@ struct Hairstyle {
   /// It keeps bones of its own that copy the character's, instead of being bound to them.
   bool AddCopyPoseScript = false;
   std::shared_ptr<Sprite> Icon;
-  /// The mesh at rest and unbound, for its photograph; none with no hair.
-  std::shared_ptr<lumbreck::Mesh> RestMesh;
+  /// Makes the mesh at rest and unbound, for its photograph, or shares the one that something still holds; none with no
+  /// hair. Safe on any thread.
+  std::function<std::shared_ptr<lumbreck::Mesh>()> RestMesh;
 };
 
 /// One hair slot.
@@ -78,8 +80,11 @@ struct Apparel {
   std::shared_ptr<Sprite> Icon;
   int Cost = 0;
   bool isUniform = false;
-  /// The mesh at rest and unbound, for its photograph; none with nothing worn.
-  std::shared_ptr<lumbreck::Mesh> RestMesh;
+  /// Makes the mesh at rest and unbound, for its photograph, or shares the one that something still holds; none with
+  /// nothing worn. Safe on any thread.
+  std::function<std::shared_ptr<lumbreck::Mesh>()> RestMesh;
+  /// Where that mesh lies, known without making it.
+  Bounds RestBounds;
 
   /// Null when there is no such variant.
   const CC_Apparel_Material_Collection* variant(int index) const {
