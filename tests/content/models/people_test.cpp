@@ -52,6 +52,16 @@ TEST_F(PeopleTest, FeetStayPlantedAtTheAdvertisedPace) {
   }
 }
 
+TEST_F(PeopleTest, AFarPersonIsTheSameFigureInUnderTwoThirdsOfTheTriangles) {
+  for (const auto& [seed, stance] : {std::pair(1u, Stance::Standing), {4u, Stance::Waving}, {9u, Stance::Sitting}}) {
+    const Mesh near(posedPerson(seed, stance));
+    const Mesh far(posedPerson(seed, stance, Attire::Everyday, true));
+    EXPECT_LT(far.triangleCount() * 3, near.triangleCount() * 2) << seed;
+    EXPECT_LT(distance(far.bounds().min, near.bounds().min) + distance(far.bounds().max, near.bounds().max), 0.06f)
+        << seed;
+  }
+}
+
 TEST_F(PeopleTest, OnlyWalkersOfOneClassKeepApart) {
   const auto& pushed = addWalker<Character1Enter>({0, 0, 0}, {0, 0, 100});
   addWalker<Character1Enter>({0.5f, 0, 0}, {0.5f, 0, 100});

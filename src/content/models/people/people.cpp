@@ -13,7 +13,13 @@ namespace lumbreck {
 namespace {
 
 constexpr float kVisibleDistance = 170;
-constexpr int kLimbSides = 6;
+/// How many sides the round parts of a figure have: limbs and shoes, trunk, head, hair.
+struct Sides {
+  int limb, trunk, head, hair;
+};
+constexpr Sides kNearSides{6, 8, 12, 10};
+/// Seen from afar, a limb a few pixels wide looks as round with four sides.
+constexpr Sides kFarSides{4, 6, 7, 6};
 
 constexpr std::uint32_t kSkins[] = {0xf3cdb0, 0xeab896, 0xdfae84, 0xc68c62, 0x9a6542, 0x6f4630};
 constexpr std::uint32_t kHairs[] = {0x201a19, 0x2e211b, 0x4b3020, 0x734626, 0xa8602e, 0xd6ae66, 0xb8b6b4};
@@ -27,6 +33,7 @@ constexpr Color kRailwayBlue = rgb(0x22345a);
 enum class Hairdo { Short, Bob, Long, Bun };
 
 struct Look {
+  Sides sides = kNearSides;
   Build build;
   Hairdo hairdo;
   Color skin, hair, top, bottom, shoes;
@@ -71,7 +78,7 @@ struct Slice {
   float y, halfWidth, halfDepth, z = 0;
 };
 
-void addSlices(MeshBuilder& mesh, const std::vector<Slice>& slices, int sides = 8) {
+void addSlices(MeshBuilder& mesh, const std::vector<Slice>& slices, int sides) {
   std::vector<Points> rings;
   rings.reserve(slices.size());
   for (const Slice& slice : slices) {
@@ -85,13 +92,16 @@ void addTrunk(MeshBuilder& mesh, const Look& look) {
   const float shoulders = restingArm(look.build).position.x;
   const float chestDepth = male ? 0.122f : 0.128f;
   mesh.paint(look.top);
-  addSlices(mesh, {{0.92f, 0.186f, 0.128f},
-                   {1.08f, male ? 0.162f : 0.132f, male ? 0.115f : 0.098f},
-                   {1.26f, shoulders, chestDepth, 0.008f},
-                   {1.39f, shoulders + 0.026f, 0.088f, -0.008f},
-                   {1.455f, 0.06f, 0.055f, -0.012f}});
+  addSlices(mesh,
+            {{0.92f, 0.186f, 0.128f},
+             {1.08f, male ? 0.162f : 0.132f, male ? 0.115f : 0.098f},
+             {1.26f, shoulders, chestDepth, 0.008f},
+             {1.39f, shoulders + 0.026f, 0.088f, -0.008f},
+             {1.455f, 0.06f, 0.055f, -0.012f}},
+            look.sides.trunk);
   mesh.paint(look.bottom);
-  if (!look.skirt) addSlices(mesh, {{0.79f, 0.06f, 0.045f}, {0.85f, 0.174f, 0.1f}, {0.94f, 0.176f, 0.112f}});
+  if (!look.skirt)
+    addSlices(mesh, {{0.79f, 0.06f, 0.045f}, {0.85f, 0.174f, 0.1f}, {0.94f, 0.176f, 0.112f}}, look.sides.trunk);
   if (look.shirt) {
     const Vec3 chest(0, 1.26f, chestDepth + 0.014f);
     mesh.paint(*look.shirt).mirrored([&] {
@@ -108,12 +118,12 @@ void addArm(MeshBuilder& mesh, const Look& look) {
   mesh.paint(look.top);
   if (look.longSleeves) {
     mesh.tube({down(-0.025f), down(0.04f), down(kUpperArmLength), down(kArmLength - 0.02f)},
-              {0.036f, 0.056f, 0.048f, 0.037f}, kLimbSides);
+              {0.036f, 0.056f, 0.048f, 0.037f}, look.sides.limb);
   } else {
-    mesh.tube({down(-0.025f), down(0.04f), down(0.17f)}, {0.036f, 0.056f, 0.054f}, kLimbSides);
+    mesh.tube({down(-0.025f), down(0.04f), down(0.17f)}, {0.036f, 0.056f, 0.054f}, look.sides.limb);
     mesh.paint(look.skin).tube({down(0.16f), down(kUpperArmLength), down(kArmLength)}, {0.044f, 0.04f, 0.029f}, 5);
   }
-  mesh.paint(look.skin).ellipsoid(down(kArmLength + 0.055f), {0.027f, 0.085f, 0.045f}, kLimbSides);
+  mesh.paint(look.skin).ellipsoid(down(kArmLength + 0.055f), {0.027f, 0.085f, 0.045f}, look.sides.limb);
 }
 
 void addLeg(MeshBuilder& mesh, const Look& look) {
@@ -124,30 +134,31 @@ void addLeg(MeshBuilder& mesh, const Look& look) {
   const float slimming = look.skirt ? 0.016f : 0;
   mesh.paint(look.skirt ? look.skin : look.bottom);
   mesh.tube({hip, lerp(hip, knee, 0.35f), knee, lerp(knee, ankle, 0.3f), ankle},
-            {0.08f - slimming, 0.088f - slimming, 0.064f - slimming, 0.064f - slimming, 0.05f - slimming}, kLimbSides);
+            {0.08f - slimming, 0.088f - slimming, 0.064f - slimming, 0.064f - slimming, 0.05f - slimming},
+            look.sides.limb);
   std::vector<Points> shoe;
   for (const Vec3& section :
        {Vec3(0.04f, 0.045f, -0.06f), {0.052f, 0.058f, 0.02f}, {0.056f, 0.034f, 0.115f}, {0.034f, 0.02f, 0.185f}}) {
-    shoe.push_back(sectionAt(ellipseOutline(Vec2(section), kLimbSides), {ankle.x, section.y * 0.87f, section.z}));
+    shoe.push_back(sectionAt(ellipseOutline(Vec2(section), look.sides.limb), {ankle.x, section.y * 0.87f, section.z}));
   }
   mesh.paint(look.shoes).loft(shoe, {.creaseDegrees = 75});
 }
 
 void addFace(MeshBuilder& mesh, const Look& look) {
-  mesh.paint(look.skin).rod({0, -0.18f, -0.018f}, {0, -0.08f, -0.012f}, 0.047f, kLimbSides);
+  mesh.paint(look.skin).rod({0, -0.18f, -0.018f}, {0, -0.08f, -0.012f}, 0.047f, look.sides.limb);
   addSlices(mesh,
             {{-0.125f, 0.035f, 0.035f, 0.035f},
              {-0.08f, 0.08f, 0.085f, 0.014f},
              {-0.01f, 0.097f, 0.106f},
              {0.06f, 0.094f, 0.104f},
              {0.11f, 0.055f, 0.06f}},
-            12);
+            look.sides.head);
   mesh.cone({0, -0.028f, 0.095f}, {0, -0.036f, 0.126f}, 0.018f, 0, 4);
   mesh.paint(look.skin * Color{0.75f, 0.45f, 0.45f});
   mesh.triangle({-0.022f, -0.064f, 0.104f}, {0, -0.076f, 0.104f}, {0.022f, -0.064f, 0.104f});
   mesh.mirrored([&] {
     const Vec3 facing = normalize(Vec3(0.27f, 0, 1));
-    mesh.paint(kFeatures).disc({0.037f, 0.002f, 0.0995f}, 0.0115f, facing, kLimbSides);
+    mesh.paint(kFeatures).disc({0.037f, 0.002f, 0.0995f}, 0.0115f, facing, look.sides.limb);
     mesh.paint(look.hair).panel({0.039f, 0.031f, 0.0985f}, {0.034f, 0.007f}, facing);
   });
 }
@@ -157,26 +168,30 @@ void addHair(MeshBuilder& mesh, const Look& look) {
   {
     const auto tippedBack = mesh.at({0, 0.02f, -0.008f}, {-27, 0, 0});
     addSlices(mesh,
-              {{-0.012f, 0.106f, 0.112f, 0.002f}, {0.06f, 0.102f, 0.122f, 0.016f}, {0.118f, 0.055f, 0.07f, 0.02f}}, 10);
+              {{-0.012f, 0.106f, 0.112f, 0.002f}, {0.06f, 0.102f, 0.122f, 0.016f}, {0.118f, 0.055f, 0.07f, 0.02f}},
+              look.sides.hair);
   }
   if (look.hairdo == Hairdo::Bun) {
-    mesh.sphere({0, 0.075f, -0.125f}, 0.052f, kLimbSides);
+    mesh.sphere({0, 0.075f, -0.125f}, 0.052f, look.sides.limb);
   } else if (look.hairdo != Hairdo::Short) {
     const float end = look.hairdo == Hairdo::Long ? -0.23f : -0.11f;
     addSlices(mesh,
-              {{end, 0.105f, 0.055f, -0.075f}, {-0.05f, 0.122f, 0.095f, -0.04f}, {0.07f, 0.108f, 0.098f, -0.028f}});
+              {{end, 0.105f, 0.055f, -0.075f}, {-0.05f, 0.122f, 0.095f, -0.04f}, {0.07f, 0.108f, 0.098f, -0.028f}},
+              look.sides.hair);
   }
   if (!look.cap) return;
   mesh.paint(*look.cap);
   addSlices(mesh,
-            {{0.065f, 0.118f, 0.136f, -0.006f}, {0.125f, 0.108f, 0.125f, -0.006f}, {0.16f, 0.06f, 0.07f, -0.006f}});
+            {{0.065f, 0.118f, 0.136f, -0.006f}, {0.125f, 0.108f, 0.125f, -0.006f}, {0.16f, 0.06f, 0.07f, -0.006f}},
+            look.sides.hair);
   mesh.box({0, 0.068f, 0.135f}, {0.14f, 0.01f, 0.09f});
 }
 
 /// The skirt is bound apart, since it hangs between the legs instead of following either.
 void addSkirt(MeshData& figure, const Look& look) {
   MeshBuilder mesh;
-  addSlices(mesh.paint(look.bottom), {{0.53f, 0.235f, 0.165f}, {0.76f, 0.21f, 0.15f}, {0.95f, 0.172f, 0.118f}});
+  addSlices(mesh.paint(look.bottom), {{0.53f, 0.235f, 0.165f}, {0.76f, 0.21f, 0.15f}, {0.95f, 0.172f, 0.118f}},
+            look.sides.trunk);
   bindToHumanSkeleton(mesh.data(), look.build, 0.14f);
   const auto firstVertex = static_cast<std::uint32_t>(figure.vertices.size());
   for (const std::uint32_t index : mesh.data().indices) figure.indices.push_back(firstVertex + index);
@@ -217,8 +232,10 @@ SceneObject& addPushingPerson(SceneObject& parent, std::uint32_t seed) {
   return addAnimatedPerson(parent, lookOf(seed, Attire::Everyday), pusherGraph());
 }
 
-MeshData posedPerson(std::uint32_t seed, Stance stance, Attire attire) {
-  return postureOf(stance).statueOf(figureOf(lookOf(seed, attire)));
+MeshData posedPerson(std::uint32_t seed, Stance stance, Attire attire, bool isFar) {
+  Look look = lookOf(seed, attire);
+  if (isFar) look.sides = kFarSides;
+  return postureOf(stance).statueOf(figureOf(look));
 }
 
 }  // namespace lumbreck

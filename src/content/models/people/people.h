@@ -23,7 +23,9 @@ SceneObject& addPerson(SceneObject& parent, std::uint32_t seed, Attire attire = 
 /// A person who leans into a push, hands 0.65 ahead and 1.1 up, at 1 metre a second, until "IdleAnim" is set.
 SceneObject& addPushingPerson(SceneObject& parent, std::uint32_t seed);
 
-/// A rigid, posed person of some 800 triangles, to append to a `MeshBuilder`. Safe on any thread.
-MeshData posedPerson(std::uint32_t seed, Stance stance = Stance::Standing, Attire attire = Attire::Everyday);
+/// A rigid, posed person of some 800 triangles, to append to a `MeshBuilder`; a far one, with fewer sides to its round
+/// parts, of some 500, and otherwise the same. Safe on any thread.
+MeshData posedPerson(std::uint32_t seed, Stance stance = Stance::Standing, Attire attire = Attire::Everyday,
+                     bool isFar = false);
 
 }  // namespace lumbreck

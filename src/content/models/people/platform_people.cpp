@@ -17,6 +17,8 @@ namespace {
 constexpr float kFloorHeight = 1.1f;
 constexpr float kPlatformEdge = 1.7f;
 constexpr float kCrowdVisibleDistance = 200;
+/// From where its people have fewer sides to their round parts.
+constexpr float kCrowdFarFrom = 25;
 constexpr int kPeoplePerCrowdMesh = 4;
 constexpr int kWalkerClasses = 4;
 constexpr float kWalkerRadius = 0.05f;
@@ -123,20 +125,30 @@ SceneObject& addWaitingCrowd(SceneObject& parent, const PlatformPlan& plan, int 
   SceneObject& crowd = parent.addChild("StaticPassengers", plan.middle.position, plan.middle.rotation);
   Random random(plan.seed * 3ULL);
   MeshBuilder mesh;
+  MeshBuilder far;
   for (int index = 0; index < count; ++index) {
     const float along = plan.length * ((index + random.range(0.12f, 0.88f)) / count - 0.5f);
     const float across = kPlatformEdge + plan.depth * random.range(0.78f, 0.96f);
     const float heading = -90 * plan.side + random.range(-60, 60);
+    const Vec3 place{across * plan.side, kFloorHeight, along};
+    const Vec3 size(random.range(0.92f, 1.03f));
+    const Stance stance = random.pick(kStances);
+    const std::uint32_t seed = random.next();
     {
-      const auto place =
-          mesh.at({across * plan.side, kFloorHeight, along}, {0, heading, 0}, Vec3(random.range(0.92f, 1.03f)));
-      const Stance stance = random.pick(kStances);
-      mesh.append(posedPerson(random.next(), stance));
+      const auto placed = mesh.at(place, {0, heading, 0}, size);
+      mesh.append(posedPerson(seed, stance));
+    }
+    {
+      const auto placed = far.at(place, {0, heading, 0}, size);
+      far.append(posedPerson(seed, stance, Attire::Everyday, true));
     }
     if ((index + 1) % kPeoplePerCrowdMesh != 0 && index + 1 != count) continue;
     const std::shared_ptr<Mesh> people = mesh.build();
+    const std::shared_ptr<Mesh> farPeople = far.build();
     people->letGoOnceUploaded();
-    crowd.addChild("Waiting").add<MeshRenderer>(people).lods = {{kCrowdVisibleDistance, nullptr}};
+    farPeople->letGoOnceUploaded();
+    crowd.addChild("Waiting").add<MeshRenderer>(people).lods = {{kCrowdFarFrom, farPeople},
+                                                                {kCrowdVisibleDistance, nullptr}};
   }
   return crowd;
 }
