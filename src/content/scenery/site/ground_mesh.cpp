@@ -55,7 +55,13 @@ std::shared_ptr<Mesh> GroundMesher::build(float tolerance, float uvInset, const 
   Output output{tolerance, uvInset, normalAt, isHole, Grid<int>(heights_.area(), heights_.spacing(), -1), {}};
   split(output, {cells_, cells_}, {0, 0}, {0, cells_});
   split(output, {0, 0}, {cells_, cells_}, {cells_, 0});
-  return std::make_shared<Mesh>(std::move(output.mesh));
+  // Only the GPU reads a tile's mesh, since a height field is what things collide with, but every tile of a level waits
+  // until it is first drawn.
+  output.mesh.vertices.shrink_to_fit();
+  output.mesh.indices.shrink_to_fit();
+  auto mesh = std::make_shared<Mesh>(std::move(output.mesh));
+  mesh->letGoOnceUploaded();
+  return mesh;
 }
 
 /// The long side runs from `a` to `b`.

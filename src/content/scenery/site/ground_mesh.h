@@ -19,7 +19,7 @@ class GroundMesher {
   /// `heights` is square, with a power of two of cells, and must outlive the mesher.
   explicit GroundMesher(const Grid<float>& heights);
 
-  /// Texture coordinates run from `uvInset` to 1 − `uvInset` across the tile.
+  /// Texture coordinates run from `uvInset` to 1 − `uvInset` across the tile. Only the GPU keeps it once it is drawn.
   std::shared_ptr<Mesh> build(float tolerance, float uvInset, const NormalAt& normalAt, const IsHole& isHole) const;
 
  private:
