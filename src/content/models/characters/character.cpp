@@ -60,6 +60,7 @@ CharacterCustomization& makeCharacter(Build build) {
     SkinnedRenderer& renderer = part.add<SkinnedRenderer>(mesh, characterMaterial(surface));
     renderer.bones = bones;
     renderer.rootBone = character.findChild(kBodyScaleBone);
+    renderer.coarsening = kCharacterCoarsening;
     return renderer;
   };
   CharacterCustomization& customizer = character.add<CharacterCustomization>();

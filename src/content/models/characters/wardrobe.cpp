@@ -132,6 +132,7 @@ Template wornObject(std::string name, Build build, std::shared_ptr<Fitting> fitt
         SkinnedRenderer& renderer = worn.add<SkinnedRenderer>(fitting->rigged(), material);
         // The body under it casts nearly the same shadow.
         renderer.castsShadows = !material->hasKeyword("CLOTH");
+        renderer.coarsening = kCharacterCoarsening;
         renderer.bones = addCharacterBones(worn, build);
         renderer.rootBone = worn.findChild(kBodyScaleBone);
         return worn;

@@ -8,12 +8,17 @@
 
 #include "content/models/people/human_rig.h"
 #include "engine/render/material.h"
+#include "engine/render/renderers/skinned_renderer.h"
 #include "game/customizer/records/item_locks.h"
 #include "game/customizer/records/wardrobe_tables.h"
 
 namespace lumbreck {
 
 enum ApparelSlot { kTopSlot, kBottomSlot, kSockSlot, kShoeSlot };
+
+/// For every part of a character: its shadow, which is soft, needs no triangle under some 4 cm across. What is seen
+/// keeps its own, whose seams between pictures on the surface would show through coarser ones.
+inline constexpr SkinnedRenderer::Coarsening kCharacterCoarsening{.shadowCell = 0.04f};
 
 struct Wardrobe {
   /// Made on first use, across the cores, and kept for the run. Its items have no icons. Their meshes at rest are kept

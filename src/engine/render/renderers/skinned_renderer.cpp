@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/mesh_coarsening.h"
 #include "engine/render/view/draw_list.h"
 #include "engine/scene/scene_object.h"
 
@@ -80,26 +81,51 @@ Bounds SkinnedRenderer::bounds() const {
   return Bounds{rest.min - reach, rest.max + reach}.transformed(boneMatrix(mesh->data(), 0));
 }
 
+const std::vector<std::uint32_t>& SkinnedRenderer::coarseTriangles(const std::shared_ptr<Mesh>& source, float cell,
+                                                                   int slot) const {
+  Coarse& coarse = (*coarse_)[slot];
+  if (coarse.from.lock() != source || coarse.fromVersion != source->trianglesVersion() || coarse.cell != cell) {
+    coarse = {source, source->trianglesVersion(), cell, coarserTriangles(source->data(), cell)};
+  }
+  return coarse.indices;
+}
+
+const std::shared_ptr<Mesh>& SkinnedRenderer::posed(int slot, const std::shared_ptr<Mesh>& source, float cell,
+                                                    std::vector<Vertex> vertices) const {
+  Posed& pose = (*poses_)[slot];
+  if (!pose.mesh) {
+    pose.mesh = std::make_shared<Mesh>();
+    // Posed afresh for each camera that shows it, so once drawn only the GPU needs the pose.
+    pose.mesh->letGoOnceUploaded();
+  }
+  // The triangles go to the GPU again only when other ones take over.
+  if (pose.from.lock() != source || pose.fromVersion != source->trianglesVersion() || pose.cell != cell) {
+    pose.mesh->replace({.vertices = std::move(vertices),
+                        .indices = cell > 0 ? coarseTriangles(source, cell, slot) : source->data().indices});
+    pose = {pose.mesh, source, source->trianglesVersion(), cell};
+  } else {
+    pose.mesh->repose(std::move(vertices));
+  }
+  return pose.mesh;
+}
+
 void SkinnedRenderer::addTo(DrawList& list) {
   const Sight sight = list.sightOf(*this, bounds());
   if (!sight) return;
   const std::shared_ptr<Mesh>& source = meshAtDistance(mesh, lods, sight.detailDistance);
   if (!source) return;
-  if (!*posed_) {
-    *posed_ = std::make_shared<Mesh>();
-    // Posed afresh for each camera that shows it, so once drawn only the GPU needs the pose.
-    (*posed_)->letGoOnceUploaded();
+  std::vector<Vertex> vertices = posedVertices(*source);
+  const float cell = sight.detailDistance >= coarsening.fromDistance ? coarsening.cell : 0;
+  const bool shadowOfItsOwn = sight.shades && coarsening.shadowCell > 0 && coarsening.shadowCell != cell;
+  if (sight.seen) {
+    const std::shared_ptr<Mesh>& shown = posed(0, source, cell, shadowOfItsOwn ? vertices : std::move(vertices));
+    list.add(*this, sight, shown);
+    if (sight.shades && !shadowOfItsOwn) list.addCaster(*this, shown);
   }
-  // The triangles are the source's: they go to the GPU again only when another level of detail takes over.
-  if (posedFrom_->lock() != source || posedFromVersion_ != source->trianglesVersion()) {
-    (*posed_)->replace({.vertices = posedVertices(*source), .indices = source->data().indices});
-    *posedFrom_ = source;
-    posedFromVersion_ = source->trianglesVersion();
-  } else {
-    (*posed_)->repose(posedVertices(*source));
+  if (shadowOfItsOwn || (sight.shades && !sight.seen)) {
+    const float shadowCell = coarsening.shadowCell > 0 ? coarsening.shadowCell : cell;
+    list.addCaster(*this, posed(1, source, shadowCell, std::move(vertices)));
   }
-  if (sight.seen) list.add(*this, sight, *posed_);
-  if (sight.shades) list.addCaster(*this, *posed_);
 }
 
 }  // namespace lumbreck

@@ -1,6 +1,7 @@
 // Shows a mesh bent by bones and blend shapes.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,17 @@ class SkinnedRenderer : public MeshRenderer {
 
   using MeshRenderer::MeshRenderer;
 
+  /// Fewer, larger triangles over the vertices of whatever mesh it shows, made when first needed (`coarserTriangles`).
+  /// A cell of 0 leaves them as they are.
+  struct Coarsening {
+    /// Where the mesh itself is shown from this distance on.
+    float fromDistance = kInfinity;
+    float cell = 0;
+    /// For the shadow at any distance.
+    float shadowCell = 0;
+  };
+
+  Coarsening coarsening;
   /// One for each of the mesh's bind poses; may be replaced at any time. An empty one leaves its vertices at rest.
   std::vector<Ref<SceneObject>> bones;
   Ref<SceneObject> rootBone;
@@ -36,11 +48,28 @@ class SkinnedRenderer : public MeshRenderer {
  private:
   Mat4 boneMatrix(const MeshData& source, std::size_t bone) const;
 
+  /// A mesh posed for the cameras, and what its triangles were taken from.
+  struct Posed {
+    std::shared_ptr<Mesh> mesh;
+    std::weak_ptr<Mesh> from;
+    std::uint32_t fromVersion = 0;
+    float cell = 0;
+  };
+  /// The coarser triangles of one mesh.
+  struct Coarse {
+    std::weak_ptr<Mesh> from;
+    std::uint32_t fromVersion = 0;
+    float cell = 0;
+    std::vector<std::uint32_t> indices;
+  };
+
+  const std::vector<std::uint32_t>& coarseTriangles(const std::shared_ptr<Mesh>& source, float cell, int slot) const;
+  const std::shared_ptr<Mesh>& posed(int slot, const std::shared_ptr<Mesh>& source, float cell,
+                                     std::vector<Vertex> vertices) const;
+
   std::vector<float> weights_;
-  NotCopied<std::shared_ptr<Mesh>> posed_;
-  /// The mesh that `posed_` has the triangles of.
-  NotCopied<std::weak_ptr<Mesh>> posedFrom_;
-  std::uint32_t posedFromVersion_ = 0;
+  mutable NotCopied<std::array<Posed, 2>> poses_;
+  mutable NotCopied<std::array<Coarse, 2>> coarse_;
 };
 
 }  // namespace lumbreck

@@ -1,0 +1,80 @@
+#include "engine/render/mesh_coarsening.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+
+namespace lumbreck {
+namespace {
+
+/// Which of the six axis directions a normal is nearest: vertices that face apart, as the two sides of a crease or of
+/// a thin sheet do, are never merged.
+int facingOf(Vec3 normal) {
+  const Vec3 size = abs(normal);
+  const int axis = size.x >= size.y && size.x >= size.z ? 0 : (size.y >= size.z ? 1 : 2);
+  return 2 * axis + (normal[axis] < 0 ? 1 : 0);
+}
+
+/// Nor are vertices of different colours or finishes, which keeps the edges between paints where they were.
+int paintOf(const Vertex& vertex) {
+  const Color32 color = vertex.color;
+  return (color.r << 24) | (color.g << 16) | (color.b << 8) | color.a;
+}
+
+int finishOf(const Vertex& vertex) {
+  const Finish finish = vertex.finish;
+  return (finish.gloss << 24) | (finish.metal << 16) | (finish.glow << 8) | finish.nightGlow;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> coarserTriangles(const MeshData& mesh, float cell) {
+  using Key = std::array<int, 6>;
+  struct Cluster {
+    Vec3 sum{0};
+    int count = 0;
+    std::uint32_t chosen = 0;
+    float chosenDistance = kInfinity;
+  };
+  std::map<Key, std::uint32_t> clusterOf;
+  std::vector<Cluster> clusters;
+  std::vector<std::uint32_t> clusterOfVertex(mesh.vertices.size());
+  for (std::uint32_t index = 0; index < mesh.vertices.size(); ++index) {
+    const Vertex& vertex = mesh.vertices[index];
+    const glm::ivec3 box(floor(vertex.position / cell));
+    const auto [entry, isNew] =
+        clusterOf.try_emplace({box.x, box.y, box.z, facingOf(vertex.normal), paintOf(vertex), finishOf(vertex)},
+                              static_cast<std::uint32_t>(clusters.size()));
+    if (isNew) clusters.emplace_back();
+    clusters[entry->second].sum += vertex.position;
+    ++clusters[entry->second].count;
+    clusterOfVertex[index] = entry->second;
+  }
+  for (std::uint32_t index = 0; index < mesh.vertices.size(); ++index) {
+    Cluster& cluster = clusters[clusterOfVertex[index]];
+    const float away = distance(mesh.vertices[index].position, cluster.sum / static_cast<float>(cluster.count));
+    if (away < cluster.chosenDistance) cluster = {cluster.sum, cluster.count, index, away};
+  }
+
+  std::vector<std::uint32_t> indices;
+  std::set<std::array<std::uint32_t, 3>> kept;
+  const auto at = [&](std::uint32_t index) { return mesh.vertices[index].position; };
+  for (std::size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+    const std::array<std::uint32_t, 3> corners{mesh.indices[first], mesh.indices[first + 1], mesh.indices[first + 2]};
+    std::array<std::uint32_t, 3> merged{};
+    for (int corner = 0; corner < 3; ++corner) merged[corner] = clusters[clusterOfVertex[corners[corner]]].chosen;
+    if (merged[0] == merged[1] || merged[1] == merged[2] || merged[0] == merged[2]) continue;
+    const Vec3 before = cross(at(corners[1]) - at(corners[0]), at(corners[2]) - at(corners[0]));
+    const Vec3 after = cross(at(merged[1]) - at(merged[0]), at(merged[2]) - at(merged[0]));
+    if (dot(before, after) <= 0) continue;
+    // The same triangle, whichever corner it starts from, is kept once.
+    const auto lowest = std::ranges::min_element(merged) - merged.begin();
+    std::ranges::rotate(merged, merged.begin() + lowest);
+    if (!kept.insert(merged).second) continue;
+    indices.insert(indices.end(), merged.begin(), merged.end());
+  }
+  return indices;
+}
+
+}  // namespace lumbreck

@@ -1,0 +1,17 @@
+// Fewer, larger triangles over a mesh's own vertices: for a skinned mesh seen from afar, or its shadow, which then
+// need no pose of their own.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/mesh.h"
+
+namespace lumbreck {
+
+/// The mesh's triangles with the vertices in each box of `cell` a side that face much the same way, in the same paint
+/// and finish, merged into the one nearest their middle. Triangles that this shrinks to nothing or turns round are left
+/// out, so the surface stays closed where the mesh was and never shows its back.
+std::vector<std::uint32_t> coarserTriangles(const MeshData& mesh, float cell);
+
+}  // namespace lumbreck

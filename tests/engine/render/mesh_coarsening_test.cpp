@@ -1,0 +1,68 @@
+#include "engine/render/mesh_coarsening.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ranges>
+
+namespace lumbreck {
+namespace {
+
+/// A unit ball of rings and columns, each half in a colour of its own.
+MeshData ball(int rings, int columns) {
+  MeshData mesh;
+  for (int ring = 0; ring <= rings; ++ring) {
+    const float up = kPi * static_cast<float>(ring) / static_cast<float>(rings);
+    for (int column = 0; column <= columns; ++column) {
+      const float round = 2 * kPi * static_cast<float>(column) / static_cast<float>(columns);
+      // Exactly 0 at the poles, whose vertices all stand on one point.
+      const float out = ring == 0 || ring == rings ? 0 : std::sin(up);
+      const Vec3 point{out * std::cos(round), std::cos(up), out * std::sin(round)};
+      mesh.vertices.push_back({.position = point,
+                               .normal = point,
+                               .color = point.x < -1e-3f ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255}});
+    }
+  }
+  const auto at = [&](int ring, int column) { return static_cast<std::uint32_t>(ring * (columns + 1) + column); };
+  for (int ring = 0; ring < rings; ++ring) {
+    for (int column = 0; column < columns; ++column) {
+      mesh.indices.insert(mesh.indices.end(), {at(ring, column), at(ring, column + 1), at(ring + 1, column + 1),
+                                               at(ring, column), at(ring + 1, column + 1), at(ring + 1, column)});
+    }
+  }
+  return mesh;
+}
+
+Vec3 facing(const MeshData& mesh, const std::vector<std::uint32_t>& indices, std::size_t first) {
+  const Vec3 a = mesh.vertices[indices[first]].position;
+  return cross(mesh.vertices[indices[first + 1]].position - a, mesh.vertices[indices[first + 2]].position - a);
+}
+
+TEST(MeshCoarseningTest, MergesCloseVerticesIntoFewerTrianglesThatStillFaceOut) {
+  MeshData mesh = ball(40, 80);
+  // Wound so that each triangle faces out, as the coarse ones must too.
+  for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
+    if (dot(facing(mesh, mesh.indices, first), mesh.vertices[mesh.indices[first]].position) < 0)
+      std::swap(mesh.indices[first + 1], mesh.indices[first + 2]);
+  }
+  const std::vector<std::uint32_t> coarse = coarserTriangles(mesh, 0.25f);
+  ASSERT_FALSE(coarse.empty());
+  EXPECT_LT(coarse.size() * 4, mesh.indices.size());
+  for (std::size_t first = 0; first < coarse.size(); first += 3) {
+    const Vec3 middle = (mesh.vertices[coarse[first]].position + mesh.vertices[coarse[first + 1]].position +
+                         mesh.vertices[coarse[first + 2]].position) /
+                        3.f;
+    EXPECT_GT(dot(facing(mesh, coarse, first), middle), 0) << first;
+  }
+}
+
+TEST(MeshCoarseningTest, KeepsEveryTriangleWhereNoTwoVerticesShareACell) {
+  const MeshData mesh = ball(8, 16);
+  const auto hasArea = [&](std::size_t triangle) { return length(facing(mesh, mesh.indices, 3 * triangle)) > 1e-6f; };
+  // The rings at the poles shrink to a point, and their triangles show nothing.
+  const auto shown = std::ranges::count_if(std::views::iota(std::size_t{0}, mesh.indices.size() / 3), hasArea);
+  EXPECT_EQ(std::ssize(coarserTriangles(mesh, 0.01f)), 3 * shown);
+}
+
+}  // namespace
+}  // namespace lumbreck
