@@ -216,6 +216,9 @@ void ParticleSystem::addTo(DrawList& list) {
   if (collision.enabled) lookAhead();
   findShelters(reach);
   MeshData data;
+  const std::size_t mostQuads = particles_.size() * static_cast<std::size_t>(std::max(cluster, 1));
+  data.vertices.reserve(4 * mostQuads);
+  data.indices.reserve(6 * mostQuads);
   for (const Particle& particle : particles_) {
     const float impactAge = particle.impactAge.value_or(kInfinity);
     if (clock_ - particle.birth < impactAge) {
