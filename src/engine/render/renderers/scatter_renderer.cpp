@@ -14,6 +14,8 @@ constexpr float kCellSize = 64;
 
 void ScatterRenderer::setInstances(std::vector<ScatterInstance> instances) {
   instances_ = std::move(instances);
+  // Scenery scatters tens of thousands, gathered one by one, and keeps them for the level.
+  instances_.shrink_to_fit();
   *grid_ = {};
 }
 
@@ -31,7 +33,11 @@ const std::vector<ScatterRenderer::Cell>& ScatterRenderer::cells() const {
     cell.members.push_back({matrix, instance.tint, mesh->bounds().transformed(matrix)});
     cell.bounds.include(cell.members.back().bounds);
   }
-  for (auto& [square, cell] : cellAt) grid_->cells.push_back(std::move(cell));
+  grid_->cells.reserve(cellAt.size());
+  for (auto& [square, cell] : cellAt) {
+    cell.members.shrink_to_fit();
+    grid_->cells.push_back(std::move(cell));
+  }
   return grid_->cells;
 }
 
