@@ -149,9 +149,11 @@ WarehouseModel addWarehouse(SceneObject& parent, const Pose& pose, std::string_v
   drawWalls(shell, colors);
   drawRoof(shell, colors);
   drawDoorway(shell, colors);
-  root.add<MeshRenderer>(shell.shadeGround(1.5f, 0.25f).build());
+  // Boxes stand for its walls in the collision space, so only the GPU needs its meshes.
+  root.add<MeshRenderer>(shell.shadeGround(1.5f, 0.25f).build()).mesh->letGoOnceUploaded();
 
   auto& stock = root.addChild("Stock").add<MeshRenderer>(stockMesh(seed));
+  stock.mesh->letGoOnceUploaded();
   stock.lods = {{kStockShownWithin, nullptr}};
   stock.castsShadows = false;
   addSignFace(root, MeshBuilder().panel(kSignPlace, kSignSize, kForward).build(),

@@ -153,7 +153,7 @@ FreightYard YardSite::build(const LevelContext& level) const {
   addFloodlights(space, mesh, length / 2);
   paintMarkings(mesh, length / 2);
   fillBackLots(space, mesh, length / 2, seed);
-  space.add<MeshRenderer>(mesh.build());
+  space.add<MeshRenderer>(mesh.build()).mesh->letGoOnceUploaded();
   return {space, warehouse};
 }
 
