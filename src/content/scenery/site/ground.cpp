@@ -20,7 +20,8 @@ struct GroundDetail {
   float fromDistance;
   float tolerance;
 };
-constexpr GroundDetail kDetails[] = {{0, 0.13f}, {70, 0.4f}, {200, 1.1f}, {380, 2.6f}, {650, 6}, {1050, 15}, {2600, 40}};
+constexpr GroundDetail kDetails[] = {{0, 0.13f}, {70, 0.4f}, {200, 1.1f}, {380, 2.6f},
+                                     {650, 6},   {1050, 15}, {2600, 40}};
 /// Tiles up to this size are near enough to the line to be driven or walked on.
 constexpr float kSolidTileSize = 128;
 
