@@ -8,6 +8,9 @@
 namespace lumbreck {
 namespace {
 
+/// Vertices further apart than this in picture coordinates lie on the two sides of a seam.
+constexpr float kSeamUv = 0.05f;
+
 /// Which of the six axis directions a normal is nearest: vertices that face apart, as the two sides of a crease or of
 /// a thin sheet do, are never merged.
 int facingOf(Vec3 normal) {
@@ -32,29 +35,39 @@ int finishOf(const Vertex& vertex) {
 std::vector<std::uint32_t> coarserTriangles(const MeshData& mesh, float cell) {
   using Key = std::array<int, 6>;
   struct Cluster {
+    Vec2 uv;
     Vec3 sum{0};
     int count = 0;
     std::uint32_t chosen = 0;
     float chosenDistance = kInfinity;
   };
-  std::map<Key, std::uint32_t> clusterOf;
+  std::map<Key, std::vector<std::uint32_t>> clustersOf;
   std::vector<Cluster> clusters;
   std::vector<std::uint32_t> clusterOfVertex(mesh.vertices.size());
   for (std::uint32_t index = 0; index < mesh.vertices.size(); ++index) {
     const Vertex& vertex = mesh.vertices[index];
     const glm::ivec3 box(floor(vertex.position / cell));
-    const auto [entry, isNew] =
-        clusterOf.try_emplace({box.x, box.y, box.z, facingOf(vertex.normal), paintOf(vertex), finishOf(vertex)},
-                              static_cast<std::uint32_t>(clusters.size()));
-    if (isNew) clusters.emplace_back();
-    clusters[entry->second].sum += vertex.position;
-    ++clusters[entry->second].count;
-    clusterOfVertex[index] = entry->second;
+    std::vector<std::uint32_t>& near =
+        clustersOf[{box.x, box.y, box.z, facingOf(vertex.normal), paintOf(vertex), finishOf(vertex)}];
+    // Vertices on either side of a seam in the pictures share places but not picture coordinates.
+    const auto same = std::ranges::find_if(
+        near, [&](std::uint32_t cluster) { return distance(clusters[cluster].uv, vertex.uv) < kSeamUv; });
+    const std::uint32_t cluster = same == near.end() ? static_cast<std::uint32_t>(clusters.size()) : *same;
+    if (cluster == clusters.size()) {
+      near.push_back(cluster);
+      clusters.push_back({.uv = vertex.uv});
+    }
+    clusters[cluster].sum += vertex.position;
+    ++clusters[cluster].count;
+    clusterOfVertex[index] = cluster;
   }
   for (std::uint32_t index = 0; index < mesh.vertices.size(); ++index) {
     Cluster& cluster = clusters[clusterOfVertex[index]];
     const float away = distance(mesh.vertices[index].position, cluster.sum / static_cast<float>(cluster.count));
-    if (away < cluster.chosenDistance) cluster = {cluster.sum, cluster.count, index, away};
+    if (away < cluster.chosenDistance) {
+      cluster.chosen = index;
+      cluster.chosenDistance = away;
+    }
   }
 
   std::vector<std::uint32_t> indices;

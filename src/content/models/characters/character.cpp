@@ -70,6 +70,8 @@ CharacterCustomization& makeCharacter(Build build) {
   for (SkinnedRenderer* part :
        {&addSkin(face, wardrobe.head, "FACE"), &addSkin(face.addChild("Eyes"), wardrobe.eyes, "EYES")}) {
     part->receivesShadows = part->castsShadows = false;
+    // The lids are strips finer than any cell that would spare much, and merging them narrows the eyes.
+    part->coarsening = {};
   }
   face.add<Animator>(blinking());
 
