@@ -10,12 +10,13 @@
 namespace lumbreck {
 namespace {
 
-// Shadow map, shadow distance, soft shadows, antialiasing, detail, local lights, pixel lighting, world resolution.
+// Shadow map, shadow distance, soft shadows, antialiasing, detail, local lights, pixel lighting, world resolution,
+// cluster share.
 constexpr std::array<QualityLevel, Quality::kHighest> kQualityLevels{{
-    {0, 0, false, false, 0.4f, 2, false, 0.75f},
-    {1024, 0.45f, false, false, 0.4f, 2, false, 0.75f},
-    {1536, 0.75f, false, true, 0.75f, 4, true, 1},
-    {2048, 1, true, true, 1, 6, true, 1},
+    {0, 0, false, false, 0.4f, 2, false, 0.75f, 0.5f},
+    {1024, 0.45f, false, false, 0.4f, 2, false, 0.75f, 0.5f},
+    {1536, 0.75f, false, true, 0.75f, 4, true, 1, 1},
+    {2048, 1, true, true, 1, 6, true, 1, 1},
 }};
 
 struct SceneSettings {

@@ -65,6 +65,9 @@ struct QualityLevel {
   /// Of the screen's width and height, at which the cameras that show on it draw the world. The interface keeps the
   /// screen's own.
   float worldResolution;
+  /// Of the copies in each cluster of particles that are drawn: rain and snow thin out below quality 3, where each
+  /// copy is two triangles that the game's own thread sets up.
+  float clusterShare;
 };
 
 struct Quality {

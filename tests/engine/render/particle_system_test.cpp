@@ -1,6 +1,9 @@
 #include "engine/render/renderers/particle_system.h"
 
 #include "engine/core/game_time.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/view/draw_list.h"
 #include "support/engine_test.h"
 
 namespace lumbreck {
@@ -39,6 +42,31 @@ TEST_F(ParticleSystemTest, OnlyLocalParticlesMoveWithTheirObject) {
     runSeconds(1);
     EXPECT_LT(distance(system.bounds().center(), Vec3(worldSpace ? 0 : 50, 3, 0)), 0.1f);
   }
+}
+
+TEST_F(ParticleSystemTest, LowerQualitiesDrawFewerCopiesOfEachClusteredParticle) {
+  SceneObject& eye = SceneObject::create("Eye");
+  const Camera& camera = eye.add<Camera>();
+  SceneObject& cloud = SceneObject::create("Snow");
+  cloud.setPosition({0, 0, 12});
+  cloud.add<ParticleSystem>(ParticleSettings{.rate = 0,
+                                             .burst = 40,
+                                             .shapeSize = {2, 2, 2},
+                                             .speed = {0},
+                                             .lifetime = {9},
+                                             .size = {0.2f},
+                                             .cluster = 9,
+                                             .clusterRadius = 0.5f});
+  runSeconds(0.1f);
+  const auto trianglesAt = [&](int quality) {
+    Quality::setLevel(quality);
+    int triangles = 0;
+    for (const DrawBatch& batch : DrawList(View(camera)).batches().blended) triangles += batch.mesh->triangleCount();
+    return triangles;
+  };
+  EXPECT_EQ(trianglesAt(Quality::kHighest), 40 * 9 * 2);
+  EXPECT_EQ(trianglesAt(2), 40 * 5 * 2);
+  Quality::setLevel(Quality::kHighest);
 }
 
 }  // namespace

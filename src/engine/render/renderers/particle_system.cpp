@@ -1,6 +1,7 @@
 #include "engine/render/renderers/particle_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_time.h"
 #include "engine/core/noise.h"
@@ -184,6 +185,10 @@ Vec3 ParticleSystem::offsetOfCopy(const Particle& particle, int copy, float age)
   return offset;
 }
 
+int ParticleSystem::copiesIn(const View& view) const {
+  return std::max(1, static_cast<int>(std::ceil(static_cast<float>(cluster) * view.clusterShare)));
+}
+
 void ParticleSystem::appendParticle(MeshData& mesh, const Particle& particle, const DrawList& list) const {
   const View& view = list.view();
   const auto age = static_cast<float>(clock_ - particle.birth);
@@ -196,7 +201,7 @@ void ParticleSystem::appendParticle(MeshData& mesh, const Particle& particle, co
   const Vec3 right = streakSeconds > 0 ? directionOf(cross(streak, head - view.eye.position)) : facing.right();
   const Vec3 up = facing.up();
 
-  for (int copy = 0; copy < cluster; ++copy) {
+  for (int copy = 0; copy < copiesIn(view); ++copy) {
     const Vec3 center = head + offsetOfCopy(particle, copy, age);
     const float away = distance(center, view.eye.position);
     const float shown = std::max(width, away * view.pixelSlope * kThinnestPixels);

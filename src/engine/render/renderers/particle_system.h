@@ -13,6 +13,8 @@
 namespace lumbreck {
 
 /// Each particle draws its own value from between the two.
+struct View;
+
 struct ValueRange {
   float min = 1;
   float max = min;
@@ -141,6 +143,8 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   Vec3 positionAt(const Particle& particle, float age) const;
   Color colorAt(const Particle& particle, float age) const;
   Vec3 offsetOfCopy(const Particle& particle, int copy, float age) const;
+  /// Of each particle's cluster, at the view's quality.
+  int copiesIn(const View& view) const;
   void lookAhead();
   /// Those that overlap `reach`.
   void findShelters(const Bounds& reach);

@@ -117,7 +117,8 @@ View::View(const Camera& camera)
       worldToClip(camera.projectionMatrix() * camera.viewMatrix()),
       frustum(worldToClip),
       detailScale(Quality::current().detailScale * camera.detailMagnification),
-      pixelLighting(Quality::current().pixelLighting) {
+      pixelLighting(Quality::current().pixelLighting),
+      clusterShare(Quality::current().clusterShare) {
   for (int layer = 0; layer < static_cast<int>(layerReach.size()); ++layer) {
     layerReach.at(layer) = (camera.cullingMask & layerBit(layer)) != 0 ? camera.reach(layer) : -1;
   }

@@ -56,6 +56,8 @@ struct View {
   float detailScale = 1;
   /// Else everything that the lit shader draws is lit at its vertices.
   bool pixelLighting = true;
+  /// Of each particle cluster's copies, those drawn (`QualityLevel::clusterShare`).
+  float clusterShare = 1;
   bool fog = false;
   /// Where the fog hides everything.
   float fogReach = kInfinity;
