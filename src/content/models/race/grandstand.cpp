@@ -23,6 +23,11 @@ constexpr float kTakenShare = 0.72f;
 constexpr float kCrowdSightDistance = 260;
 /// The crowd jumps in this many parties, each to a beat of its own.
 constexpr int kParties = 4;
+/// Lengths of the stand whose spectators take their far figures apart.
+constexpr int kSections = 2;
+/// From where a spectator's far figure takes over.
+constexpr float kFarCrowdFrom = 30;
+constexpr float kShoulderSpan = 0.24f;
 
 constexpr std::array kShirts{rgb(0xd9483b), rgb(0xf0b53c), rgb(0x3f7fc4), rgb(0x4f9d62), rgb(0xf1ede2),
                              rgb(0xf0622a), rgb(0x8a5fb0), rgb(0x2f3f5c), rgb(0x54b9c4)};
@@ -44,43 +49,96 @@ class Jumping final : public Component {
   float beatsPerSecond_;
 };
 
+Vec3 shoulderOn(float side) { return {side * kShoulderSpan, 1.4f, 0}; }
+
 float heightOfTier(int tier) { return kFirstTierHeight + kTierRise * static_cast<float>(tier); }
 
-/// A stand holds a hundred of them, so each has a seventh of a passenger's triangles.
-void drawSpectator(MeshBuilder& mesh, Random& random) {
-  const Color shirt = random.pick(kShirts);
-  const Color skin = random.pick(kSkins);
-  mesh.paint(random.pick(kTrousers)).mirrored([&] { mesh.rod({0.12f, 0, 0}, {0.09f, 0.92f, 0}, 0.1f, 4); });
-  mesh.paint(shirt).taperedBox(kUp * 0.88f, {0.34f, 0.22f}, {0.44f, 0.24f}, 0.58f);
-  mesh.paint(skin).sphere({0, 1.6f, 0.02f}, 0.135f, 6);
-  mesh.paint(random.pick(kHair)).ellipsoid({0, 1.66f, -0.02f}, {0.145f, 0.12f, 0.145f}, 5);
-  for (const float side : {-1.f, 1.f}) {
+/// One spectator's looks, drawn once for each level of detail.
+struct Spectator {
+  Color shirt;
+  Color skin;
+  Color trousers;
+  Color hair;
+  /// Left then right.
+  std::array<Vec3, 2> hands;
+};
+
+Spectator pickSpectator(Random& random) {
+  Spectator spectator{.shirt = random.pick(kShirts), .skin = random.pick(kSkins)};
+  spectator.trousers = random.pick(kTrousers);
+  spectator.hair = random.pick(kHair);
+  for (int hand = 0; hand < 2; ++hand) {
+    const float side = hand == 0 ? -1.f : 1.f;
     const bool raised = random.range(0, 1) < 0.6f;
-    const Vec3 shoulder{side * 0.24f, 1.4f, 0};
-    const Vec3 hand =
-        shoulder + (raised ? Vec3(side * random.range(0.08f, 0.3f), 0.58f, 0.12f) : Vec3(0, -0.58f, 0.1f));
-    const Vec3 elbow = lerp(shoulder, hand, 0.5f) + kRight * (side * 0.07f);
-    mesh.paint(shirt).rod(shoulder, elbow, 0.065f, 3).paint(skin).rod(elbow, hand, 0.055f, 3);
+    spectator.hands.at(hand) =
+        shoulderOn(side) + (raised ? Vec3(side * random.range(0.08f, 0.3f), 0.58f, 0.12f) : Vec3(0, -0.58f, 0.1f));
+  }
+  return spectator;
+}
+
+void drawArms(MeshBuilder& mesh, const Spectator& spectator) {
+  for (int hand = 0; hand < 2; ++hand) {
+    const Vec3 shoulder = shoulderOn(hand == 0 ? -1.f : 1.f);
+    const Vec3 elbow = lerp(shoulder, spectator.hands.at(hand), 0.5f) + kRight * (shoulder.x / kShoulderSpan * 0.07f);
+    mesh.paint(spectator.shirt).rod(shoulder, elbow, 0.065f, 3);
+    mesh.paint(spectator.skin).rod(elbow, spectator.hands.at(hand), 0.055f, 3);
   }
 }
 
+/// A stand holds a hundred of them, so each has a seventh of a passenger's triangles.
+void drawSpectator(MeshBuilder& mesh, const Spectator& spectator) {
+  mesh.paint(spectator.trousers).mirrored([&] { mesh.rod({0.12f, 0, 0}, {0.09f, 0.92f, 0}, 0.1f, 4); });
+  mesh.paint(spectator.shirt).taperedBox(kUp * 0.88f, {0.34f, 0.22f}, {0.44f, 0.24f}, 0.58f);
+  mesh.paint(spectator.skin).sphere({0, 1.6f, 0.02f}, 0.135f, 6);
+  mesh.paint(spectator.hair).ellipsoid({0, 1.66f, -0.02f}, {0.145f, 0.12f, 0.145f}, 5);
+  drawArms(mesh, spectator);
+}
+
+/// The same spectator in two thirds of the triangles, for a stand seen from afar: three-sided legs, and a head and
+/// hair of four sides.
+void drawFarSpectator(MeshBuilder& mesh, const Spectator& spectator) {
+  mesh.paint(spectator.trousers).mirrored([&] { mesh.rod({0.12f, 0, 0}, {0.09f, 0.92f, 0}, 0.1f, 3); });
+  mesh.paint(spectator.shirt).taperedBox(kUp * 0.88f, {0.34f, 0.22f}, {0.44f, 0.24f}, 0.58f);
+  mesh.paint(spectator.skin).sphere({0, 1.6f, 0.02f}, 0.135f, 4);
+  mesh.paint(spectator.hair).ellipsoid({0, 1.66f, -0.02f}, {0.145f, 0.12f, 0.145f}, 4);
+  drawArms(mesh, spectator);
+}
+
+/// Each party's crowd: near and far, in sections along the stand, so that the part of a long stand that is far away
+/// takes the far figures while the part close by does not.
+struct CrowdSection {
+  MeshBuilder near;
+  MeshBuilder far;
+};
+
 void addCrowd(SceneObject& parent, Random& random) {
-  std::array<MeshBuilder, kParties> parties;
+  std::array<std::array<CrowdSection, kSections>, kParties> parties;
   for (int tier = 0; tier < kTiers; ++tier) {
     for (float along = -kLength / 2 + kPlaceWidth; along < kLength / 2 - kPlaceWidth; along += kPlaceWidth) {
       if (random.range(0, 1) > kTakenShare) continue;
-      MeshBuilder& mesh = parties[random.next() % kParties];
+      const int section = std::min(static_cast<int>((along / kLength + 0.5f) * kSections), kSections - 1);
+      CrowdSection& crowd = parties.at(random.next() % kParties).at(section);
       const Vec3 place{(static_cast<float>(tier) + random.range(0.4f, 0.7f)) * kTierDepth, heightOfTier(tier), along};
-      const auto placed = mesh.at(place, {0, random.range(-125, -70), 0}, Vec3(random.range(0.88f, 1.06f)));
-      drawSpectator(mesh, random);
+      const Vec3 turn{0, random.range(-125, -70), 0};
+      const Vec3 size(random.range(0.88f, 1.06f));
+      const Spectator spectator = pickSpectator(random);
+      {
+        const auto placed = crowd.near.at(place, turn, size);
+        drawSpectator(crowd.near, spectator);
+      }
+      const auto placed = crowd.far.at(place, turn, size);
+      drawFarSpectator(crowd.far, spectator);
     }
   }
-  for (MeshBuilder& party : parties) {
-    SceneObject& object = parent.addChild("Spectators");
-    object.add<Jumping>(random.range(1.1f, 1.9f));
-    auto& renderer = object.add<MeshRenderer>(party.build());
-    renderer.lods = {{kCrowdSightDistance, nullptr}};
-    renderer.castsShadows = false;
+  for (auto& party : parties) {
+    const float beatsPerSecond = random.range(1.1f, 1.9f);
+    for (CrowdSection& crowd : party) {
+      SceneObject& object = parent.addChild("Spectators");
+      object.add<Jumping>(beatsPerSecond);
+      auto& renderer = object.add<MeshRenderer>(crowd.near.build());
+      renderer.lods = {{kFarCrowdFrom, crowd.far.build()}, {kCrowdSightDistance, nullptr}};
+      renderer.castsShadows = false;
+    }
   }
 }
 
