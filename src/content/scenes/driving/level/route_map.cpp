@@ -1,6 +1,8 @@
 #include "content/scenes/driving/level/route_map.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <utility>
 
 #include "content/modelling/mesh_builder.h"
@@ -35,6 +37,8 @@ constexpr float kLaneExaggeration = 3;
 constexpr float kDrawingStep = 10;
 constexpr float kMinimapCoverage = 420;
 constexpr float kMinimapPen = 8;
+/// The minimap's route is drawn in pieces about as long as the minimap shows, so that it draws two or three of them.
+constexpr float kMinimapPiece = kMinimapCoverage;
 /// The full map's pen, as a share of the route's length.
 constexpr float kFullMapPenShare = 0.005f;
 /// Half the height that the full map shows, as a share of the route's length: it fits a screen of 4:3.
@@ -51,7 +55,10 @@ class MapPainter {
  public:
   MapPainter(const LevelContext& level, float pen) : level_(level), pen_(pen) {}
 
-  std::shared_ptr<Mesh> route() {
+  /// In pieces of `pieceLength` along the route, so that a map that shows only a part of it draws only the pieces
+  /// that it shows.
+  std::vector<std::shared_ptr<Mesh>> route(float pieceLength) {
+    pieceLength_ = pieceLength;
     const SceneryPlan& plan = level_.plan.scenery;
     for (const Stretch& bridge : plan.bridges) patch(bridge.from, bridge.to, 0, 5 * pen_, kWater, kWaterColor);
     for (const Stretch& tunnel : plan.tunnels) patch(tunnel.from, tunnel.to, 0, 5 * pen_, kWater, kHillColor);
@@ -60,7 +67,7 @@ class MapPainter {
         patch(road.at - pen_ / 2, road.at + pen_ / 2, 0, 8 * pen_, kWater, kRoadColor);
     }
     for (const TrackLine& track : level_.layout.tracks()) {
-      mesh_.paint(kOtherTrackColor);
+      color_ = kOtherTrackColor;
       ribbon(track.from(), track.to(), 0.6f * pen_, kOtherTracks, [&](float at) { return track.offset(at); });
     }
     patch(0, level_.layout.alignment().length(), 0, 2.2f * pen_, kCasing, kPaperColor);
@@ -68,7 +75,10 @@ class MapPainter {
     for (const StationPlan& station : plan.stations) {
       patch(station.stretch.from, station.stretch.to, signOf(station.side) * 2 * pen_, 2 * pen_, kPlaces, theme::kText);
     }
-    return mesh_.build();
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    for (auto& [index, piece] : pieces_) meshes.push_back(piece.build());
+    pieces_.clear();
+    return meshes;
   }
 
   std::shared_ptr<Mesh> destination() {
@@ -103,13 +113,16 @@ class MapPainter {
       const float at = lerp(from, to, static_cast<float>(step) / static_cast<float>(steps));
       return pointAt(at, offsetAt(at), aside + side * width / 2, storey);
     };
-    for (int step = 0; step < steps; ++step)
-      mesh_.quad(edge(step, -1), edge(step + 1, -1), edge(step + 1, 1), edge(step, 1));
+    for (int step = 0; step < steps; ++step) {
+      const float at = lerp(from, to, static_cast<float>(step) / static_cast<float>(steps));
+      pieces_[static_cast<int>(std::floor(at / pieceLength_))].paint(color_).quad(edge(step, -1), edge(step + 1, -1),
+                                                                                  edge(step + 1, 1), edge(step, 1));
+    }
   }
 
   /// A ribbon that follows the player's way.
   void patch(float from, float to, float aside, float width, Storey storey, Color color) {
-    mesh_.paint(color);
+    color_ = color;
     ribbon(
         from, to, width, storey, [this](float at) { return level_.layout.playerOffset(at); }, aside);
   }
@@ -117,12 +130,25 @@ class MapPainter {
   const LevelContext& level_;
   float pen_;
   MeshBuilder mesh_;
+  float pieceLength_ = kInfinity;
+  Color color_;
+  /// The route's, by their order along it.
+  std::map<int, MeshBuilder> pieces_;
 };
 
 SceneObject& addDrawing(SceneObject& parent, std::string name, std::shared_ptr<Mesh> mesh, int layer) {
   SceneObject& drawing = parent.addChild(std::move(name));
   drawing.setLayer(layer);
   drawing.add<MeshRenderer>(std::move(mesh), Material::unlit(kWhite, Blend::Opaque)).castsShadows = false;
+  return drawing;
+}
+
+/// One drawing of many pieces, each culled on its own.
+SceneObject& addDrawing(SceneObject& parent, std::string name, const std::vector<std::shared_ptr<Mesh>>& pieces,
+                        int layer) {
+  SceneObject& drawing = parent.addChild(std::move(name));
+  drawing.setLayer(layer);
+  for (const std::shared_ptr<Mesh>& piece : pieces) addDrawing(drawing, "Piece", piece, layer);
   return drawing;
 }
 
@@ -154,7 +180,7 @@ Camera& addMapCamera(SceneObject& object, LayerMask layers) {
 
 void addMinimap(SceneObject& maps, const LevelContext& level) {
   MapPainter painter(level, kMinimapPen);
-  addDrawing(maps, "MinimapRoute", painter.route(), kMinimapLayer);
+  addDrawing(maps, "MinimapRoute", painter.route(kMinimapPiece), kMinimapLayer);
   addDrawing(maps, "MinimapDestination", painter.destination(), kMinimapLayer);
 
   SceneObject& eye = maps.addChild("MinimapCamera");
@@ -215,7 +241,7 @@ void addFullMap(SceneObject& maps, const LevelContext& level) {
   auto& map = maps.add<FullScreenMapShow>();
   MapPainter painter(level, route.length() * kFullMapPenShare);
   map.MapCamera = addFullMapCamera(maps, route);
-  map.Path = addDrawing(maps, "Path", painter.route(), kFullMapLayer);
+  map.Path = addDrawing(maps, "Path", painter.route(kInfinity), kFullMapLayer);
   addStationNames(*map.Path, level, map.MapCamera->localRotation());
   map.DestinationPoint = addDrawing(maps, "DestinationPoint", painter.destination(), kFullMapLayer);
   map.PlayerArrow = addPlayerArrow(maps, level, painter, kFullMapLayer);
