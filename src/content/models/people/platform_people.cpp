@@ -147,8 +147,10 @@ SceneObject& addWaitingCrowd(SceneObject& parent, const PlatformPlan& plan, int 
     const std::shared_ptr<Mesh> farPeople = far.build();
     people->letGoOnceUploaded();
     farPeople->letGoOnceUploaded();
-    crowd.addChild("Waiting").add<MeshRenderer>(people).lods = {{kCrowdFarFrom, farPeople},
-                                                                {kCrowdVisibleDistance, nullptr}};
+    auto& renderer = crowd.addChild("Waiting").add<MeshRenderer>(people);
+    renderer.lods = {{kCrowdFarFrom, farPeople}, {kCrowdVisibleDistance, nullptr}};
+    // Round parts with fewer sides cast the same shadow.
+    renderer.shadowMesh = farPeople;
   }
   return crowd;
 }
