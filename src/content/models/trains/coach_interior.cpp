@@ -25,6 +25,8 @@ constexpr std::array kSeatXs{0.56f, 1.04f};
 /// From the middle of a bay to the middle of the seats that face each other across it.
 constexpr float kSeatReach = 0.62f;
 constexpr int kPassengers = 9;
+/// From where the passengers' far figures, whose round parts have fewer sides, take over, as on a platform.
+constexpr float kPassengersFarFrom = 25;
 /// Nobody sits this near the camera.
 constexpr float kElbowRoom = 2.8f;
 
@@ -134,12 +136,20 @@ SceneObject& addSeatedPassengers(SceneObject& parent, std::uint32_t seed) {
   random.shuffle(seats);
 
   MeshBuilder mesh;
+  MeshBuilder far;
   for (int passenger = 0; passenger < kPassengers; ++passenger) {
-    const auto placed = mesh.at(seats[passenger]);
-    mesh.append(posedPerson(random.next(), Stance::Sitting));
+    const std::uint32_t look = random.next();
+    {
+      const auto placed = mesh.at(seats[passenger]);
+      mesh.append(posedPerson(look, Stance::Sitting));
+    }
+    const auto placed = far.at(seats[passenger]);
+    far.append(posedPerson(look, Stance::Sitting, Attire::Everyday, true));
   }
-  mesh.edit([](Vertex& vertex) { vertex.finish.glow = kLampLit.glow; });
-  return show(parent, "SeatedPassengers", mesh);
+  for (MeshBuilder* people : {&mesh, &far}) people->edit([](Vertex& vertex) { vertex.finish.glow = kLampLit.glow; });
+  SceneObject& passengers = show(parent, "SeatedPassengers", mesh);
+  passengers.get<MeshRenderer>()->lods = {{kPassengersFarFrom, far.build()}};
+  return passengers;
 }
 
 }  // namespace lumbreck
