@@ -85,22 +85,22 @@ void drawArms(MeshBuilder& mesh, const Spectator& spectator) {
   }
 }
 
+/// How many sides the round parts of a spectator have.
+struct SpectatorSides {
+  int legs;
+  int head;
+  int hair;
+};
 /// A stand holds a hundred of them, so each has a seventh of a passenger's triangles.
-void drawSpectator(MeshBuilder& mesh, const Spectator& spectator) {
-  mesh.paint(spectator.trousers).mirrored([&] { mesh.rod({0.12f, 0, 0}, {0.09f, 0.92f, 0}, 0.1f, 4); });
-  mesh.paint(spectator.shirt).taperedBox(kUp * 0.88f, {0.34f, 0.22f}, {0.44f, 0.24f}, 0.58f);
-  mesh.paint(spectator.skin).sphere({0, 1.6f, 0.02f}, 0.135f, 6);
-  mesh.paint(spectator.hair).ellipsoid({0, 1.66f, -0.02f}, {0.145f, 0.12f, 0.145f}, 5);
-  drawArms(mesh, spectator);
-}
+constexpr SpectatorSides kNearSpectator{4, 6, 5};
+/// The same spectator in two thirds of the triangles, for a stand seen from afar.
+constexpr SpectatorSides kFarSpectator{3, 4, 4};
 
-/// The same spectator in two thirds of the triangles, for a stand seen from afar: three-sided legs, and a head and
-/// hair of four sides.
-void drawFarSpectator(MeshBuilder& mesh, const Spectator& spectator) {
-  mesh.paint(spectator.trousers).mirrored([&] { mesh.rod({0.12f, 0, 0}, {0.09f, 0.92f, 0}, 0.1f, 3); });
+void drawSpectator(MeshBuilder& mesh, const Spectator& spectator, const SpectatorSides& sides) {
+  mesh.paint(spectator.trousers).mirrored([&] { mesh.rod({0.12f, 0, 0}, {0.09f, 0.92f, 0}, 0.1f, sides.legs); });
   mesh.paint(spectator.shirt).taperedBox(kUp * 0.88f, {0.34f, 0.22f}, {0.44f, 0.24f}, 0.58f);
-  mesh.paint(spectator.skin).sphere({0, 1.6f, 0.02f}, 0.135f, 4);
-  mesh.paint(spectator.hair).ellipsoid({0, 1.66f, -0.02f}, {0.145f, 0.12f, 0.145f}, 4);
+  mesh.paint(spectator.skin).sphere({0, 1.6f, 0.02f}, 0.135f, sides.head);
+  mesh.paint(spectator.hair).ellipsoid({0, 1.66f, -0.02f}, {0.145f, 0.12f, 0.145f}, sides.hair);
   drawArms(mesh, spectator);
 }
 
@@ -124,10 +124,10 @@ void addCrowd(SceneObject& parent, Random& random) {
       const Spectator spectator = pickSpectator(random);
       {
         const auto placed = crowd.near.at(place, turn, size);
-        drawSpectator(crowd.near, spectator);
+        drawSpectator(crowd.near, spectator, kNearSpectator);
       }
       const auto placed = crowd.far.at(place, turn, size);
-      drawFarSpectator(crowd.far, spectator);
+      drawSpectator(crowd.far, spectator, kFarSpectator);
     }
   }
   for (auto& party : parties) {
