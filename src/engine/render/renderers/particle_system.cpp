@@ -201,7 +201,8 @@ void ParticleSystem::appendParticle(MeshData& mesh, const Particle& particle, co
   const Vec3 right = streakSeconds > 0 ? directionOf(cross(streak, head - view.eye.position)) : facing.right();
   const Vec3 up = facing.up();
 
-  for (int copy = 0; copy < copiesIn(view); ++copy) {
+  const int copies = copiesIn(view);
+  for (int copy = 0; copy < copies; ++copy) {
     const Vec3 center = head + offsetOfCopy(particle, copy, age);
     const float away = distance(center, view.eye.position);
     const float shown = std::max(width, away * view.pixelSlope * kThinnestPixels);
@@ -221,7 +222,7 @@ void ParticleSystem::addTo(DrawList& list) {
   if (collision.enabled) lookAhead();
   findShelters(reach);
   MeshData data;
-  const std::size_t mostQuads = particles_.size() * static_cast<std::size_t>(std::max(cluster, 1));
+  const std::size_t mostQuads = particles_.size() * static_cast<std::size_t>(copiesIn(list.view()));
   data.vertices.reserve(4 * mostQuads);
   data.indices.reserve(6 * mostQuads);
   for (const Particle& particle : particles_) {
