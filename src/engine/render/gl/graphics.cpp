@@ -54,21 +54,19 @@ class Graphics::Backend {
     beginFrame();
     gpu.assets.lendFramebuffer(screen_, framebuffer);
     const std::vector<Ref<Camera>> cameras = camerasThatShow();
-    // That framebuffer has no depth, so only an effect's last pass, or the stretching of a smaller picture, can draw
-    // straight into it, which spares a copy.
-    const bool isStraight = !cameras.empty() && coversScreen(cameras.back()) &&
-                            (!effectsOf(*cameras.back()).empty() || isStretched(*cameras.back()));
-    canvas_ = isStraight ? screen_ : images_.temporary(Screen::width(), Screen::height());
-    if (std::ranges::none_of(cameras, coversScreen)) clearFrame();
+    canvas_ = nullptr;
     for (const Ref<Camera>& camera : cameras) {
       if (camera->waitsUntilShown && !isShown(camera->target, overlay)) continue;
       // A loading screen hides the scene that is being built, which would cost frames to draw.
       if (overlay.coversScreen && !camera->target) continue;
       Camera::preRender()(camera);
+      // Only after its notice, which may give the camera its effects. The cameras with a target come first.
+      if (!camera->target && !canvas_) chooseCanvas(cameras);
       drawCamera(*camera);
       Camera::postRender()(camera);
       if (camera->drawsOnce) camera->setEnabled(false);
     }
+    if (!canvas_) chooseCanvas(cameras);
     overlay_.draw(overlay, canvas_);
     if (canvas_ != screen_) images_.copy(canvas_, screen_);
     // Lets the pool hand the frame out again, or free it once frames go straight to the screen.
@@ -102,6 +100,15 @@ class Graphics::Backend {
     gpu.assets.dropUnused();
     gpu.assets.bind(noise_, kNoiseUnit);
     glDisable(GL_SCISSOR_TEST);
+  }
+
+  void chooseCanvas(const std::vector<Ref<Camera>>& cameras) {
+    // That framebuffer has no depth, so only an effect's last pass, or the stretching of a smaller picture, can draw
+    // straight into it, which spares a copy.
+    const bool isStraight = !cameras.empty() && coversScreen(cameras.back()) &&
+                            (!effectsOf(*cameras.back()).empty() || isStretched(*cameras.back()));
+    canvas_ = isStraight ? screen_ : images_.temporary(Screen::width(), Screen::height());
+    if (std::ranges::none_of(cameras, coversScreen)) clearFrame();
   }
 
   void clearFrame() {
