@@ -12,6 +12,8 @@ void main() {
 }
 #endif
 
+#include "include/edges.glsl"
+
 #ifdef FRAGMENT
 float luma(vec3 color) { return dot(color, vec3(0.299, 0.587, 0.114)); }
 
@@ -22,8 +24,18 @@ vec3 withContrast(vec3 color, float contrast) {
 }
 
 // The pixel of the image below this one: read as it is when the two are as large, else blended from its neighbours.
+// A picture whose edges are to be smoothed is drawn twice: MARKS_EDGES marks them in the depth buffer, and SMOOTH_EDGES
+// runs on the marked pixels alone and blends each with its neighbour to match the true edge.
 #ifdef STRETCHED
 vec4 sourcePixel() { return texture(_MainTex, vUv); }
+#elif defined(MARKS_EDGES)
+vec4 sourcePixel() {
+  vec4 pixel = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0);
+  gl_FragDepth = isOnEdge(toneOf(pixel)) ? 1.0 : 0.0;
+  return pixel;
+}
+#elif defined(SMOOTH_EDGES)
+vec4 sourcePixel() { return smoothedPixel(toneOf(texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0))); }
 #else
 vec4 sourcePixel() { return texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0); }
 #endif

@@ -27,6 +27,9 @@ class ImageEffect : public Component {
  public:
   /// Must fill `destination`.
   virtual void apply(ImageCanvas& canvas, const ImageCanvas::Image& source, const ImageCanvas::Image& destination) = 0;
+  /// Whether `apply` reads each pixel of `source` only for the same pixel of `destination`, through `sourcePixel` in
+  /// image.glsl, or copies it. The scene's edges can then be smoothed in the same pass.
+  virtual bool readsOwnPixels() const { return false; }
 };
 
 }  // namespace lumbreck

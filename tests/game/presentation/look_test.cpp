@@ -59,6 +59,33 @@ TEST_F(LookTest, GradesTheGameCamerasUntilItIsDisabled) {
   EXPECT_EQ(logLines, std::vector<std::string>());
 }
 
+TEST_F(LookTest, TheGradedPictureKeepsItsEdgesSmoothedAtHighQuality) {
+  auto settings = std::make_shared<DovuraDozuzLookSettings>();
+  Resources::add<DovuraDozuzLookSettings>(DovuraDozuzLookSettings::kResourcePath, [=] { return settings; });
+  SceneObject& box = SceneObject::create("Box");
+  box.setLocalScale(2);
+  box.setRotation(axisAngle(kForward, 12));
+  box.add<MeshRenderer>(cubeMesh(), Material::unlit(kWhite));
+  DovuraDozuzLook::Install(camera);
+  // Those between the graded background and the graded box, which only smoothing gives a slanting edge.
+  const auto softPixels = [this] {
+    const Bitmap picture = draw();
+    const auto isBetween = [&](Color32 pixel) {
+      return pixel.g > picture.at(1, 1).g + 20 && pixel.g < picture.at(128, 72).g - 20;
+    };
+    return std::count_if(picture.data(), picture.data() + picture.width() * picture.height(), isBetween);
+  };
+  for (const auto quality :
+       {DovuraDozuzLookQuality::Economy, DovuraDozuzLookQuality::Sharp, DovuraDozuzLookQuality::Off}) {
+    settings->quality = quality;
+    EXPECT_GT(softPixels(), 30) << static_cast<int>(quality);
+  }
+  settings->quality = DovuraDozuzLookQuality::Economy;
+  camera.allowsMultisampling = false;
+  EXPECT_LT(softPixels(), 5);
+  EXPECT_EQ(logLines, std::vector<std::string>());
+}
+
 TEST_F(LookTest, TheFilterDarkensCornersAndBloomsOnlyAtItsHighPreset) {
   SceneObject& lamp = SceneObject::create("Lamp");
   lamp.setLocalScale(2);

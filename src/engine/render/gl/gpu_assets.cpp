@@ -94,7 +94,14 @@ GpuAssets::TextureCopy& GpuAssets::bound(const std::shared_ptr<Texture>& texture
 void GpuAssets::bind(const std::shared_ptr<Texture>& texture, int unit) { bound(texture, unit); }
 
 GLuint GpuAssets::framebufferOf(const std::shared_ptr<Texture>& texture, bool withDepth) {
-  if (texture == borrower_.lock()) return lentFramebuffer_;
+  if (texture == borrower_.lock()) {
+    if (withDepth && !lentDepth_ && lentFramebuffer_ != 0) {
+      glBindFramebuffer(GL_FRAMEBUFFER, lentFramebuffer_);
+      lentDepth_ = depthBufferOf(texture->width(), texture->height());
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *lentDepth_);
+    }
+    return lentFramebuffer_;
+  }
   TextureCopy& copy = bound(texture, kWorkUnit);
   if (!copy.framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer.emplace());
@@ -109,6 +116,12 @@ GLuint GpuAssets::framebufferOf(const std::shared_ptr<Texture>& texture, bool wi
 }
 
 void GpuAssets::lendFramebuffer(const std::shared_ptr<Texture>& texture, GLuint framebuffer) {
+  if (lentDepth_ && (texture != borrower_.lock() || framebuffer != lentFramebuffer_)) {
+    // Its owner may give it another size.
+    glBindFramebuffer(GL_FRAMEBUFFER, lentFramebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+    lentDepth_.reset();
+  }
   borrower_ = texture;
   lentFramebuffer_ = framebuffer;
 }

@@ -132,7 +132,8 @@ class Graphics::Backend {
 
     Image image = imageAfter(0);
     if (image != target && camera.background == Background::Keep) images_.copy(target, area, image, areaOf(*image));
-    scene_.draw(camera, image);
+    // The first effect smooths the edges as it draws, which spares a picture and a pass.
+    scene_.draw(camera, image, !effects.empty() && effects.front()->readsOwnPixels() && !isStretched(camera));
     for (std::size_t index = 0; index < effects.size(); ++index) {
       const Image result = imageAfter(index + 1);
       const Ref<ImageEffect>& effect = effects[index];

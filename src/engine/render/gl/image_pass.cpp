@@ -26,30 +26,42 @@ void copyPixels(GLuint source, const Rect& from, GLuint destination, const Rect&
                     from.size() == to.size() ? GL_NEAREST : GL_LINEAR);
 }
 
-ImagePass::ImagePass(Gpu& gpu) : gpu_(gpu), triangle_(std::make_shared<Mesh>(coveringTriangle())) {}
+ImagePass::ImagePass(Gpu& gpu)
+    : gpu_(gpu),
+      triangle_(std::make_shared<Mesh>(coveringTriangle())),
+      edgeFilter_(Material::make("Hidden/EdgeFilter")) {}
 
 void ImagePass::draw(const Image& source, const Image& destination, const Material& material, int pass) {
-  const bool isStretched = source && areaOf(*source).size() != areaOf(*destination).size();
-  const std::string macros = macrosOf(material) + (isStretched ? "STRETCHED " : "") + "PASS=" + std::to_string(pass);
-  if (!gpu_.useShader(material.shader, macros, {.mainTexture = &source, .material = &material})) {
-    if (source) copy(source, destination);
+  const bool smooths = source && std::exchange(unsmoothed_, nullptr) == source;
+  if (smooths && !gpu_.assets.takesDepth(destination)) {
+    // The edges are marked in a depth buffer, which that framebuffer cannot have.
+    const Image smoothed = temporary(source->width(), source->height());
+    smoothEdges(source, smoothed);
+    draw(smoothed, destination, material, pass);
     return;
   }
-  glDisable(GL_DEPTH_TEST);
-  cover(gpu_.assets.framebufferOf(destination), *destination);
-}
-
-void ImagePass::smoothEdges(const Image& source, const Image& destination) {
-  const GLuint framebuffer = gpu_.assets.framebufferOf(destination, true);
-  const auto drawPass = [&](const char* pass, GLenum depthTest, bool writesDepth) {
-    if (!gpu_.useShader("Hidden/EdgeFilter", pass, {.mainTexture = &source})) return false;
-    glEnable(GL_DEPTH_TEST);
+  const bool isStretched = source && areaOf(*source).size() != areaOf(*destination).size();
+  const std::string macros = macrosOf(material) + (isStretched ? "STRETCHED " : "") + "PASS=" + std::to_string(pass);
+  const GLuint framebuffer = gpu_.assets.framebufferOf(destination, smooths);
+  // Edges to smooth are marked in the depth buffer on the way, and a second pass runs on those pixels alone.
+  const auto drawPass = [&](const char* edges, GLenum depthTest, bool writesDepth) {
+    if (!gpu_.useShader(material.shader, macros + edges, {.mainTexture = &source, .material = &material})) return false;
+    setCapability(GL_DEPTH_TEST, smooths);
     glDepthFunc(depthTest);
     glDepthMask(writesDepth);
     cover(framebuffer, *destination);
     return true;
   };
-  if (!drawPass("PASS=0", GL_ALWAYS, true) || !drawPass("PASS=1", GL_LESS, false)) copy(source, destination);
+  if (!drawPass(smooths ? " MARKS_EDGES" : "", GL_ALWAYS, smooths)) {
+    if (source) copy(source, areaOf(*source), destination, areaOf(*destination));
+  } else if (smooths) {
+    drawPass(" SMOOTH_EDGES", GL_LESS, false);
+  }
+}
+
+void ImagePass::smoothEdges(const Image& source, const Image& destination) {
+  smoothEdgesWhenRead(source);
+  draw(source, destination, *edgeFilter_, 0);
 }
 
 void ImagePass::cover(GLuint framebuffer, const Texture& image) {
@@ -62,7 +74,11 @@ void ImagePass::cover(GLuint framebuffer, const Texture& image) {
 }
 
 void ImagePass::copy(const Image& source, const Image& destination) {
-  copy(source, areaOf(*source), destination, areaOf(*destination));
+  if (std::exchange(unsmoothed_, nullptr) == source) {
+    smoothEdges(source, destination);
+  } else {
+    copy(source, areaOf(*source), destination, areaOf(*destination));
+  }
 }
 
 void ImagePass::copy(const Image& source, const Rect& from, const Image& destination, const Rect& to) {

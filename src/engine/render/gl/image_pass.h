@@ -19,6 +19,8 @@ class ImagePass final : public ImageCanvas {
   void copy(const Image& source, const Rect& from, const Image& destination, const Rect& to);
   /// Copies a picture with its jagged edges smoothed: the cheap stand-in for multisampling.
   void smoothEdges(const Image& source, const Image& destination);
+  /// The next draw or copy from `image` smooths its edges on the way, as `smoothEdges` would.
+  void smoothEdgesWhenRead(const Image& image) { unsmoothed_ = image; }
   /// Call once a frame: frees the pooled images that have lain unused for a while.
   void trimPool();
 
@@ -32,7 +34,9 @@ class ImagePass final : public ImageCanvas {
 
   Gpu& gpu_;
   std::shared_ptr<Mesh> triangle_;
+  std::shared_ptr<Material> edgeFilter_;
   std::vector<Pooled> pool_;
+  Image unsmoothed_;
 };
 
 /// All of a texture, in pixels.

@@ -108,7 +108,7 @@ ScenePass::~ScenePass() {
   for (const GLsync chunk : chunksInFlight_) glDeleteSync(chunk);
 }
 
-void ScenePass::draw(const Camera& camera, const std::shared_ptr<Texture>& image) {
+void ScenePass::draw(const Camera& camera, const std::shared_ptr<Texture>& image, bool leavesEdges) {
   const View view(camera);
   const DrawBatches batches = DrawList(view).batches();
   upload(view, batches);
@@ -120,9 +120,13 @@ void ScenePass::draw(const Camera& camera, const std::shared_ptr<Texture>& image
     drawInto(gpu_.assets.framebufferOf(image, true), size, camera, view, batches);
   } else if (gpu_.isSoftware) {
     // Multisampling would double the cost of the frame: it makes this rasteriser shade even the hidden pixels.
-    const std::shared_ptr<Texture> jagged = images_.temporary(size.x, size.y);
+    const std::shared_ptr<Texture> jagged = leavesEdges ? image : images_.temporary(size.x, size.y);
     drawInto(gpu_.assets.framebufferOf(jagged, true), size, camera, view, batches);
-    images_.smoothEdges(jagged, image);
+    if (leavesEdges) {
+      images_.smoothEdgesWhenRead(image);
+    } else {
+      images_.smoothEdges(jagged, image);
+    }
   } else {
     const GLuint framebuffer = multisampledFramebuffer(size);
     drawInto(framebuffer, size, camera, view, batches);

@@ -17,8 +17,9 @@ class ScenePass {
   ScenePass& operator=(const ScenePass&) = delete;
   ~ScenePass();
 
-  /// Draws into `image`, which has the size of the camera's part of the screen.
-  void draw(const Camera& camera, const std::shared_ptr<Texture>& image);
+  /// Draws into `image`, which has the size of the camera's part of the screen. With `leavesEdges`, edges that would be
+  /// smoothed are left for whatever next reads `image` to smooth (`ImagePass::smoothEdgesWhenRead`).
+  void draw(const Camera& camera, const std::shared_ptr<Texture>& image, bool leavesEdges = false);
   /// Draws a speck into `image` in each way that the camera may come to draw the scene. Drivers finish compiling a
   /// shader only when it first draws.
   void rehearse(const Camera& camera, const std::shared_ptr<Texture>& image);

@@ -36,6 +36,8 @@ class DovuraDozuzColorGrade final : public ImageEffect {
       : settings(std::move(settings)) {}
 
   void apply(ImageCanvas& canvas, const ImageCanvas::Image& source, const ImageCanvas::Image& destination) override;
+  /// Sharpening reads the neighbours too.
+  bool readsOwnPixels() const override { return !settings || settings->quality != DovuraDozuzLookQuality::Sharp; }
 
   std::shared_ptr<DovuraDozuzLookSettings> settings;
 
