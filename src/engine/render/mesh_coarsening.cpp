@@ -32,7 +32,8 @@ int finishOf(const Vertex& vertex) {
 
 }  // namespace
 
-std::vector<std::uint32_t> coarserTriangles(const MeshData& mesh, float cell) {
+std::vector<std::uint32_t> coarserTriangles(const MeshData& mesh, float cell, Likeness likeness) {
+  const bool byLooks = likeness == Likeness::Looks;
   using Key = std::array<int, 6>;
   struct Cluster {
     Vec2 uv;
@@ -47,11 +48,11 @@ std::vector<std::uint32_t> coarserTriangles(const MeshData& mesh, float cell) {
   for (std::uint32_t index = 0; index < mesh.vertices.size(); ++index) {
     const Vertex& vertex = mesh.vertices[index];
     const glm::ivec3 box(floor(vertex.position / cell));
-    std::vector<std::uint32_t>& near =
-        clustersOf[{box.x, box.y, box.z, facingOf(vertex.normal), paintOf(vertex), finishOf(vertex)}];
+    std::vector<std::uint32_t>& near = clustersOf[{box.x, box.y, box.z, facingOf(vertex.normal),
+                                                   byLooks ? paintOf(vertex) : 0, byLooks ? finishOf(vertex) : 0}];
     // Vertices on either side of a seam in the pictures share places but not picture coordinates.
     const auto same = std::ranges::find_if(
-        near, [&](std::uint32_t cluster) { return distance(clusters[cluster].uv, vertex.uv) < kSeamUv; });
+        near, [&](std::uint32_t cluster) { return !byLooks || distance(clusters[cluster].uv, vertex.uv) < kSeamUv; });
     const std::uint32_t cluster = same == near.end() ? static_cast<std::uint32_t>(clusters.size()) : *same;
     if (cluster == clusters.size()) {
       near.push_back(cluster);

@@ -38,22 +38,43 @@ Vec3 facing(const MeshData& mesh, const std::vector<std::uint32_t>& indices, std
   return cross(mesh.vertices[indices[first + 1]].position - a, mesh.vertices[indices[first + 2]].position - a);
 }
 
-TEST(MeshCoarseningTest, MergesCloseVerticesIntoFewerTrianglesThatStillFaceOut) {
-  MeshData mesh = ball(40, 80);
-  // Wound so that each triangle faces out, as the coarse ones must too.
+/// Wound so that each triangle faces out, as the coarse ones must too.
+MeshData outwardBall(int rings, int columns) {
+  MeshData mesh = ball(rings, columns);
   for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
     if (dot(facing(mesh, mesh.indices, first), mesh.vertices[mesh.indices[first]].position) < 0)
       std::swap(mesh.indices[first + 1], mesh.indices[first + 2]);
   }
-  const std::vector<std::uint32_t> coarse = coarserTriangles(mesh, 0.25f);
-  ASSERT_FALSE(coarse.empty());
-  EXPECT_LT(coarse.size() * 4, mesh.indices.size());
+  return mesh;
+}
+
+void expectFacingOut(const MeshData& mesh, const std::vector<std::uint32_t>& coarse) {
   for (std::size_t first = 0; first < coarse.size(); first += 3) {
     const Vec3 middle = (mesh.vertices[coarse[first]].position + mesh.vertices[coarse[first + 1]].position +
                          mesh.vertices[coarse[first + 2]].position) /
                         3.f;
     EXPECT_GT(dot(facing(mesh, coarse, first), middle), 0) << first;
   }
+}
+
+TEST(MeshCoarseningTest, MergesCloseVerticesIntoFewerTrianglesThatStillFaceOut) {
+  const MeshData mesh = outwardBall(40, 80);
+  const std::vector<std::uint32_t> coarse = coarserTriangles(mesh, 0.25f);
+  ASSERT_FALSE(coarse.empty());
+  EXPECT_LT(coarse.size() * 4, mesh.indices.size());
+  expectFacingOut(mesh, coarse);
+}
+
+TEST(MeshCoarseningTest, MergesAcrossPaintsAndSeamsOnlyForAShadow) {
+  MeshData mesh = outwardBall(40, 80);
+  // Every vertex on a seam of the picture, as along the strands of hair: what is seen can merge next to nothing.
+  for (std::size_t index = 0; index < mesh.vertices.size(); ++index) mesh.vertices[index].uv.x = 0.1f * index;
+  const std::vector<std::uint32_t> looks = coarserTriangles(mesh, 0.25f, Likeness::Looks);
+  const std::vector<std::uint32_t> shape = coarserTriangles(mesh, 0.25f, Likeness::Shape);
+  EXPECT_GT(looks.size() * 2, mesh.indices.size());
+  ASSERT_FALSE(shape.empty());
+  EXPECT_LT(shape.size() * 4, mesh.indices.size());
+  expectFacingOut(mesh, shape);
 }
 
 TEST(MeshCoarseningTest, KeepsEveryTriangleWhereNoTwoVerticesShareACell) {

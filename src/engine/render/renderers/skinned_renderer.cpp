@@ -13,6 +13,10 @@ namespace {
 constexpr float kReachShare = 0.3f;
 constexpr float kLeastReach = 0.6f;
 
+/// The poses and coarser triangles kept: one for the cameras, one for the shadow.
+constexpr int kSeenSlot = 0;
+constexpr int kShadowSlot = 1;
+
 void applyShape(const BlendShape& shape, float amount, std::vector<Vertex>& vertices) {
   if (amount == 0) return;
   for (const BlendShape::Offset& offset : shape.offsets) {
@@ -85,7 +89,8 @@ const std::vector<std::uint32_t>& SkinnedRenderer::coarseTriangles(const std::sh
                                                                    int slot) const {
   Coarse& coarse = (*coarse_)[slot];
   if (coarse.from.lock() != source || coarse.fromVersion != source->trianglesVersion() || coarse.cell != cell) {
-    coarse = {source, source->trianglesVersion(), cell, coarserTriangles(source->data(), cell)};
+    const Likeness likeness = slot == kShadowSlot ? Likeness::Shape : Likeness::Looks;
+    coarse = {source, source->trianglesVersion(), cell, coarserTriangles(source->data(), cell, likeness)};
   }
   return coarse.indices;
 }
@@ -118,13 +123,14 @@ void SkinnedRenderer::addTo(DrawList& list) {
   const float cell = sight.detailDistance >= coarsening.fromDistance ? coarsening.cell : 0;
   const bool shadowOfItsOwn = sight.shades && coarsening.shadowCell > 0 && coarsening.shadowCell != cell;
   if (sight.seen) {
-    const std::shared_ptr<Mesh>& shown = posed(0, source, cell, shadowOfItsOwn ? vertices : std::move(vertices));
+    const std::shared_ptr<Mesh>& shown =
+        posed(kSeenSlot, source, cell, shadowOfItsOwn ? vertices : std::move(vertices));
     list.add(*this, sight, shown);
     if (sight.shades && !shadowOfItsOwn) list.addCaster(*this, shown);
   }
   if (shadowOfItsOwn || (sight.shades && !sight.seen)) {
     const float shadowCell = coarsening.shadowCell > 0 ? coarsening.shadowCell : cell;
-    list.addCaster(*this, posed(1, source, shadowCell, std::move(vertices)));
+    list.addCaster(*this, posed(kShadowSlot, source, shadowCell, std::move(vertices)));
   }
 }
 
