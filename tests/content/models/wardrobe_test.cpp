@@ -4,6 +4,8 @@
 
 #include "content/models/characters/character.h"
 #include "engine/render/renderers/skinned_renderer.h"
+#include "engine/render/texture.h"
+#include "game/customizer/character/skin_cover.h"
 #include "support/engine_test.h"
 
 namespace lumbreck {
@@ -15,6 +17,18 @@ class WardrobeTest : public EngineTest {
 
   static const Mesh& wornMesh(SceneObject& worn) { return *worn.get<SkinnedRenderer>()->mesh; }
 };
+
+/// What the body's shader reads of a mask, filtered between its four nearest texels.
+float maskAt(const Bitmap& mask, Vec2 uv) {
+  const Vec2 place = uv * Vec2(mask.width(), mask.height()) - 0.5f;
+  const glm::ivec2 low(glm::floor(place));
+  const Vec2 share = place - Vec2(low);
+  const auto texel = [&](int x, int y) {
+    return unpack(mask.at(std::clamp(x, 0, mask.width() - 1), std::clamp(y, 0, mask.height() - 1))).r;
+  };
+  return lerp(lerp(texel(low.x, low.y), texel(low.x + 1, low.y), share.x),
+              lerp(texel(low.x, low.y + 1), texel(low.x + 1, low.y + 1), share.x), share.y);
+}
 
 TEST_F(WardrobeTest, OnlyWhatIsWornIsBoundAndTwoWearersShareTheBinding) {
   const Wardrobe& wardrobe = Wardrobe::of(Build::Female);
@@ -65,6 +79,43 @@ TEST_F(WardrobeTest, AMeshAtRestThatNothingHoldsAfterItsSceneIsBuiltIsMadeAgainT
   Wardrobe::of(Build::Male);
   const std::weak_ptr<Mesh> keptAgain = std::shared_ptr<Mesh>(item.RestMesh());
   EXPECT_FALSE(keptAgain.expired()) << "kept again for the next scene that asks for the wardrobe";
+}
+
+TEST_F(WardrobeTest, ClothesHideOnlySkinThatTheShaderLeavesOutEverywhere) {
+  constexpr int kSteps = 6;
+  for (const Build build : {Build::Female, Build::Male}) {
+    const Wardrobe& wardrobe = Wardrobe::of(build);
+    const MeshData& body = wardrobe.body->data();
+    std::vector<std::shared_ptr<Texture>> firsts;
+    for (const scrObj_Apparel& table : wardrobe.apparel) firsts.push_back(table.Items.front().Mask);
+    for (std::size_t slot = 0; slot < wardrobe.apparel.size(); ++slot) {
+      for (const Apparel& item : wardrobe.apparel[slot].Items) {
+        // Each garment with the first of every other slot.
+        std::vector<std::shared_ptr<Texture>> masks = firsts;
+        masks[slot] = item.Mask;
+        const SkinnedRenderer::Cover cover = skinCoverOf(masks);
+        ASSERT_TRUE(cover) << item.Name;
+        std::size_t hidden = 0;
+        for (std::size_t first = 0; first < body.indices.size(); first += 3) {
+          const Vertex& a = body.vertices[body.indices[first]];
+          const Vertex& b = body.vertices[body.indices[first + 1]];
+          const Vertex& c = body.vertices[body.indices[first + 2]];
+          if (!cover(a, b, c)) continue;
+          ++hidden;
+          for (int i = 0; i <= kSteps; ++i) {
+            for (int j = 0; i + j <= kSteps; ++j) {
+              const Vec2 uv = a.uv + (b.uv - a.uv) * (i / float(kSteps)) + (c.uv - a.uv) * (j / float(kSteps));
+              float bare = 1;
+              for (const std::shared_ptr<Texture>& mask : masks) bare *= maskAt(mask->pixels(), uv);
+              ASSERT_LT(bare, 0.5f) << item.Name << " shows skin at " << uv.x << ", " << uv.y;
+            }
+          }
+        }
+        // A top, trousers, socks and shoes leave little but the head, forearms and hands.
+        EXPECT_GT(hidden * 3, body.indices.size() / 3) << item.Name;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -85,14 +85,36 @@ Bounds SkinnedRenderer::bounds() const {
   return Bounds{rest.min - reach, rest.max + reach}.transformed(boneMatrix(mesh->data(), 0));
 }
 
-const std::vector<std::uint32_t>& SkinnedRenderer::coarseTriangles(const std::shared_ptr<Mesh>& source, float cell,
-                                                                   int slot) const {
-  Coarse& coarse = (*coarse_)[slot];
-  if (coarse.from.lock() != source || coarse.fromVersion != source->trianglesVersion() || coarse.cell != cell) {
-    const Likeness likeness = slot == kShadowSlot ? Likeness::Shape : Likeness::Looks;
-    coarse = {source, source->trianglesVersion(), cell, coarserTriangles(source->data(), cell, likeness)};
+void SkinnedRenderer::setCover(Cover cover) {
+  cover_ = std::move(cover);
+  ++coverVersion_;
+}
+
+const std::vector<std::uint32_t>& SkinnedRenderer::trianglesOf(const std::shared_ptr<Mesh>& source, float cell,
+                                                               int slot) const {
+  const MeshData& data = source->data();
+  const bool isCovered = slot == kSeenSlot && cover_;
+  if (cell == 0 && !isCovered) return data.indices;
+  const std::uint32_t coverVersion = isCovered ? coverVersion_ : 0;
+  Shown& shown = (*shown_)[slot];
+  if (shown.from.lock() == source && shown.fromVersion == source->trianglesVersion() && shown.cell == cell &&
+      shown.coverVersion == coverVersion)
+    return shown.indices;
+  const Likeness likeness = slot == kShadowSlot ? Likeness::Shape : Likeness::Looks;
+  std::vector<std::uint32_t> indices = cell > 0 ? coarserTriangles(data, cell, likeness) : data.indices;
+  if (isCovered) {
+    std::size_t kept = 0;
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+      const std::uint32_t a = indices[first], b = indices[first + 1], c = indices[first + 2];
+      if (cover_(data.vertices[a], data.vertices[b], data.vertices[c])) continue;
+      indices[kept++] = a;
+      indices[kept++] = b;
+      indices[kept++] = c;
+    }
+    indices.resize(kept);
   }
-  return coarse.indices;
+  shown = {source, source->trianglesVersion(), cell, coverVersion, std::move(indices)};
+  return shown.indices;
 }
 
 const std::shared_ptr<Mesh>& SkinnedRenderer::posed(int slot, const std::shared_ptr<Mesh>& source, float cell,
@@ -104,10 +126,11 @@ const std::shared_ptr<Mesh>& SkinnedRenderer::posed(int slot, const std::shared_
     pose.mesh->letGoOnceUploaded();
   }
   // The triangles go to the GPU again only when other ones take over.
-  if (pose.from.lock() != source || pose.fromVersion != source->trianglesVersion() || pose.cell != cell) {
-    pose.mesh->replace({.vertices = std::move(vertices),
-                        .indices = cell > 0 ? coarseTriangles(source, cell, slot) : source->data().indices});
-    pose = {pose.mesh, source, source->trianglesVersion(), cell};
+  const std::uint32_t coverVersion = slot == kSeenSlot ? coverVersion_ : 0;
+  if (pose.from.lock() != source || pose.fromVersion != source->trianglesVersion() || pose.cell != cell ||
+      pose.coverVersion != coverVersion) {
+    pose.mesh->replace({.vertices = std::move(vertices), .indices = trianglesOf(source, cell, slot)});
+    pose = {pose.mesh, source, source->trianglesVersion(), cell, coverVersion};
   } else {
     pose.mesh->repose(std::move(vertices));
   }
@@ -121,7 +144,8 @@ void SkinnedRenderer::addTo(DrawList& list) {
   if (!source) return;
   std::vector<Vertex> vertices = posedVertices(*source);
   const float cell = sight.detailDistance >= coarsening.fromDistance ? coarsening.cell : 0;
-  const bool shadowOfItsOwn = sight.shades && coarsening.shadowCell > 0 && coarsening.shadowCell != cell;
+  // What a cover hides still casts its shadow.
+  const bool shadowOfItsOwn = sight.shades && (cover_ || (coarsening.shadowCell > 0 && coarsening.shadowCell != cell));
   if (sight.seen) {
     const std::shared_ptr<Mesh>& shown =
         posed(kSeenSlot, source, cell, shadowOfItsOwn ? vertices : std::move(vertices));

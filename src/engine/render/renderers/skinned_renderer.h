@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,13 @@ class SkinnedRenderer : public MeshRenderer {
   };
 
   Coarsening coarsening;
+
+  /// Whether a triangle, given its corners at rest, is hidden in any pose, as skin under clothes is.
+  using Cover = std::function<bool(const Vertex&, const Vertex&, const Vertex&)>;
+  /// Leaves the triangles that `cover` hides out of what the cameras see, though not out of the shadow. Set again when
+  /// what it hides changes; an empty one hides nothing.
+  void setCover(Cover cover);
+
   /// One for each of the mesh's bind poses; may be replaced at any time. An empty one leaves its vertices at rest.
   std::vector<Ref<SceneObject>> bones;
   Ref<SceneObject> rootBone;
@@ -54,22 +62,27 @@ class SkinnedRenderer : public MeshRenderer {
     std::weak_ptr<Mesh> from;
     std::uint32_t fromVersion = 0;
     float cell = 0;
+    std::uint32_t coverVersion = 0;
   };
-  /// The coarser triangles of one mesh.
-  struct Coarse {
+  /// The triangles shown of one mesh, where they are not all of its own.
+  struct Shown {
     std::weak_ptr<Mesh> from;
     std::uint32_t fromVersion = 0;
     float cell = 0;
+    std::uint32_t coverVersion = 0;
     std::vector<std::uint32_t> indices;
   };
 
-  const std::vector<std::uint32_t>& coarseTriangles(const std::shared_ptr<Mesh>& source, float cell, int slot) const;
+  const std::vector<std::uint32_t>& trianglesOf(const std::shared_ptr<Mesh>& source, float cell, int slot) const;
   const std::shared_ptr<Mesh>& posed(int slot, const std::shared_ptr<Mesh>& source, float cell,
                                      std::vector<Vertex> vertices) const;
 
   std::vector<float> weights_;
+  Cover cover_;
+  /// Counts the changes of `cover_`.
+  std::uint32_t coverVersion_ = 0;
   mutable NotCopied<std::array<Posed, 2>> poses_;
-  mutable NotCopied<std::array<Coarse, 2>> coarse_;
+  mutable NotCopied<std::array<Shown, 2>> shown_;
 };
 
 }  // namespace lumbreck

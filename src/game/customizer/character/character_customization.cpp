@@ -4,6 +4,7 @@
 #include "engine/core/resources.h"
 #include "engine/render/renderers/skinned_renderer.h"
 #include "game/customizer/character/body_shapers.h"
+#include "game/customizer/character/skin_cover.h"
 #include "game/customizer/character_customization_manager.h"
 #include "game/customizer/controls/panel.h"
 #include "game/customizer/records/save_data.h"
@@ -155,7 +156,17 @@ void CharacterCustomization::setTextureProperty(const CC_Property& property, boo
   for (Material* material : getRelevantMaterials(property.materialIndex, property.meshTag)) {
     material->setTexture(property.propertyName, texture);
   }
+  coverSkin();
   if (save) saveProperty(StoredCharacterData.TextureProperties, property);
+}
+
+void CharacterCustomization::coverSkin() {
+  if (!MainMesh) return;
+  std::vector<std::shared_ptr<Texture>> masks;
+  for (const std::shared_ptr<const scrObj_Apparel>& table : ApparelTables) {
+    masks.push_back(MainMesh->ownMaterial().getTexture(table->MaskProperty));
+  }
+  MainMesh->setCover(skinCoverOf(masks));
 }
 
 void CharacterCustomization::setFloatProperty(const CC_Property& property, bool save) {

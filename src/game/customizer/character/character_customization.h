@@ -89,6 +89,8 @@ class CharacterCustomization final : public Component {
   /// Puts a new object from `mesh`, if there is one, in the place of `worn`.
   void wear(Ref<SceneObject>& worn, const Template& mesh, bool copiesPose);
   void bindToSkeleton(SkinnedRenderer& renderer) const;
+  /// Spares the cameras the body's triangles that the masks of the clothes worn hide.
+  void coverSkin();
   CC_CharacterData recordToLoad() const;
   const Apparel* findApparel(std::string_view name, int slot) const;
 
