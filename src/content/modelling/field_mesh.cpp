@@ -217,4 +217,18 @@ void smoothNormals(MeshData& mesh) {
   }
 }
 
+MeshData compacted(const MeshData& mesh) {
+  constexpr Index kUnused = ~Index{0};
+  MeshData kept;
+  std::vector<Index> keptIndex(mesh.vertices.size(), kUnused);
+  for (const Index index : mesh.indices) {
+    if (keptIndex[index] == kUnused) {
+      keptIndex[index] = static_cast<Index>(kept.vertices.size());
+      kept.vertices.push_back(mesh.vertices[index]);
+    }
+    kept.indices.push_back(keptIndex[index]);
+  }
+  return kept;
+}
+
 }  // namespace lumbreck

@@ -50,5 +50,7 @@ MeshData trimmed(MeshData mesh, const Region& region);
 void addRim(MeshData& mesh, const std::function<void(Vertex&, bool inner)>& finish);
 /// From the triangles that share each vertex.
 void smoothNormals(MeshData& mesh);
+/// Without the vertices that no triangle uses, for a rigid mesh.
+MeshData compacted(const MeshData& mesh);
 
 }  // namespace lumbreck

@@ -32,7 +32,8 @@ int finishOf(const Vertex& vertex) {
 
 }  // namespace
 
-std::vector<std::uint32_t> coarserTriangles(const MeshData& mesh, float cell, Likeness likeness) {
+std::vector<std::uint32_t> coarserTriangles(const MeshData& mesh, float cell, Likeness likeness,
+                                            const std::function<bool(const Vertex&)>& keeps) {
   const bool byLooks = likeness == Likeness::Looks;
   using Key = std::array<int, 6>;
   struct Cluster {
@@ -47,6 +48,11 @@ std::vector<std::uint32_t> coarserTriangles(const MeshData& mesh, float cell, Li
   std::vector<std::uint32_t> clusterOfVertex(mesh.vertices.size());
   for (std::uint32_t index = 0; index < mesh.vertices.size(); ++index) {
     const Vertex& vertex = mesh.vertices[index];
+    if (keeps && keeps(vertex)) {
+      clusterOfVertex[index] = static_cast<std::uint32_t>(clusters.size());
+      clusters.push_back({.uv = vertex.uv, .sum = vertex.position, .count = 1});
+      continue;
+    }
     const glm::ivec3 box(floor(vertex.position / cell));
     std::vector<std::uint32_t>& near = clustersOf[{box.x, box.y, box.z, facingOf(vertex.normal),
                                                    byLooks ? paintOf(vertex) : 0, byLooks ? finishOf(vertex) : 0}];

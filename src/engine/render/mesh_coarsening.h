@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -18,8 +19,10 @@ enum class Likeness {
 };
 
 /// The mesh's triangles with the vertices in each box of `cell` a side that face much the same way, and are alike,
-/// merged into the one nearest their middle. Triangles that this shrinks to nothing or turns round are left out, so the
-/// surface stays closed where the mesh was and never shows its back.
-std::vector<std::uint32_t> coarserTriangles(const MeshData& mesh, float cell, Likeness likeness = Likeness::Looks);
+/// merged into the one nearest their middle; those that `keeps` holds for are merged with none. Triangles that this
+/// shrinks to nothing or turns round are left out, so the surface stays closed where the mesh was and never shows its
+/// back.
+std::vector<std::uint32_t> coarserTriangles(const MeshData& mesh, float cell, Likeness likeness = Likeness::Looks,
+                                            const std::function<bool(const Vertex&)>& keeps = {});
 
 }  // namespace lumbreck

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <ranges>
+#include <set>
 
 namespace lumbreck {
 namespace {
@@ -75,6 +77,30 @@ TEST(MeshCoarseningTest, MergesAcrossPaintsAndSeamsOnlyForAShadow) {
   ASSERT_FALSE(shape.empty());
   EXPECT_LT(shape.size() * 4, mesh.indices.size());
   expectFacingOut(mesh, shape);
+}
+
+TEST(MeshCoarseningTest, MergesNoneOfTheVerticesThatItKeeps) {
+  const MeshData mesh = outwardBall(40, 80);
+  const auto keeps = [](const Vertex& vertex) { return vertex.position.x > 0.5f; };
+  const std::vector<std::uint32_t> coarse = coarserTriangles(mesh, 0.25f, Likeness::Looks, keeps);
+  const auto sorted = [](std::array<std::uint32_t, 3> corners) {
+    std::ranges::sort(corners);
+    return corners;
+  };
+  std::set<std::array<std::uint32_t, 3>> made;
+  for (std::size_t first = 0; first < coarse.size(); first += 3) {
+    made.insert(sorted({coarse[first], coarse[first + 1], coarse[first + 2]}));
+  }
+  std::size_t kept = 0;
+  for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
+    const std::array<std::uint32_t, 3> corners{mesh.indices[first], mesh.indices[first + 1], mesh.indices[first + 2]};
+    if (!std::ranges::all_of(corners, [&](std::uint32_t index) { return keeps(mesh.vertices[index]); })) continue;
+    EXPECT_TRUE(made.contains(sorted(corners))) << first;
+    ++kept;
+  }
+  EXPECT_GT(kept, 100u);
+  EXPECT_LT(coarse.size() * 2, mesh.indices.size());
+  expectFacingOut(mesh, coarse);
 }
 
 TEST(MeshCoarseningTest, KeepsEveryTriangleWhereNoTwoVerticesShareACell) {

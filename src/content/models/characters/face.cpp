@@ -2,12 +2,15 @@
 
 #include "content/models/characters/anatomy.h"
 #include "content/models/characters/body_shapes.h"
+#include "engine/render/mesh_coarsening.h"
 
 namespace lumbreck {
 namespace {
 
 constexpr float kBodyCell = 0.022f;
 constexpr float kHeadCell = 0.0062f;
+/// The round top and back of the head need no finer triangles than these.
+constexpr float kCraniumCell = 0.012f;
 constexpr float kHandCell = 0.008f;
 /// The finely meshed head and hands take over from the body here, with a little overlap.
 constexpr float kNeckSeam = 1.452f;
@@ -199,9 +202,19 @@ MeshData headSurface(Build build) {
   return skin;
 }
 
+/// The top and back of the head, which are round and mostly under hair, in larger triangles; the face, ears and jaw
+/// keep every vertex.
+MeshData plainerCranium(const MeshData& skin) {
+  MeshData plainer = skin;
+  plainer.indices = coarserTriangles(skin, kCraniumCell, Likeness::Looks, [](const Vertex& vertex) {
+    return vertex.position.z > -0.035f && vertex.position.y < 0.055f;
+  });
+  return compacted(plainer);
+}
+
 MeshData headMesh(Build build) {
   MeshBuilder mesh;
-  mesh.append(features(build, 1)).append(headSurface(build)).edit([](Vertex& vertex) {
+  mesh.append(features(build, 1)).append(plainerCranium(headSurface(build))).edit([](Vertex& vertex) {
     const Vec3 point = vertex.position;
     vertex.uv = {std::atan2(std::abs(point.x), point.z) / kPi, fractionBetween(kFaceMapBottom, kFaceMapTop, point.y)};
   });
