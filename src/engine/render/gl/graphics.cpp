@@ -103,10 +103,11 @@ class Graphics::Backend {
   }
 
   void chooseCanvas(const std::vector<Ref<Camera>>& cameras) {
-    // That framebuffer has no depth, so only an effect's last pass, or the stretching of a smaller picture, can draw
-    // straight into it, which spares a copy.
-    const bool isStraight = !cameras.empty() && coversScreen(cameras.back()) &&
-                            (!effectsOf(*cameras.back()).empty() || isStretched(*cameras.back()));
+    // A window's own framebuffer has no depth, so there only an effect's last pass, or the stretching of a smaller
+    // picture, can draw straight into it, which spares a copy. Any other borrows a depth buffer.
+    const bool isStraight =
+        gpu.assets.takesDepth(screen_) || (!cameras.empty() && coversScreen(cameras.back()) &&
+                                           (!effectsOf(*cameras.back()).empty() || isStretched(*cameras.back())));
     canvas_ = isStraight ? screen_ : images_.temporary(Screen::width(), Screen::height());
     if (std::ranges::none_of(cameras, coversScreen)) clearFrame();
   }
