@@ -334,6 +334,28 @@ TEST_F(PictureTest, ASkinnedMeshTakesTheTrianglesOfEachNewSource) {
   EXPECT_TRUE(looksLike(colorAt(middleOf(1)), kBlack));
 }
 
+TEST_F(PictureTest, ACoverHidesASkinnedMeshsTrianglesFromSightButNotFromTheSun) {
+  addFloor();
+  addSun(90, 0);
+  MeshData data = quadMesh()->data();
+  data.skin.resize(4);
+  data.bindPoses = {Mat4()};
+  SceneObject& lid = SceneObject::create("Lid");
+  lid.setPosition({0, 3, 0});
+  lid.setRotation(euler(90, 0, 0));
+  lid.setLocalScale(Vec3(6));
+  auto& skinned = lid.add<SkinnedRenderer>(std::make_shared<Mesh>(data), Material::unlit(kRed, Blend::Opaque));
+  const float sunlit = brightnessAt({8, 0, 8});
+  EXPECT_TRUE(looksLike(colorAt({0, 3, 0}), kRed));
+  EXPECT_LT(brightnessAt({0, 0, 0}), sunlit * 0.75f);
+
+  skinned.setCover([](const Vertex&, const Vertex&, const Vertex&) { return true; });
+  EXPECT_FALSE(looksLike(colorAt({0, 3, 0}), kRed));
+  EXPECT_LT(brightnessAt({0, 0, 0}), sunlit * 0.75f);
+  skinned.setCover({});
+  EXPECT_TRUE(looksLike(colorAt({0, 3, 0}), kRed));
+}
+
 TEST_F(PictureTest, SpritesAndLinesShowAndFollowChanges) {
   Bitmap halves(2, 1, kRed);
   halves.at(1, 0) = pack(kGreen);

@@ -79,6 +79,7 @@ CharacterCustomization& makeCharacter(Build build) {
   for (const scrObj_Apparel& table : wardrobe.apparel)
     customizer.ApparelTables.push_back(std::make_shared<scrObj_Apparel>(table));
   customizer.Presets = presetsOf(build);
+  customizer.OnBodyMap = [](const Vertex& vertex) { return onBodyMap(vertex.position); };
   addShapers(character, bones);
   addPlainClothes(customizer, wardrobe);
   MipBiasAdjust& sharpening = character.add<MipBiasAdjust>();

@@ -189,7 +189,7 @@ MeshData bodyMesh(Build build) {
   mesh.ellipsoid(kHeadCenter, {0.078f, 0.115f, 0.082f});
   addUnderwear(mesh, skin, 0.76f, 0.99f, build);
   if (build == Build::Female) addUnderwear(mesh, skin, 1.19f, 1.325f, build);
-  mesh.edit([](Vertex& vertex) { vertex.uv = Vec2(mirroredRight(vertex.position)) / kBodyMapSize; });
+  mesh.edit([](Vertex& vertex) { vertex.uv = onBodyMap(vertex.position); });
   rigCharacterMesh(mesh.data(), build);
   return std::move(mesh.data());
 }

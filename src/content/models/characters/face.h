@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "content/modelling/mesh_builder.h"
+#include "content/models/characters/anatomy.h"
 #include "content/models/people/human_rig.h"
 
 namespace lumbreck {
@@ -20,6 +21,8 @@ MeshData headSurface(Build build);
 
 /// The maps of the body are front views of its right half, this large.
 inline constexpr Vec2 kBodyMapSize{0.64f, 1.6f};
+/// Where a point of the body, or of what it wears, at rest lies on its maps.
+inline Vec2 onBodyMap(Vec3 point) { return Vec2(mirroredRight(point)) / kBodyMapSize; }
 /// The maps of the face are wrapped round its right half, from the nose to the nape, between these heights.
 inline constexpr float kFaceMapBottom = -0.16f;
 inline constexpr float kFaceMapTop = 0.14f;

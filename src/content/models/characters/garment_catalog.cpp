@@ -1,6 +1,7 @@
 #include "content/models/characters/garment_catalog.h"
 
 #include "content/models/characters/garments.h"
+#include "content/models/characters/wardrobe.h"
 
 namespace lumbreck {
 namespace {
@@ -162,9 +163,10 @@ std::vector<GarmentDesign> shoes() {
 }  // namespace
 
 std::vector<GarmentRack> garmentRacks() {
+  // In the order of `ApparelSlot`. A top's hem lies over the waistband, and socks end inside trousers and shoes.
   return {{"Tops", "_TopMask", tops()},
-          {"Bottoms", "_BottomMask", bottoms()},
-          {"Socks", "_SockMask", socks()},
+          {"Bottoms", "_BottomMask", bottoms(), false, {kTopSlot}},
+          {"Socks", "_SockMask", socks(), false, {kBottomSlot, kShoeSlot}},
           {"Shoes", "_ShoeMask", shoes(), true}};
 }
 

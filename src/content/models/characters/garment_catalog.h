@@ -35,6 +35,8 @@ struct GarmentRack {
   std::vector<GarmentDesign> designs;
   /// Shoes keep bones of their own, and tell the feet how to stand.
   bool isFootwear = false;
+  /// The racks, by their places in `garmentRacks`, whose garments lie over these wherever their masks hide the skin.
+  std::vector<int> coveredBy;
 };
 
 std::vector<GarmentRack> garmentRacks();

@@ -192,7 +192,8 @@ class WardrobeMaker {
   }
 
   void addRack(const GarmentRack& rack) {
-    scrObj_Apparel& table = wardrobe_.apparel.emplace_back(scrObj_Apparel{{}, rack.maskProperty, rack.label});
+    scrObj_Apparel& table =
+        wardrobe_.apparel.emplace_back(scrObj_Apparel{{}, rack.maskProperty, rack.label, rack.coveredBy});
     for (const GarmentDesign& design : rack.designs) {
       if (design.onlyFor && design.onlyFor != build_) continue;
       table.Items.push_back(itemOf(design));

@@ -167,6 +167,17 @@ void CharacterCustomization::coverSkin() {
     masks.push_back(MainMesh->ownMaterial().getTexture(table->MaskProperty));
   }
   MainMesh->setCover(skinCoverOf(masks));
+  if (!OnBodyMap) return;
+  for (int slot = 0; slot < std::ssize(ApparelTables) && slot < std::ssize(ApparelObjects); ++slot) {
+    if (!ApparelObjects[slot]) continue;
+    std::vector<std::shared_ptr<Texture>> over;
+    for (const int above : ApparelTables[slot]->CoveredBy) {
+      if (hasIndex(masks, above)) over.push_back(masks[above]);
+    }
+    for (const Ref<SkinnedRenderer>& renderer : partsOf<SkinnedRenderer>(*ApparelObjects[slot])) {
+      renderer->setCover(coverOf(over, OnBodyMap));
+    }
+  }
 }
 
 void CharacterCustomization::setFloatProperty(const CC_Property& property, bool save) {

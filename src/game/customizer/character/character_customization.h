@@ -1,6 +1,7 @@
 // Turns a character record into the look of a 3D character, and keeps the record in step with every change.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 namespace lumbreck {
 
 class SkinnedRenderer;
+struct Vertex;
 struct Material;
 
 /// Where an operation takes `save`, it means: write the change into `StoredCharacterData` as well. Unknown names and
@@ -33,6 +35,8 @@ class CharacterCustomization final : public Component {
   ApparelTableList ApparelTables;
   std::vector<Ref<SceneObject>> ApparelObjects;
   std::shared_ptr<const scrObj_Presets> Presets;
+  /// Where a garment's vertex at rest lies on the body's map; without it no garment hides another.
+  std::function<Vec2(const Vertex&)> OnBodyMap;
   CC_CharacterData StoredCharacterData;
   std::string SavePath;
 
@@ -89,7 +93,8 @@ class CharacterCustomization final : public Component {
   /// Puts a new object from `mesh`, if there is one, in the place of `worn`.
   void wear(Ref<SceneObject>& worn, const Template& mesh, bool copiesPose);
   void bindToSkeleton(SkinnedRenderer& renderer) const;
-  /// Spares the cameras the body's triangles that the masks of the clothes worn hide.
+  /// Spares the cameras the triangles of the body, and of the garments under others, that the masks of the clothes
+  /// worn hide.
   void coverSkin();
   CC_CharacterData recordToLoad() const;
   const Apparel* findApparel(std::string_view name, int slot) const;

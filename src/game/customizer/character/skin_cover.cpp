@@ -35,6 +35,10 @@ struct HiddenTexels {
 }  // namespace
 
 SkinnedRenderer::Cover skinCoverOf(const std::vector<std::shared_ptr<Texture>>& masks) {
+  return coverOf(masks, [](const Vertex& vertex) { return vertex.uv; });
+}
+
+SkinnedRenderer::Cover coverOf(const std::vector<std::shared_ptr<Texture>>& masks, MapPlace place) {
   auto texels = std::make_shared<HiddenTexels>();
   for (const std::shared_ptr<Texture>& mask : masks) {
     if (!mask || mask->isBlank() || mask->width() == 0) continue;
@@ -49,8 +53,9 @@ SkinnedRenderer::Cover skinCoverOf(const std::vector<std::shared_ptr<Texture>>& 
     }
   }
   if (std::ranges::find(texels->hidden, true) == texels->hidden.end()) return {};
-  return [texels](const Vertex& a, const Vertex& b, const Vertex& c) {
-    return texels->covers(min(min(a.uv, b.uv), c.uv), max(max(a.uv, b.uv), c.uv));
+  return [texels, place = std::move(place)](const Vertex& a, const Vertex& b, const Vertex& c) {
+    const Vec2 first = place(a), second = place(b), third = place(c);
+    return texels->covers(min(min(first, second), third), max(max(first, second), third));
   };
 }
 

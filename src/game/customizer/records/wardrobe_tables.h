@@ -101,6 +101,8 @@ struct scrObj_Apparel {
   std::vector<Apparel> Items;
   std::string MaskProperty;
   std::string Label;
+  /// The slots whose garments lie over this one's wherever their masks hide the skin.
+  std::vector<int> CoveredBy;
 };
 
 struct scrObj_Presets {
