@@ -1,8 +1,13 @@
 #include "content/models/characters/wardrobe.h"
 
+#include <algorithm>
+#include <array>
+#include <set>
 #include <utility>
 
 #include "content/models/characters/character.h"
+#include "content/models/characters/face.h"
+#include "engine/render/mesh_coarsening.h"
 #include "engine/render/renderers/skinned_renderer.h"
 #include "engine/render/texture.h"
 #include "game/customizer/character/skin_cover.h"
@@ -115,6 +120,37 @@ TEST_F(WardrobeTest, ClothesHideOnlySkinThatTheShaderLeavesOutEverywhere) {
         EXPECT_GT(hidden * 3, body.indices.size() / 3) << item.Name;
       }
     }
+  }
+}
+
+TEST_F(WardrobeTest, AHeadSeenFromAfarKeepsEveryTriangleOfItsLidsAndLips) {
+  for (const Build build : {Build::Female, Build::Male}) {
+    const MeshData& head = Wardrobe::of(build).head->data();
+    // The blink takes the features, which come first, and nothing else.
+    const auto blink = std::ranges::find(head.blendShapes, kBlinkShape, &BlendShape::name);
+    ASSERT_NE(blink, head.blendShapes.end());
+    const std::size_t features = blink->offsets.size();
+    const std::vector<std::uint32_t> coarse =
+        coarserTriangles(head, kCharacterCoarsening.cell, Likeness::Looks,
+                         [](const Vertex& vertex) { return isByFineFeatures(vertex.position); });
+    // Each from its lowest corner, as the same turn.
+    const auto triangle = [](const std::vector<std::uint32_t>& indices, std::size_t first) {
+      std::array<std::uint32_t, 3> corners{indices[first], indices[first + 1], indices[first + 2]};
+      std::ranges::rotate(corners, std::ranges::min_element(corners));
+      return corners;
+    };
+    std::set<std::array<std::uint32_t, 3>> made;
+    for (std::size_t first = 0; first < coarse.size(); first += 3) made.insert(triangle(coarse, first));
+    std::size_t kept = 0;
+    for (std::size_t first = 0; first < head.indices.size(); first += 3) {
+      const auto at = [&](std::size_t corner) { return head.vertices[head.indices[first + corner]].position; };
+      // Those at the strips' pointed ends have no area, and show nothing.
+      if (head.indices[first] >= features || length(cross(at(1) - at(0), at(2) - at(0))) < 1e-9f) continue;
+      ++kept;
+      EXPECT_TRUE(made.contains(triangle(head.indices, first))) << first;
+    }
+    EXPECT_GT(kept, 500u);
+    EXPECT_LT(coarse.size() * 4, head.indices.size() * 3) << "the rest is coarser";
   }
 }
 

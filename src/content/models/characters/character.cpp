@@ -67,12 +67,15 @@ CharacterCustomization& makeCharacter(Build build) {
   customizer.MainMesh = addSkin(character.addChild("Body"), wardrobe.body, "BODY");
   SceneObject& face = character.addChild("Face");
   // The sun's shadow map is too coarse for a face, whose own shading is in its vertices.
-  for (SkinnedRenderer* part :
-       {&addSkin(face, wardrobe.head, "FACE"), &addSkin(face.addChild("Eyes"), wardrobe.eyes, "EYES")}) {
-    part->receivesShadows = part->castsShadows = false;
-    // The lids are strips finer than any cell that would spare much, and merging them narrows the eyes.
-    part->coarsening = {};
-  }
+  SkinnedRenderer& head = addSkin(face, wardrobe.head, "FACE");
+  SkinnedRenderer& eyes = addSkin(face.addChild("Eyes"), wardrobe.eyes, "EYES");
+  for (SkinnedRenderer* part : {&head, &eyes}) part->receivesShadows = part->castsShadows = false;
+  // The lids are strips finer than any cell that would spare much, and merging them narrows the eyes, so from afar
+  // only the rest of the head is coarser.
+  head.coarsening = {.fromDistance = kCharacterCoarsening.fromDistance,
+                     .cell = kCharacterCoarsening.cell,
+                     .keeps = [](const Vertex& vertex) { return isByFineFeatures(vertex.position); }};
+  eyes.coarsening = {};
   face.add<Animator>(blinking());
 
   for (const scrObj_Hair& table : wardrobe.hair) customizer.HairTables.push_back(std::make_shared<scrObj_Hair>(table));

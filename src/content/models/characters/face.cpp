@@ -194,6 +194,14 @@ MeshData bodyMesh(Build build) {
   return std::move(mesh.data());
 }
 
+bool isByFineFeatures(Vec3 point) {
+  const Vec3 local = mirroredRight(point - kHeadCenter);
+  const bool byEye = length(Vec2(local) - kEyeCenter) < 0.03f && local.z > 0.03f;
+  const bool byNoseOrMouth = local.x < 0.042f && local.y > kMouthHeight - 0.022f && local.y < 0.01f && local.z > 0.05f;
+  const bool byEar = local.x > 0.075f && std::abs(local.y + 0.014f) < 0.036f && std::abs(local.z) < 0.032f;
+  return byEye || byNoseOrMouth || byEar;
+}
+
 MeshData headSurface(Build build) {
   const Field head = [build](Vec3 point) { return toHead(point, build); };
   MeshData skin = trimmed(surfaceOf(head, {{-0.125f, -0.2f, -0.13f}, {0.125f, 0.145f, 0.135f}}, kHeadCell),

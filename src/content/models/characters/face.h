@@ -14,6 +14,9 @@ namespace lumbreck {
 inline constexpr std::string_view kBlinkShape = "Blink";
 
 MeshData bodyMesh(Build build);
+/// Whether a point of the head at rest, in the body's space, lies by the eyes, nose, mouth or ears: their lids, lips
+/// and folds are finer than the cells that coarsen the head seen from afar.
+bool isByFineFeatures(Vec3 point);
 MeshData headMesh(Build build);
 MeshData eyesMesh(Build build);
 /// The bare surface of the head, in its own space.

@@ -16,10 +16,10 @@ namespace lumbreck {
 
 enum ApparelSlot { kTopSlot, kBottomSlot, kSockSlot, kShoeSlot };
 
-/// For every part of a character: seen whole from afar, from 5 m on, it needs no triangle much under a centimetre
+/// For every part of a character: seen whole from afar, from 4 m on, it needs no triangle much under a centimetre
 /// across, and its shadow, which is soft, none under 4.
 inline constexpr SkinnedRenderer::Coarsening kCharacterCoarsening{
-    .fromDistance = 5, .cell = 0.012f, .shadowCell = 0.04f};
+    .fromDistance = 4, .cell = 0.012f, .shadowCell = 0.04f};
 
 struct Wardrobe {
   /// Made on first use, across the cores, and kept for the run. Its items have no icons. Their meshes at rest are kept

@@ -101,7 +101,8 @@ const std::vector<std::uint32_t>& SkinnedRenderer::trianglesOf(const std::shared
       shown.coverVersion == coverVersion)
     return shown.indices;
   const Likeness likeness = slot == kShadowSlot ? Likeness::Shape : Likeness::Looks;
-  std::vector<std::uint32_t> indices = cell > 0 ? coarserTriangles(data, cell, likeness) : data.indices;
+  std::vector<std::uint32_t> indices =
+      cell > 0 ? coarserTriangles(data, cell, likeness, coarsening.keeps) : data.indices;
   if (isCovered) {
     std::size_t kept = 0;
     for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {

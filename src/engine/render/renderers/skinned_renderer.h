@@ -27,6 +27,8 @@ class SkinnedRenderer : public MeshRenderer {
     float cell = 0;
     /// For the shadow at any distance.
     float shadowCell = 0;
+    /// Vertices, at rest, that are merged with none, as those of features finer than a cell.
+    bool (*keeps)(const Vertex&) = nullptr;
   };
 
   Coarsening coarsening;
