@@ -18,8 +18,9 @@ constexpr int kSamples = 4;
 constexpr std::size_t kMostMultisampledBuffers = 3;
 constexpr float kShadowSlopeBias = 1.5f;
 constexpr float kShadowConstantBias = 4;
-/// A software rasteriser starts filling pixels on its other threads only when it is flushed.
-constexpr int kTrianglesPerFlush = 10000;
+/// A software rasteriser starts filling pixels on its other threads only when it is flushed. Smaller chunks leave it
+/// less to fill once the last is handed over, which the image effects and the interface then wait for.
+constexpr int kTrianglesPerFlush = 4000;
 /// Far longer than any chunk takes: a driver that never signals must not hang the game.
 constexpr GLuint64 kLongestChunkWaitNs = 1'000'000'000;
 constexpr int kSkyCells = 16;
