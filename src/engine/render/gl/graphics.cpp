@@ -15,6 +15,9 @@ namespace {
 using Image = ImageCanvas::Image;
 
 constexpr int kNoiseSize = 512;
+/// Looking through every copy on the GPU takes longer than a frame can spare, and what the game drops may stay there a
+/// little while.
+constexpr int kFramesBetweenSweeps = 30;
 
 bool fillsTarget(const Camera& camera) { return camera.viewport.min == Vec2(0) && camera.viewport.max == Vec2(1); }
 
@@ -75,6 +78,8 @@ class Graphics::Backend {
   }
 
   void rehearse() {
+    // The scene before this one goes before this one's pictures come.
+    framesSinceSweep_ = kFramesBetweenSweeps;
     beginFrame();
     const std::vector<Ref<Camera>> cameras = camerasThatShow();
     const auto camera = std::ranges::find_if(cameras, coversScreen);
@@ -97,7 +102,10 @@ class Graphics::Backend {
     }
     gpu.stats = {};
     images_.trimPool();
-    gpu.assets.dropUnused();
+    if (++framesSinceSweep_ >= kFramesBetweenSweeps) {
+      framesSinceSweep_ = 0;
+      gpu.assets.dropUnused();
+    }
     gpu.assets.bind(noise_, kNoiseUnit);
     glDisable(GL_SCISSOR_TEST);
   }
@@ -148,6 +156,7 @@ class Graphics::Backend {
   /// What this frame's cameras draw on: the screen, or for the cameras that cannot draw straight onto it, a frame of
   /// its own with depth, from the pool.
   Image canvas_ = screen_;
+  int framesSinceSweep_ = 0;
   ImagePass images_{gpu};
   ScenePass scene_{gpu, images_};
   OverlayPass overlay_{gpu};
