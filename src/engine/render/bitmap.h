@@ -23,6 +23,9 @@ class Bitmap {
   Color32* data() { return pixels_.data(); }
   const Color32* data() const { return pixels_.data(); }
 
+  /// The next smaller mipmap: half the size, rounded down but at least a pixel, each pixel the mean of the two by two
+  /// that it covers.
+  Bitmap halved() const;
   /// Returns whether the file was written.
   bool savePng(const std::string& path) const;
 

@@ -218,6 +218,19 @@ TEST_F(PictureTest, ATexturePaintedLaterIsPaintedOnceAndOnlyWhenItShows) {
   EXPECT_EQ(*paintings, 1);
 }
 
+TEST_F(PictureTest, AFarTextureShowsTheMeanOfItsPixelsWhetherOrNotItsSidesArePowersOfTwo) {
+  MeshRenderer& box = addFlatBox({0, 0, 40}, kWhite);
+  for (const int side : {64, 96, 100}) {
+    SCOPED_TRACE(side);
+    Bitmap stripes(side, side, kRed);
+    for (int y = 0; y < side; ++y) {
+      for (int x = 1; x < side; x += 2) stripes.at(x, y) = pack(kGreen);
+    }
+    box.material->setTexture("_MainTex", std::make_shared<Texture>(stripes, Sampling{.mipmaps = true}));
+    EXPECT_TRUE(looksLike(colorAt({0, 0, 39}), {0.5f, 0.5f, 0}));
+  }
+}
+
 TEST_F(PictureTest, WhatOnlyTheGpuReadsIsDrawnFromItsCopyAndLetGoHere) {
   MeshRenderer& box = addFlatBox({}, kWhite);
   const auto cube = std::make_shared<Mesh>(cubeMesh()->data());

@@ -31,6 +31,20 @@ void describeVertices() {
 
 GLenum targetOf(const Texture& texture) { return texture.sampling().cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D; }
 
+/// With its smaller mipmaps, which the driver would make by drawing: a software rasteriser first compiles a shader for
+/// that, some 70 ms, for each kind of size, whose sides are powers of two or not.
+void uploadWithMipmaps(const Bitmap& pixels) {
+  const Bitmap* level = &pixels;
+  Bitmap smaller;
+  for (int index = 0;; ++index) {
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level->width(), level->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level->data());
+    if (level->width() == 1 && level->height() == 1) return;
+    smaller = level->halved();
+    level = &smaller;
+  }
+}
+
 /// Without pixels it only makes room for them.
 void uploadPixels(const Texture& texture, const Color32* allPixels) {
   const bool cube = texture.sampling().cube;
@@ -44,12 +58,15 @@ void uploadPixels(const Texture& texture, const Color32* allPixels) {
 }
 
 void uploadBound(const Texture& texture) {
+  const Sampling sampling = texture.sampling();
+  const bool hasOwnMipmaps = sampling.mipmaps && !sampling.cube && !texture.isBlank();
   if (texture.isBlank()) {
     uploadPixels(texture, nullptr);
+  } else if (hasOwnMipmaps) {
+    texture.lendPixels(uploadWithMipmaps);
   } else {
     texture.lendPixels([&](const Bitmap& pixels) { uploadPixels(texture, pixels.data()); });
   }
-  const Sampling sampling = texture.sampling();
   const GLenum target = targetOf(texture);
   const GLint filter = sampling.smooth ? GL_LINEAR : GL_NEAREST;
   const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -59,7 +76,7 @@ void uploadBound(const Texture& texture) {
   glTexParameteri(target, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? mipmapFilter : filter);
   glTexParameteri(target, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(target, GL_TEXTURE_WRAP_T, wrap);
-  if (sampling.mipmaps) glGenerateMipmap(target);
+  if (sampling.mipmaps && !hasOwnMipmaps) glGenerateMipmap(target);
 }
 
 }  // namespace
