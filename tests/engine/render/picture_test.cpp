@@ -218,7 +218,7 @@ TEST_F(PictureTest, ATexturePaintedLaterIsPaintedOnceAndOnlyWhenItShows) {
   EXPECT_EQ(*paintings, 1);
 }
 
-TEST_F(PictureTest, AFarTextureShowsTheMeanOfItsPixelsWhetherOrNotItsSidesArePowersOfTwo) {
+TEST_F(PictureTest, AFarTextureShowsTheMeanOfItsPixelsWhateverItsSizeAndAfterItsPixelsChange) {
   MeshRenderer& box = addFlatBox({0, 0, 40}, kWhite);
   for (const int side : {64, 96, 100}) {
     SCOPED_TRACE(side);
@@ -226,8 +226,11 @@ TEST_F(PictureTest, AFarTextureShowsTheMeanOfItsPixelsWhetherOrNotItsSidesArePow
     for (int y = 0; y < side; ++y) {
       for (int x = 1; x < side; x += 2) stripes.at(x, y) = pack(kGreen);
     }
-    box.material->setTexture("_MainTex", std::make_shared<Texture>(stripes, Sampling{.mipmaps = true}));
+    const auto texture = std::make_shared<Texture>(stripes, Sampling{.mipmaps = true});
+    box.material->setTexture("_MainTex", texture);
     EXPECT_TRUE(looksLike(colorAt({0, 0, 39}), {0.5f, 0.5f, 0}));
+    texture->edit() = Bitmap(side / 2, side, kBlue);
+    EXPECT_TRUE(looksLike(colorAt({0, 0, 39}), kBlue));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl/gpu_assets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace lumbreck {
@@ -32,13 +33,16 @@ void describeVertices() {
 GLenum targetOf(const Texture& texture) { return texture.sampling().cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D; }
 
 /// With its smaller mipmaps, which the driver would make by drawing: a software rasteriser first compiles a shader for
-/// that, some 70 ms, for each kind of size, whose sides are powers of two or not.
+/// that, some 70 ms, for each kind of size, whose sides are powers of two or not. Room for all of them is made at once,
+/// for good.
 void uploadWithMipmaps(const Bitmap& pixels) {
+  const int levels = 1 + static_cast<int>(std::log2(std::max(pixels.width(), pixels.height())));
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, pixels.width(), pixels.height());
   const Bitmap* level = &pixels;
   Bitmap smaller;
   for (int index = 0;; ++index) {
-    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level->width(), level->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 level->data());
+    glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level->width(), level->height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    level->data());
     if (level->width() == 1 && level->height() == 1) return;
     smaller = level->halved();
     level = &smaller;
@@ -57,12 +61,15 @@ void uploadPixels(const Texture& texture, const Color32* allPixels) {
   }
 }
 
+bool hasOwnMipmaps(const Texture& texture) {
+  return texture.sampling().mipmaps && !texture.sampling().cube && !texture.isBlank();
+}
+
 void uploadBound(const Texture& texture) {
   const Sampling sampling = texture.sampling();
-  const bool hasOwnMipmaps = sampling.mipmaps && !sampling.cube && !texture.isBlank();
   if (texture.isBlank()) {
     uploadPixels(texture, nullptr);
-  } else if (hasOwnMipmaps) {
+  } else if (hasOwnMipmaps(texture)) {
     texture.lendPixels(uploadWithMipmaps);
   } else {
     texture.lendPixels([&](const Bitmap& pixels) { uploadPixels(texture, pixels.data()); });
@@ -76,7 +83,7 @@ void uploadBound(const Texture& texture) {
   glTexParameteri(target, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? mipmapFilter : filter);
   glTexParameteri(target, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(target, GL_TEXTURE_WRAP_T, wrap);
-  if (sampling.mipmaps && !hasOwnMipmaps) glGenerateMipmap(target);
+  if (sampling.mipmaps && !hasOwnMipmaps(texture)) glGenerateMipmap(target);
 }
 
 }  // namespace
@@ -101,6 +108,12 @@ GpuAssets::TextureCopy& GpuAssets::bound(const std::shared_ptr<Texture>& texture
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(targetOf(*texture), copy.name);
   if (copy.version != texture->version()) {
+    if (copy.version && hasOwnMipmaps(*texture)) {
+      // Its room, made for good, may not suit its new pixels.
+      copy.name = GlTexture();
+      copy.framebuffer.reset();
+      glBindTexture(targetOf(*texture), copy.name);
+    }
     uploadBound(*texture);
     copy.version = texture->version();
     copy.depth.reset();
