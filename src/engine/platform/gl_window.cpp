@@ -20,14 +20,16 @@ constexpr const char* kNoDisplay = "there is no display to open a window on (pla
 /// SDL falls back on these without a word, and the game would run where nobody can see it.
 bool isInvisibleDriver(std::string_view name) { return name == "offscreen" || name == "dummy" || name == "evdev"; }
 
-void askForOpenGlEs3() {
+void askForOpenGlEs3(GlWindow::Driver driver) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // A window's framebuffer has depth, so that the cameras draw straight into it as they do into an offscreen
+  // surface's spare one, which borrows a depth buffer. An offscreen window's own framebuffer is never drawn into.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, driver == GlWindow::Driver::Display ? 24 : 0);
 }
 
 /// The GL driver keeps blocks for the life of the process that only its own static data points to. Once SDL has
@@ -78,7 +80,7 @@ GlWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 GlWindow::GlWindow(Driver driver, const char* title, int width, int height, std::uint32_t windowFlags)
     : video_(driver), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
-  askForOpenGlEs3();
+  askForOpenGlEs3(driver);
   window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                  windowFlags | SDL_WINDOW_OPENGL));
   if (!window_) failWithSdlError("cannot open a window");

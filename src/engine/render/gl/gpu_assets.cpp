@@ -152,6 +152,12 @@ void GpuAssets::lendFramebuffer(const std::shared_ptr<Texture>& texture, GLuint 
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
     lentDepth_.reset();
   }
+  if (framebuffer == 0 && (texture != borrower_.lock() || lentFramebuffer_ != 0)) {
+    GLint depthBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    lentHasDepth_ = depthBits > 0;
+  }
   borrower_ = texture;
   lentFramebuffer_ = framebuffer;
 }

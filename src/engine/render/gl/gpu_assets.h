@@ -22,12 +22,12 @@ class GpuAssets {
   /// The framebuffer that draws into `texture`. Once it has been asked for with depth, it keeps that; all of one
   /// size share their depth.
   GLuint framebufferOf(const std::shared_ptr<Texture>& texture, bool withDepth = false);
-  /// From now on `texture` stands for a framebuffer that something else owns, which has no depth: drawing into the
-  /// texture draws there. Asked for with depth, it borrows the one that all of its size share while it is lent.
+  /// From now on `texture` stands for a framebuffer that something else owns: drawing into the texture draws there.
+  /// Asked for with depth, one without depth of its own borrows the one that all of its size share while it is lent.
   void lendFramebuffer(const std::shared_ptr<Texture>& texture, GLuint framebuffer);
-  /// Whether the framebuffer of `texture` can be given depth: all can but a window's own, which has none.
+  /// Whether the framebuffer of `texture` has or can be given depth: all but a window's own without any.
   bool takesDepth(const std::shared_ptr<Texture>& texture) const {
-    return lentFramebuffer_ != 0 || texture != borrower_.lock();
+    return lentFramebuffer_ != 0 || lentHasDepth_ || texture != borrower_.lock();
   }
   /// After drawing into a texture.
   void refreshMipmaps(const std::shared_ptr<Texture>& texture);
@@ -59,6 +59,8 @@ class GpuAssets {
   std::unordered_map<const Texture*, TextureCopy> textures_;
   std::weak_ptr<Texture> borrower_;
   GLuint lentFramebuffer_ = 0;
+  /// A window's own framebuffer may have depth; it cannot borrow any.
+  bool lentHasDepth_ = false;
   /// Attached to the lent framebuffer while it is lent.
   std::shared_ptr<GlRenderbuffer> lentDepth_;
 };

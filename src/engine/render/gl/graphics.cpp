@@ -111,8 +111,8 @@ class Graphics::Backend {
   }
 
   void chooseCanvas(const std::vector<Ref<Camera>>& cameras) {
-    // A window's own framebuffer has no depth, so there only an effect's last pass, or the stretching of a smaller
-    // picture, can draw straight into it, which spares a copy. Any other borrows a depth buffer.
+    // A framebuffer without depth that cannot borrow any takes only an effect's last pass, or the stretching of a
+    // smaller picture, which spares a copy. The game's window has depth of its own, and any other borrows it.
     const bool isStraight =
         gpu.assets.takesDepth(screen_) || (!cameras.empty() && coversScreen(cameras.back()) &&
                                            (!effectsOf(*cameras.back()).empty() || isStretched(*cameras.back())));
