@@ -92,6 +92,7 @@ TEST_F(WardrobeTest, ClothesHideOnlySkinThatTheShaderLeavesOutEverywhere) {
     const Wardrobe& wardrobe = Wardrobe::of(build);
     const MeshData& body = wardrobe.body->data();
     std::vector<std::shared_ptr<Texture>> firsts;
+    firsts.reserve(wardrobe.apparel.size());
     for (const scrObj_Apparel& table : wardrobe.apparel) firsts.push_back(table.Items.front().Mask);
     for (std::size_t slot = 0; slot < wardrobe.apparel.size(); ++slot) {
       for (const Apparel& item : wardrobe.apparel[slot].Items) {

@@ -147,15 +147,19 @@ void SkinnedRenderer::addTo(DrawList& list) {
   const float cell = sight.detailDistance >= coarsening.fromDistance ? coarsening.cell : 0;
   // What a cover hides still casts its shadow.
   const bool shadowOfItsOwn = sight.shades && (cover_ || (coarsening.shadowCell > 0 && coarsening.shadowCell != cell));
+  const bool castsApart = shadowOfItsOwn || (sight.shades && !sight.seen);
+  // The shadow takes a copy of the posed vertices only where the picture needs them too.
+  std::vector<Vertex> castVertices;
+  if (castsApart && sight.seen) castVertices = vertices;
+  if (castsApart && !sight.seen) castVertices.swap(vertices);
   if (sight.seen) {
-    const std::shared_ptr<Mesh>& shown =
-        posed(kSeenSlot, source, cell, shadowOfItsOwn ? vertices : std::move(vertices));
+    const std::shared_ptr<Mesh>& shown = posed(kSeenSlot, source, cell, std::move(vertices));
     list.add(*this, sight, shown);
     if (sight.shades && !shadowOfItsOwn) list.addCaster(*this, shown);
   }
-  if (shadowOfItsOwn || (sight.shades && !sight.seen)) {
+  if (castsApart) {
     const float shadowCell = coarsening.shadowCell > 0 ? coarsening.shadowCell : cell;
-    list.addCaster(*this, posed(kShadowSlot, source, shadowCell, std::move(vertices)));
+    list.addCaster(*this, posed(kShadowSlot, source, shadowCell, std::move(castVertices)));
   }
 }
 
