@@ -1,5 +1,7 @@
 #include "game/customizer/character/character_customization.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/render/renderers/skinned_renderer.h"
@@ -156,7 +158,11 @@ void CharacterCustomization::setTextureProperty(const CC_Property& property, boo
   for (Material* material : getRelevantMaterials(property.materialIndex, property.meshTag)) {
     material->setTexture(property.propertyName, texture);
   }
-  coverSkin();
+  // Only a mask changes what clothes hide; working that out reads every mask's pixels.
+  const auto setsMask = [&](const std::shared_ptr<const scrObj_Apparel>& table) {
+    return table->MaskProperty == property.propertyName;
+  };
+  if (std::ranges::any_of(ApparelTables, setsMask)) coverSkin();
   if (save) saveProperty(StoredCharacterData.TextureProperties, property);
 }
 
