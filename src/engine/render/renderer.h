@@ -14,6 +14,9 @@ class Renderer : public Component {
  public:
   /// The sorting order of the land. It comes after all that stands on it, so its hidden pixels cost nothing.
   static constexpr int kGroundOrder = 2;
+  /// Of water that runs on under the land at its shores, where the land hides it before it is shaded: its shader is
+  /// the dearest of all.
+  static constexpr int kWaterOrder = kGroundOrder + 1;
 
   /// Without one, the renderer's default: the standard material for meshes.
   std::shared_ptr<Material> material;

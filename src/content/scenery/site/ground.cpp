@@ -149,8 +149,10 @@ void addWater(SceneObject& parent, const Site& site) {
     mesh.sweep({{-half, 0}, {half, 0}}, river.course.sample(-half, river.course.length() + half, 20),
                {.closed = false});
   }
-  if (!mesh.isEmpty())
-    parent.addChild("Water").add<MeshRenderer>(mesh.build(), Material::make("Water")).castsShadows = false;
+  if (mesh.isEmpty()) return;
+  auto& water = parent.addChild("Water").add<MeshRenderer>(mesh.build(), Material::make("Water"));
+  water.castsShadows = false;
+  water.sortingOrder = Renderer::kWaterOrder;
 }
 
 }  // namespace lumbreck

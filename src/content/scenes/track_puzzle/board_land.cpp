@@ -174,7 +174,9 @@ class LandBuilder {
   void addRiver(SceneObject& parent, float x) const {
     MeshBuilder mesh;
     mesh.paint(palette_.water).panel({x, kWaterLevel, 0}, {kRiverWidth + 30, extent_.size().y}, kUp);
-    parent.addChild("River").add<MeshRenderer>(mesh.build(), Material::make("Water")).castsShadows = false;
+    auto& river = parent.addChild("River").add<MeshRenderer>(mesh.build(), Material::make("Water"));
+    river.castsShadows = false;
+    river.sortingOrder = Renderer::kWaterOrder;
   }
 
   const BoardPlan& plan_;
