@@ -24,6 +24,8 @@ constexpr GroundDetail kDetails[] = {{0, 0.13f}, {70, 0.4f}, {200, 1.1f}, {380, 
                                      {650, 6},   {1050, 15}, {2600, 40}};
 /// Tiles up to this size are near enough to the line to be driven or walked on.
 constexpr float kSolidTileSize = 128;
+/// The sea is laid in squares of this side, centred on a grid from the corner of the relief.
+constexpr float kSeaSquare = 160;
 
 struct TileLook {
   std::vector<Lod> meshes;
@@ -83,8 +85,37 @@ bool closesTunnel(const Layout& layout, Vec3 a, Vec3 b, Vec3 c) {
   });
 }
 
+glm::ivec2 seaSquares(const Relief& relief) { return glm::ivec2(ceil(relief.area().size() / kSeaSquare)); }
+
+Vec2 seaSquareMiddle(const Relief& relief, glm::ivec2 square) { return relief.area().min + Vec2(square) * kSeaSquare; }
+
+/// The squares near enough to the sea are laid.
+bool laysSeaSquare(const Relief& relief, glm::ivec2 square) {
+  return relief.seaward(seaSquareMiddle(relief, square)) > -kSeaSquare;
+}
+
+/// Whether the sea hides all of a tile: the tile lies below its surface, and the squares that it is laid in cover it.
+bool isUnderSea(const Relief& relief, const Grid<float>& tile) {
+  if (!relief.sea() || *std::ranges::max_element(tile.values()) >= relief.sea()->level) return false;
+  // The squares that overlap the tile.
+  const Vec2 low = (tile.area().min - relief.area().min) / kSeaSquare - 0.5f;
+  const Vec2 high = (tile.area().max - relief.area().min) / kSeaSquare + 0.5f;
+  const glm::ivec2 first = glm::ivec2(floor(low)) + 1;
+  const glm::ivec2 last = glm::ivec2(ceil(high)) - 1;
+  const glm::ivec2 squares = seaSquares(relief);
+  if (first.x < 0 || first.y < 0 || last.x >= squares.x || last.y >= squares.y) return false;
+  for (int row = first.y; row <= last.y; ++row) {
+    for (int column = first.x; column <= last.x; ++column) {
+      if (!laysSeaSquare(relief, {column, row})) return false;
+    }
+  }
+  return true;
+}
+
+/// None for a tile that nothing shows.
 TileLook lookOf(const Site& site, const Grid<float>& tile, const std::vector<Stain>& stains) {
   TileLook look;
+  if (isUnderSea(site.relief, tile)) return look;
   look.colors = paintTile(site, tile, stains);
   const GroundMesher mesher(tile);
   for (const GroundDetail& detail : kDetails) {
@@ -101,23 +132,27 @@ TileLook lookOf(const Site& site, const Grid<float>& tile, const std::vector<Sta
 
 void addTile(SceneObject& ground, const Grid<float>& tile, const TileLook& look,
              const std::shared_ptr<Material>& material) {
+  const bool isSolid = tile.area().size().x <= kSolidTileSize;
+  if (look.meshes.empty() && !isSolid) return;
   SceneObject& object = ground.addChild("Tile");
-  auto& renderer = object.add<MeshRenderer>(look.meshes.front().mesh, material);
-  renderer.lods.assign(look.meshes.begin() + 1, look.meshes.end());
-  renderer.properties.setTexture("_MainTex", look.colors);
-  renderer.castsShadows = false;
-  renderer.sortingOrder = Renderer::kGroundOrder;
-  if (tile.area().size().x > kSolidTileSize) return;
+  if (!look.meshes.empty()) {
+    auto& renderer = object.add<MeshRenderer>(look.meshes.front().mesh, material);
+    renderer.lods.assign(look.meshes.begin() + 1, look.meshes.end());
+    renderer.properties.setTexture("_MainTex", look.colors);
+    renderer.castsShadows = false;
+    renderer.sortingOrder = Renderer::kGroundOrder;
+  }
+  if (!isSolid) return;
   const HeightField field{tile.columns(), tile.rows(), Vec2(tile.spacing()), tile.values()};
   object.addChild("Solid", atHeight(tile.area().min)).add<TerrainCollider>(std::make_shared<HeightField>(field));
 }
 
 void addSea(MeshBuilder& mesh, const Relief& relief, const Relief::Sea& sea) {
-  constexpr float kSquare = 160;
-  const Rect& area = relief.area();
-  for (float z = area.min.y; z < area.max.y; z += kSquare) {
-    for (float x = area.min.x; x < area.max.x; x += kSquare) {
-      if (relief.seaward({x, z}) > -kSquare) mesh.panel({x, sea.level, z}, Vec2(kSquare), kUp);
+  const glm::ivec2 squares = seaSquares(relief);
+  for (int row = 0; row < squares.y; ++row) {
+    for (int column = 0; column < squares.x; ++column) {
+      if (!laysSeaSquare(relief, {column, row})) continue;
+      mesh.panel(atHeight(seaSquareMiddle(relief, {column, row}), sea.level), Vec2(kSeaSquare), kUp);
     }
   }
 }
