@@ -51,6 +51,16 @@ std::optional<Vec3> obstruction(const Course& track, const Mesh& mesh, const Mat
   return std::nullopt;
 }
 
+bool isInTriangle(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
+  const auto side = [&](Vec2 from, Vec2 to) {
+    return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+  };
+  const float ab = side(a, b);
+  const float bc = side(b, c);
+  const float ca = side(c, a);
+  return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+}
+
 class SceneryTest : public EngineTest {
  protected:
   SceneObject& world = SceneObject::create("World");
@@ -128,6 +138,40 @@ TEST_F(SceneryTest, TheGroundMeetsTheTrackBedButForBridgesAndTunnels) {
       EXPECT_NEAR(belowRail, kGroundBelowRail, 0.15f);
     }
   }
+}
+
+TEST_F(SceneryTest, GroundThatTheSeaHidesIsLeftOutAndNoOtherIs) {
+  const Scenery scenery(world, samplePlan(Landscape::Port, 1));
+  std::vector<Bounds> drawnTiles;
+  for (const Ref<MeshRenderer>& renderer : world.findChild("Scenery/Ground")->findAllInTree<MeshRenderer>())
+    drawnTiles.push_back(renderer->bounds());
+  const Ref<MeshRenderer> water = world.findChild("Scenery/Water")->get<MeshRenderer>();
+  const MeshData& sea = water->mesh->data();
+  const float seaLevel = water->bounds().max.y;
+  const auto isUnderWater = [&](Vec2 point) {
+    for (std::size_t i = 0; i + 2 < sea.indices.size(); i += 3) {
+      const auto corner = [&](std::size_t k) { return onMap(sea.vertices[sea.indices[i + k]].position); };
+      if (isInTriangle(point, corner(0), corner(1), corner(2))) return true;
+    }
+    return false;
+  };
+
+  int leftOut = 0;
+  const Bounds area = water->bounds();
+  for (float z = area.min.z; z < area.max.z; z += 40) {
+    for (float x = area.min.x; x < area.max.x; x += 40) {
+      const Vec2 point(x, z);
+      const bool isDrawn = std::ranges::any_of(drawnTiles, [&](const Bounds& tile) {
+        return x >= tile.min.x && x <= tile.max.x && z >= tile.min.z && z <= tile.max.z;
+      });
+      if (isDrawn) continue;
+      ++leftOut;
+      SCOPED_TRACE(testing::Message() << x << ", " << z);
+      EXPECT_LT(scenery.groundHeight(atHeight(point)), seaLevel);
+      EXPECT_TRUE(isUnderWater(point));
+    }
+  }
+  EXPECT_GT(leftOut, 0);
 }
 
 TEST_F(SceneryTest, RaysFindThePlatformAndGroundOfTheRightKind) {
