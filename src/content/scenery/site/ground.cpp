@@ -96,7 +96,8 @@ bool laysSeaSquare(const Relief& relief, glm::ivec2 square) {
 
 /// Whether the sea hides all of a tile: the tile lies below its surface, and the squares that it is laid in cover it.
 bool isUnderSea(const Relief& relief, const Grid<float>& tile) {
-  if (!relief.sea() || *std::ranges::max_element(tile.values()) >= relief.sea()->level) return false;
+  const std::optional<Relief::Sea>& sea = relief.sea();
+  if (!sea || *std::ranges::max_element(tile.values()) >= sea->level) return false;
   // The squares that overlap the tile.
   const Vec2 low = (tile.area().min - relief.area().min) / kSeaSquare - 0.5f;
   const Vec2 high = (tile.area().max - relief.area().min) / kSeaSquare + 0.5f;
