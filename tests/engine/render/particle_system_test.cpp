@@ -1,5 +1,7 @@
 #include "engine/render/renderers/particle_system.h"
 
+#include <cmath>
+
 #include "engine/core/game_time.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
@@ -67,6 +69,30 @@ TEST_F(ParticleSystemTest, LowerQualitiesDrawFewerCopiesOfEachClusteredParticle)
   EXPECT_EQ(trianglesAt(Quality::kHighest), 40 * 9 * 2);
   EXPECT_EQ(trianglesAt(2), 40 * 5 * 2);
   Quality::setLevel(Quality::kHighest);
+}
+
+TEST_F(ParticleSystemTest, CopiesInSightAreDrawnWhereverTheirClusterStands) {
+  SceneObject& eye = SceneObject::create("Eye");
+  const Camera& camera = eye.add<Camera>();
+  const auto trianglesAround = [&](Vec3 place) {
+    SceneObject& cloud = SceneObject::create("Snow");
+    cloud.setPosition(place);
+    cloud.add<ParticleSystem>(ParticleSettings{
+        .rate = 0, .burst = 40, .speed = {0}, .lifetime = {9}, .size = {0.05f}, .cluster = 9, .clusterRadius = 3});
+    runSeconds(0.1f);
+    int triangles = 0;
+    for (const DrawBatch& batch : DrawList(View(camera)).batches().blended) triangles += batch.mesh->triangleCount();
+    cloud.destroy();
+    runSeconds(0.1f);
+    return triangles;
+  };
+  // Just above the top of the picture, 12 m ahead: only the copies scattered downward show.
+  const float aboveTop = 12 * std::tan(glm::radians(camera.fieldOfView / 2)) + 1;
+  const int straddling = trianglesAround({0, aboveTop, 12});
+  EXPECT_GT(straddling, 0);
+  EXPECT_LT(straddling, 40 * 9 * 2);
+  EXPECT_EQ(trianglesAround({0, 0, -12}), 0);
+  EXPECT_EQ(trianglesAround({0, 0, 12}), 40 * 9 * 2);
 }
 
 }  // namespace

@@ -194,8 +194,14 @@ void ParticleSystem::appendParticle(MeshData& mesh, const Particle& particle, co
   const auto age = static_cast<float>(clock_ - particle.birth);
   const Vec3 head = positionAt(particle, age);
   const Vec3 streak = streakSeconds > 0 ? head - positionAt(particle, age - streakSeconds) : Vec3();
-  const Color color = colorAt(particle, age);
   const float width = particle.size * lerp(1.f, growth, age / particle.lifetime);
+  // Most clusters of rain and snow lie wholly out of sight, around and behind the camera: one test spares each copy's.
+  const float spread = clusterRadius + flutter;
+  const float widest =
+      std::max(width, (distance(head, view.eye.position) + 2 * spread) * view.pixelSlope * kThinnestPixels);
+  const Vec3 reach = spread + abs(streak) * 0.5f + 1.5f * widest;
+  if (!view.frustum.touches({head - reach, head + reach})) return;
+  const Color color = colorAt(particle, age);
   const float spin = (hashUnit(0, 0, particle.seed) * 2 - 1) * (360 + spinDegreesPerSecond * age);
   const Pose facing{{}, view.eye.rotation * axisAngle(kForward, spin)};
   const Vec3 right = streakSeconds > 0 ? directionOf(cross(streak, head - view.eye.position)) : facing.right();
