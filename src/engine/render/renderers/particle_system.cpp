@@ -195,7 +195,7 @@ void ParticleSystem::appendParticle(MeshData& mesh, const Particle& particle, co
   const Vec3 head = positionAt(particle, age);
   const Vec3 streak = streakSeconds > 0 ? head - positionAt(particle, age - streakSeconds) : Vec3();
   const float width = particle.size * lerp(1.f, growth, age / particle.lifetime);
-  // Most clusters of rain and snow lie wholly out of sight, around and behind the camera: one test spares each copy's.
+  // A cluster that lies wholly out of sight is passed over with one test rather than one for each copy.
   const float spread = clusterRadius + flutter;
   const float widest =
       std::max(width, (distance(head, view.eye.position) + 2 * spread) * view.pixelSlope * kThinnestPixels);
