@@ -18,6 +18,8 @@ struct LevelRange {
 inline constexpr int kNoLevelId = -1;
 inline constexpr int kMenuId = 1;
 inline constexpr int kTrainManagerId = 42;
+/// The train manager's second scene, "Train conductor mode".
+inline constexpr int kTrainConductorId = 43;
 inline constexpr int kTilePuzzleId = 44;
 inline constexpr int kTrafficHostId = 59;
 inline constexpr int kTrackPuzzleHostId = 75;

@@ -39,7 +39,8 @@ struct SceneVariant {
 };
 
 constexpr SceneVariant kVariants[] = {
-    {kTrainManagerSceneName, "Currentlevel", progress::kManagerCounter, "trainManager"}};
+    {kTrainManagerSceneName, "Currentlevel", progress::kManagerCounter, "trainManager"},
+    {kTrainManagerSecondSceneName, "Currentlevelconductor", progress::kConductorCounter, "conductor"}};
 
 /// Null in a scene of any other name, which saves and reports nothing.
 const SceneVariant* sceneVariant() {
@@ -50,6 +51,8 @@ const SceneVariant* sceneVariant() {
 void openStorePage(const std::string& game) { Device::openLink(ServiceSettings::current().storePageOf(game)); }
 
 }  // namespace
+
+void Level_Data::autoRunGame() const { GAmeManager::_instace->StartTrain(); }
 
 void Level_Data::setSpeed(float speed) const {
   for (const Ref<SceneObject>& train : Trains) train->get<TrainManager>()->Speed = speed;
@@ -65,6 +68,9 @@ void GAmeManager::onStart() {
   const SceneVariant* variant = sceneVariant();
   const int stored = variant ? Prefs::getInt(variant->levelKey) : *Current_Level;
   showLevel(std::clamp(stored, 0, static_cast<int>(LevelDataGObjs.size()) - 1));
+  if (LevelIdentity::CurrentName() == kTrainManagerSecondSceneName && *Current_Level < 1) {
+    setActiveIfSet(matchtext, true);
+  }
   withAds(&AdsCallerManager::ShowAdaptiveBanner);
   if (variant) reportSoon(variant->event("start"));
   Screen::setKeptAwake(true);
@@ -164,6 +170,11 @@ void GAmeManager::LevelFailed() {
 void GAmeManager::failBecause(std::string reason) {
   if (!isOver_ && !hasCrashed_) failureReason->text = std::move(reason);
   LevelFailed();
+}
+
+void GAmeManager::levelfailedAutoRestart() {
+  GameFailed->setActive(false);
+  StartAll2dTrains = false;
 }
 
 void GAmeManager::hideResultPanels() {

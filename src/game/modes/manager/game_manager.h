@@ -15,6 +15,8 @@ class Text;
 namespace lumbreck::manager {
 
 inline constexpr int kLevelCount = 20;
+/// In the second scene.
+inline constexpr int kConductorLevelCount = 3;
 inline constexpr int kClearCoins = 300;
 
 /// On each level's object.
@@ -27,6 +29,8 @@ class Level_Data final : public Component {
   void StartTrains() const { setSpeed(kSpeed); }
   void SpeedIncrease() const { setSpeed(kHurriedSpeed); }
   void SpeedDecrease() const { setSpeed(kSpeed); }
+  /// Releases the trains as the start button does, for a control that belongs to the level.
+  void autoRunGame() const;
 
   void onEnable() override { StopTrains(); }
 
@@ -58,6 +62,10 @@ class GAmeManager final : public FreezingMode<TrainManagerMode> {
   void LevelFailed() override;
   /// Fails the level, saying why.
   void failBecause(std::string reason);
+  /// Puts the failure panel away, so that the board can be looked at as it stood.
+  void levelfailedAutoRestart();
+  /// Sets the clock going again after a lesson has stopped it.
+  void timeScale_One() const { Time::setScale(1); }
 
   // The panels' buttons
 
@@ -102,6 +110,8 @@ class GAmeManager final : public FreezingMode<TrainManagerMode> {
   Ref<SceneObject> signalONtutorLvl2;
   Ref<SceneObject> signalOFFtutorLvl2;
   Ref<SceneObject> TMlvl3Obj;
+  /// How to play the conductor's first level.
+  Ref<SceneObject> matchtext;
 
   bool StartAll2dTrains = false;
   /// The speed-up is held.

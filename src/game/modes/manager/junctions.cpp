@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/levels/level_identity.h"
 #include "game/modes/manager/game_manager.h"
 #include "game/train/rules/tag_rules.h"
 #include "kits/spline/control_point.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr Color kRouteColor{0, 1, 0, 1};
 constexpr float kUnlockSeconds = 0.5f;
+constexpr float kSpringBackSeconds = 0.1f;
 
 }  // namespace
 
@@ -38,6 +40,10 @@ void Change_Path::onTap() {
   setActiveIfSet(path->useJunction ? game.pathchangetutortrig : game.TMlvl3Obj, false);
 }
 
+void Change_Path::Offtrackchange() {
+  if (path->useJunction) pathChangeClicked();
+}
+
 void PathDeciderTrue::onTriggerEnter(Collider& other) {
   if (!other.object().hasTag(kJunctionLockTag)) return;
   ChangPathScript = other.object().get<pathdata>();
@@ -48,6 +54,8 @@ void PathDeciderTrue::onTriggerEnter(Collider& other) {
 Sequence PathDeciderTrue::release(Ref<Change_Path> junction) const {
   co_await seconds(kUnlockSeconds);
   junction->Pathdecider_delay();
+  co_await seconds(kSpringBackSeconds);
+  if (!NotChange && LevelIdentity::CurrentName() == kTrainManagerSecondSceneName) junction->Offtrackchange();
 }
 
 void AutoChangeTrackScript::onTriggerEnter(Collider& other) {

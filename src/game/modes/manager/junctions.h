@@ -18,6 +18,8 @@ inline constexpr std::string_view kJunctionLockTag = "okpath";
 class Change_Path final : public TapTarget {
  public:
   void pathChangeClicked();
+  /// Back to straight on, unless it is locked.
+  void Offtrackchange();
   void Pathdecider_delay() { PathDecider = false; }
 
   void onStart() override;
@@ -40,11 +42,14 @@ class pathdata final : public Component {
   Ref<Change_Path> cp;
 };
 
-/// On a train's last car: frees the points as it passes over them.
+/// On a train's last car: frees the points as it passes over them, and in the conductor's scene sets them back to
+/// straight on.
 class PathDeciderTrue final : public Component {
  public:
   void onTriggerEnter(Collider& other) override;
 
+  /// Leaves the points as the train found them, in the scene that otherwise sets them back.
+  bool NotChange = false;
   Ref<pathdata> ChangPathScript;
 
  private:

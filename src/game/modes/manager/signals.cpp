@@ -85,4 +85,13 @@ void StopSecond_Trigger::trainTriggered() {
   Signal::trainTriggered();
 }
 
+void StopSecond_Trigger::trainTriggerControl(const std::string& buttonName) {
+  check += " : " + buttonName;
+  for (const Ref<SceneObject>& button : buttons_triggers) {
+    const Ref<Stop_Trigger> signal = button ? button->get<Stop_Trigger>() : nullptr;
+    if (signal && button->name() == buttonName) signal->trainTriggered();
+    check += " :: " + buttonName;
+  }
+}
+
 }  // namespace lumbreck::manager

@@ -67,6 +67,8 @@ class Stop_Trigger final : public Signal {
 class StopSecond_Trigger final : public Signal {
  public:
   void trainTriggered() override;
+  /// Toggles the `Stop_Trigger` of that name, as a lever in a signal box does.
+  void trainTriggerControl(const std::string& buttonName);
 
   void onStart() override;
   void onFrame() override;

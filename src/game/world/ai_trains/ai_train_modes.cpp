@@ -4,7 +4,10 @@
 
 namespace lumbreck {
 
-bool isTrainManagerScene() { return LevelIdentity::CurrentName() == kTrainManagerSceneName; }
+bool isTrainManagerScene() {
+  const std::string name = LevelIdentity::CurrentName();
+  return name == kTrainManagerSceneName || name == kTrainManagerSecondSceneName;
+}
 
 bool isTrafficManagerScene() { return LevelIdentity::CurrentName() == kTrafficManagerSceneName; }
 

@@ -9,8 +9,11 @@
 namespace lumbreck {
 
 inline constexpr std::string_view kTrainManagerSceneName = "2d Train GAme Level_1";
+/// The same controller's second scene, where the player is the conductor who reroutes the trains.
+inline constexpr std::string_view kTrainManagerSecondSceneName = "Train conductor mode";
 inline constexpr std::string_view kTrafficManagerSceneName = "traffic manager";
 
+/// Either of its two scenes.
 bool isTrainManagerScene();
 bool isTrafficManagerScene();
 
