@@ -11,8 +11,11 @@ namespace lumbreck {
 class ManagerBot final : public Bot {
  public:
   static constexpr LevelRange kLevels{1, manager::kLevelCount};
+  static constexpr LevelRange kConductorsLevels{1, manager::kConductorLevelCount};
 
   static void enter(Player& player, int level);
+  /// Into the second scene, "Train conductor mode".
+  static void enterConductors(Player& player, int level);
   /// Dismisses the briefing and releases the trains.
   static void start(Player& player);
   /// Taps a signal, points or a goods train by its name.

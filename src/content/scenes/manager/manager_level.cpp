@@ -98,11 +98,12 @@ void readPoints(LevelPlan& plan, const Json& places, Working working) {
 }
 
 LevelPlan::Train readTrain(const LevelPlan& plan, const Json& source) {
-  source.allowOnly({"color", "kind", "cars", "from", "after", "heading"});
+  source.allowOnly({"color", "kind", "cars", "from", "after", "heading", "keepsPoints"});
   const TrackPlace from = readTrackPlace(plan, source["from"]);
   LevelPlan::Train train{teamNamed(source["color"].asString(), source["color"]), tabletop::TrainMake::read(source),
                          from.track, from.pose, findPortal(plan, from.pose.position)};
   train.make.color = kTeams[train.team].color;
+  train.keepsPoints = source.has("keepsPoints") && source["keepsPoints"].asBool();
   if (std::ranges::count(plan.portals, train.team, &LevelPlan::Portal::team) == 0) source["color"].fail("has no shed");
   if (train.portal) {
     const float seconds = source["after"].asFloatIn(0, kLatestTrainSeconds);
@@ -117,7 +118,7 @@ LevelPlan::Train readTrain(const LevelPlan& plan, const Json& source) {
 
 LevelPlan::Lesson readLesson(const Json& source) {
   source.allowOnly({"topic", "at", "text"});
-  return {source["topic"].asOneOf<LevelPlan::Lesson::Topic>({"signal", "points", "speed"}),
+  return {source["topic"].asOneOf<LevelPlan::Lesson::Topic>({"signal", "points", "speed", "route"}),
           kBoard.readPlace(source["at"]), source["text"].asString()};
 }
 
@@ -131,7 +132,8 @@ std::string readTarget(const LevelPlan& plan, const Json& source) {
     return false;
   };
   const bool exists =
-      isAmong("Signal", plan.signals.size()) ||
+      isAmong("Signal", plan.signals.size()) || (name != "Lever 1" && isAmong("Lever", plan.signals.size())) ||
+      isAmong("Handle", plan.reroute ? 1 : 0) ||
       isAmong("Points", std::ranges::count(plan.junctions, Working::Tapped, &LevelPlan::Junction::working)) ||
       isAmong("Goods", std::ranges::count(plan.trains, TrainKind::Freight,
                                           [](const LevelPlan::Train& train) { return train.make.kind; }));
@@ -151,15 +153,27 @@ LevelPlan::Hint readHint(const LevelPlan& plan, const Json& source) {
   return hint;
 }
 
+LevelPlan::Reroute readReroute(const LevelPlan& plan, const Json& source) {
+  source.allowOnly({"train", "points", "handle"});
+  const int train = source["train"].asIntIn(1, static_cast<int>(plan.trains.size())) - 1;
+  const auto junction = std::ranges::find_if(plan.junctions, [&](const LevelPlan::Junction& junction) {
+    return junction.working == Working::Fixed &&
+           distance(junction.corner, kBoard.readPlace(source["points"])) < kOnTrack;
+  });
+  if (junction == plan.junctions.end()) source["points"].fail("is no junction that the player does not throw");
+  if (plan.trains[train].track != junction->through) source["train"].fail("does not run through those points");
+  return {train, static_cast<int>(junction - plan.junctions.begin()), kBoard.readPlace(source["handle"])};
+}
+
 }  // namespace
 
-LevelPlan LevelPlan::load(int number) {
-  return read(Json::load(contentPath(fmt::format("levels/manager/Manager{:02}.json", number))));
+LevelPlan LevelPlan::load(int number, const LevelSeries& series) {
+  return read(Json::load(contentPath(fmt::format("levels/manager/{}{:02}.json", series.fileStem, number))));
 }
 
 LevelPlan LevelPlan::read(const Json& level) {
   level.allowOnly({"title", "goal", "landscape", "seed", "evening", "tracks", "sheds", "signals", "points",
-                   "springPoints", "trains", "lessons", "hints", "solution"});
+                   "springPoints", "trains", "reroute", "lessons", "hints", "solution"});
   LevelPlan plan{tabletop::Setting::read(level)};
   for (const Json& track : level["tracks"].items()) readTrack(plan, track);
   readSheds(plan, level["sheds"]);
@@ -168,6 +182,7 @@ LevelPlan LevelPlan::read(const Json& level) {
   for (const Json& signal : level["signals"].items()) plan.signals.push_back(readTrackPlace(plan, signal).pose);
   for (const Json& train : level["trains"].items()) plan.trains.push_back(readTrain(plan, train));
   if (plan.trains.empty()) level["trains"].fail("needs at least one train");
+  if (level.has("reroute")) plan.reroute = readReroute(plan, level["reroute"]);
   for (const Json& lesson : level["lessons"].items()) plan.lessons.push_back(readLesson(lesson));
   for (const Json& hint : level["hints"].items()) plan.hints.push_back(readHint(plan, hint));
   for (const Json& tap : level["solution"].items()) {

@@ -8,10 +8,26 @@
 
 #include "content/scenes/tabletop/board_train.h"
 #include "content/scenes/tabletop/line_plan.h"
+#include "game/levels/level_ids.h"
+#include "game/modes/manager/game_manager.h"
 
 namespace lumbreck::manager {
 
 inline constexpr tabletop::BoardSize kBoard{{240, 120}, 1.5f};
+
+/// The levels of one of the controller's two scenes.
+struct LevelSeries {
+  int sceneId;
+  std::string_view sceneName;
+  int levelCount;
+  /// Of the files, which end in the level's number.
+  std::string_view fileStem;
+  /// The conductor's scene: its trains are rerouted by drag, and its signals also have levers.
+  bool isConductors;
+};
+inline constexpr LevelSeries kManagerSeries{kTrainManagerId, kTrainManagerSceneName, kLevelCount, "Manager", false};
+inline constexpr LevelSeries kConductorSeries{kTrainConductorId, kTrainManagerSecondSceneName, kConductorLevelCount,
+                                              "TrainConductor", true};
 
 /// A shed and its trains share a colour and a letter.
 struct Team {
@@ -49,10 +65,20 @@ struct LevelPlan {
     /// Off the board for a train that comes later.
     Pose nose;
     std::optional<int> portal;
+    /// It leaves points as it found them, where others set them back.
+    bool keepsPoints = false;
+  };
+  /// A train that the player may send off its line onto the branch of a junction, by dragging its handle there.
+  struct Reroute {
+    int train = 0;
+    /// Into `junctions`.
+    int junction = 0;
+    /// Where the handle rests.
+    Vec3 handle;
   };
   /// Stops the clock when a train gets there.
   struct Lesson {
-    enum class Topic { Signal, Points, Speed };
+    enum class Topic { Signal, Points, Speed, Route };
 
     Topic topic = Topic::Signal;
     Vec3 at;
@@ -77,7 +103,7 @@ struct LevelPlan {
   };
 
   /// Levels count from 1. Throws a `JsonError` for a bad file.
-  static LevelPlan load(int number);
+  static LevelPlan load(int number, const LevelSeries& series = kManagerSeries);
   static LevelPlan read(const Json& level);
 
   tabletop::Setting setting;
@@ -89,6 +115,7 @@ struct LevelPlan {
   std::vector<Train> trains;
   std::vector<Lesson> lessons;
   std::vector<Hint> hints;
+  std::optional<Reroute> reroute;
   std::vector<Tap> solution;
 };
 

@@ -48,18 +48,11 @@ class SwitchSound final : public Component {
 };
 
 void layTracks(Workshop& level) {
-  float farthest = 0;
-  for (const LevelPlan::Train& train : level.plan.trains) {
-    farthest = std::max(farthest, kBoard.metresBeyondEdge(train.nose.position));
-  }
   for (const tabletop::LinePlan& line : level.plan.tracks) {
-    const auto extended = [&](float metres) {
-      return line.extended(kBoard.isOnEdge(line.start().position) ? metres : 0,
-                           kBoard.isOnEdge(line.end().position) ? metres : 0);
-    };
-    level.board.addTrack(extended(-kRailsShortOfEdge).course());
+    level.board.addTrack(extendedAtEdges(line, -kRailsShortOfEdge).course());
     SceneObject& object = level.board.root.addChild("Line");
-    level.splines.emplace_back(Spline::ofKnots(object, extended(farthest + kRunOn).knots(kBoard.scale)));
+    level.splines.emplace_back(
+        Spline::ofKnots(object, extendedAtEdges(line, runOnBeyondEdge(level.plan)).knots(kBoard.scale)));
   }
 }
 
@@ -85,6 +78,8 @@ void drawArrow(MeshBuilder& mesh, const Course& track, const Pose& toe, float ha
   mesh.triangle({-3 - 2 * rim, 0, -rim}, {0, 0, kHead + 2 * rim}, {3 + 2 * rim, 0, -rim});
 }
 
+}  // namespace
+
 SceneObject& addArrow(Workshop& level, int track, const Pose& toe, Color color) {
   const Course course = level.plan.tracks[track].course();
   SceneObject& arrow = level.board.addModel("Arrow");
@@ -95,6 +90,8 @@ SceneObject& addArrow(Workshop& level, int track, const Pose& toe, Color color) 
   arrow.addChild("Rim").add<MeshRenderer>(mesh.build(), Material::unlit(kWhite, Blend::Opaque)).castsShadows = false;
   return arrow;
 }
+
+namespace {
 
 /// A ring round the points, which says that they can be tapped.
 void addPad(Workshop& level, Vec3 center) {
@@ -134,8 +131,9 @@ void addJunctions(Workshop& level) {
   }
 }
 
-Signal& addSignalRules(const Workshop& level, SceneObject& area, const tabletop::TapLamp& lamp) {
-  if (level.index >= kFirstUntaughtIndex) {
+Signal& addSignalRules(const Workshop& level, SceneObject& area, const tabletop::TapLamp& lamp, int number) {
+  // The conductor works the signals after the first from its levers, which only reach the signals that sound.
+  if (level.series.isConductors ? number == 1 : level.index >= kFirstUntaughtIndex) {
     lamp.go.add<SwitchSound>(sounds::kToyTrainStop);
     lamp.stop.add<SwitchSound>(sounds::kToyTrainStart);
     return area.add<StopSecond_Trigger>();
@@ -155,7 +153,7 @@ void addSignal(Workshop& level, const Pose& line, int number) {
 
   SceneObject& area = level.board.addTapArea(fmt::format("Signal {}", number), foot + kUp * 5.f, kTapRadius);
   area.setTag(std::string(kTrainTapTag));
-  Signal& signal = addSignalRules(level, area, lamp);
+  Signal& signal = addSignalRules(level, area, lamp, number);
   signal.LightON = lamp.go;
   signal.LightOFF = lamp.stop;
   constexpr Vec3 kStopBox{1, 3, 3};
@@ -202,6 +200,19 @@ void addShed(Workshop& level, const Pose& edge, const Team& team) {
 }
 
 }  // namespace
+
+tabletop::LinePlan extendedAtEdges(const tabletop::LinePlan& line, float metres) {
+  return line.extended(kBoard.isOnEdge(line.start().position) ? metres : 0,
+                       kBoard.isOnEdge(line.end().position) ? metres : 0);
+}
+
+float runOnBeyondEdge(const LevelPlan& plan) {
+  float farthest = 0;
+  for (const LevelPlan::Train& train : plan.trains) {
+    farthest = std::max(farthest, kBoard.metresBeyondEdge(train.nose.position));
+  }
+  return farthest + kRunOn;
+}
 
 void addRailway(Workshop& level) {
   layTracks(level);

@@ -22,15 +22,23 @@ namespace {
 using theme::Icon;
 using theme::kMargin;
 
+ui::Node goButton(ui::Node parent) {
+  return theme::button(parent, "GoBtn", "Go!", theme::Style::Confirm, Icon::Train)
+      .at(ui::kBottomRight, {-kMargin, 24}, theme::kButtonSize)
+      .pivot(ui::kCenter)
+      .with<theme::Pulse>(0.03f)
+      .hidden();
+}
+
 /// Builds its level when that is first shown, so that the scene costs no more than the levels that are played.
 class LevelBuilder final : public Component {
  public:
-  LevelBuilder(int index, tabletop::LevelCaptions captions, Ref<ui::Text> arrived)
-      : index_(index), captions_(std::move(captions)), arrived_(arrived) {}
+  LevelBuilder(const LevelSeries& series, int index, tabletop::LevelCaptions captions, Ref<ui::Text> arrived)
+      : series_(series), index_(index), captions_(std::move(captions)), arrived_(arrived) {}
 
   void onWake() override {
     try {
-      build(LevelPlan::load(index_ + 1));
+      build(LevelPlan::load(index_ + 1, series_));
     } catch (const JsonError& error) {
       Log::error("{}", error.what());
       captions_.show(index_ + 1, {.title = "Line closed", .goal = "This level could not be loaded."});
@@ -40,11 +48,15 @@ class LevelBuilder final : public Component {
  private:
   void build(const LevelPlan& plan) {
     SceneObject& root = object().addInactiveChild("Board");
-    Workshop level{plan, index_, *GAmeManager::_instace, {root, kBoard, plan.setting}, tabletop::addLevelCanvas(root)};
+    Workshop level{
+        series_, plan, index_, *GAmeManager::_instace, {root, kBoard, plan.setting}, tabletop::addLevelCanvas(root)};
     addRailway(level);
+    addReroute(level);
     arrivals_ = addPortals(level);
     object().get<Level_Data>()->Trains = addTrains(level);
     addTeaching(level);
+    addLevers(level);
+    if (series_.isConductors) addGoButton(level);
     level.board.finish();
     root.setActive(true);
 
@@ -58,6 +70,12 @@ class LevelBuilder final : public Component {
     if (arrivals_->TRainCounter > 0) theme::playInterfaceSound(sounds::kStarPickup);
   }
 
+  /// The conductor's levels release their trains through a button of their own.
+  void addGoButton(const Workshop& level) {
+    level.game.startBtn = goButton(level.canvas).onClick(*object().get<Level_Data>(), &Level_Data::autoRunGame);
+  }
+
+  const LevelSeries& series_;
   int index_;
   tabletop::LevelCaptions captions_;
   Ref<ui::Text> arrived_;
@@ -75,13 +93,8 @@ class ShownWhileRunning final : public Component {
   Ref<SceneObject> control_;
 };
 
-void addControls(ui::Node hud, GAmeManager& game) {
-  game.startBtn = theme::button(hud, "GoBtn", "Go!", theme::Style::Confirm, Icon::Train)
-                      .at(ui::kBottomRight, {-kMargin, 24}, theme::kButtonSize)
-                      .pivot(ui::kCenter)
-                      .with<theme::Pulse>(0.03f)
-                      .onClick(game, &GAmeManager::StartTrain)
-                      .hidden();
+void addControls(ui::Node hud, GAmeManager& game, const LevelSeries& series) {
+  if (!series.isConductors) game.startBtn = goButton(hud).onClick(game, &GAmeManager::StartTrain);
   game.TrigCover =
       theme::notice(hud, "GetReady", "Set your signals and points: the trains are about to leave.", Icon::Clock)
           .at(ui::kBottom, {0, 24}, {1060, 96});
@@ -106,7 +119,7 @@ void addPromotion(const LevelPanel& panel, GAmeManager& game, const std::string&
       .onClick(game, open);
 }
 
-void bindPanels(const tabletop::ModeScreen& screen, GAmeManager& game) {
+void bindPanels(const tabletop::ModeScreen& screen, GAmeManager& game, const LevelSeries& series) {
   game.LoadingScreen = screen.loadingScreen;
   screen.startButton.onClick(game, &GAmeManager::startcontinueBtn_click);
   game.PauseBtn = screen.pauseButton.onClick(game, &GAmeManager::PauseBtnClick);
@@ -126,27 +139,37 @@ void bindPanels(const tabletop::ModeScreen& screen, GAmeManager& game) {
   addPromotion(screen.pause, game, settings.firstPromotedGame, &GAmeManager::LP_Cross_PROMO_GMClick);
   addPromotion(screen.complete, game, settings.secondPromotedGame, &GAmeManager::LC_Cross_PROMO_GMClick);
   addPromotion(screen.failed, game, settings.thirdPromotedGame, &GAmeManager::LF_Cross_PROMO_GMClick);
+  // The conductor may put the panel away to see where the trains went wrong; the pause button leads on from there.
+  if (series.isConductors) {
+    theme::button(screen.failed.root, "LookBtn", "Look", theme::Style::Plain, Icon::Eye)
+        .at(ui::kRight, {-kMargin, 0}, {260, theme::kButtonSize.y})
+        .onClick(game, &GAmeManager::levelfailedAutoRestart);
+  }
 }
 
-void buildScene() {
+void buildScene(const LevelSeries& series) {
   tabletop::addView(kBoard);
   auto& game = SceneObject::create("GameManager").add<GAmeManager>();
   const tabletop::ModeScreen screen =
       tabletop::addModeScreen(kClearCoins, "Two trains collided. Hold one of them until the other is clear.");
-  bindPanels(screen, game);
-  addControls(screen.hud, game);
+  bindPanels(screen, game, series);
+  addControls(screen.hud, game, series);
   screen.progress.icon("Sign", theme::icon(Icon::Train), theme::kGold).at(ui::kLeft, {40, 0}, Vec2(54));
   const ui::Node arrived = theme::heading(screen.progress, "Arrived", "").edge(ui::kRight, 150);
-  for (int index = 0; index < kLevelCount; ++index) {
+  for (int index = 0; index < series.levelCount; ++index) {
     SceneObject& level = SceneObject::createInactive(fmt::format("Level {}", index + 1));
     level.add<Level_Data>();
-    level.add<LevelBuilder>(index, screen.captions, arrived);
+    level.add<LevelBuilder>(series, index, screen.captions, arrived);
     game.LevelDataGObjs.emplace_back(level);
   }
 }
 
 }  // namespace
 
-void registerScene() { catalog::addScene(kTrainManagerId, kTrainManagerSceneName, buildScene); }
+void registerScene() {
+  for (const LevelSeries* series : {&kManagerSeries, &kConductorSeries}) {
+    catalog::addScene(series->sceneId, series->sceneName, [series] { buildScene(*series); });
+  }
+}
 
 }  // namespace lumbreck::manager

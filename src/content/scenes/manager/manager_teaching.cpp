@@ -18,7 +18,9 @@ constexpr struct {
   void (trainmanagertutorial::*close)();
 } kTopics[] = {{"signaltutorialtrigger", &trainmanagertutorial::signalimageOff},
                {"trackchangetutorialtrigger", &trainmanagertutorial::trackimageOff},
-               {"speedtutorialtrigger", &trainmanagertutorial::SpeedimageOff}};
+               {"speedtutorialtrigger", &trainmanagertutorial::SpeedimageOff},
+               // The conductor's lesson on the handle: its button only starts the clock, as its card goes.
+               {"trackchangetutorialtrigger", nullptr}};
 
 /// Where the controller looks for the hint that it must put away. A signal's depends on the level.
 HintField fieldOf(Action action, int levelIndex) {
@@ -47,9 +49,13 @@ void addLesson(const Workshop& level, const LevelPlan::Lesson& lesson) {
   theme::label(card, "Text", lesson.text)
       .stretch(ui::kBottomLeft, ui::kTopRight, {130, 12}, {-330, -12})
       .align(ui::kLeft);
-  theme::button(card, "GotItBtn", "Got it", theme::Style::Primary, theme::Icon::Check)
-      .at(ui::kRight, {-24, 0}, {280, theme::kButtonSize.y})
-      .onClick(tutorial, topic.close);
+  const ui::Node gotIt = theme::button(card, "GotItBtn", "Got it", theme::Style::Primary, theme::Icon::Check)
+                             .at(ui::kRight, {-24, 0}, {280, theme::kButtonSize.y});
+  if (topic.close) {
+    gotIt.onClick(tutorial, topic.close);
+  } else {
+    gotIt.onClick(card.object(), &SceneObject::setActive, false).onClick(level.game, &GAmeManager::timeScale_One);
+  }
   tutorial.TutorialImage = card;
   tutorial.TutorialCube = trigger;
 }
@@ -80,6 +86,12 @@ void addHint(const Workshop& level, const LevelPlan::Hint& hint) {
 void addTeaching(Workshop& level) {
   for (const LevelPlan::Hint& hint : level.plan.hints) addHint(level, hint);
   for (const LevelPlan::Lesson& lesson : level.plan.lessons) addLesson(level, lesson);
+  if (!level.series.isConductors || level.index > 0) return;
+  level.game.matchtext = theme::notice(level.canvas, "MatchText",
+                                       "Every train to the shed of its colour. Drag a handle onto a ring to send its "
+                                       "train that way.",
+                                       theme::Icon::Hint)
+                             .at(ui::kTop, {0, -18}, {780, 124});
 }
 
 }  // namespace lumbreck::manager

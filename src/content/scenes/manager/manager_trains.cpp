@@ -98,11 +98,15 @@ AiTrainCollision& addRules(const tabletop::BoardTrain& train, const LevelPlan::T
   rules.Explosion = tabletop::addExplosion(engine, kExplosionSize);
   rules.Explosion->setLocalPosition(Vec3(0, 3, kCarLength / 2) * kBoard.scale);
   rules.Explosion->add<CrashHalt>();
-  train.consist.bodies.back()->object().add<PathDeciderTrue>();
+  train.consist.bodies.back()->object().add<PathDeciderTrue>().NotChange = plan.keepsPoints;
   return rules;
 }
 
 TrainStart startOf(const Workshop& level, const LevelPlan::Train& train) {
+  if (level.reroutedLine && &train == &level.plan.trains[level.plan.reroute->train]) {
+    return {level.reroutedLine, level.reroutedLine->nearestDistance(train.nose.position * kBoard.scale),
+            Direction::Forward};
+  }
   const Ref<Spline> track = level.splines[train.track];
   const float along = track->nearestDistance(train.nose.position * kBoard.scale);
   const bool runsAlong = dot(track->poseAt(along).forward(), train.nose.forward()) > 0;
