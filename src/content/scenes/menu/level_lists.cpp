@@ -53,12 +53,16 @@ ui::SpritePtr railsSprite() {
   });
 }
 
-void addPoster(ui::Node board, GameMode mode) {
+/// The conductor's yard is played in the train manager's second scene, and its list opens from the conductor's.
+constexpr ModeInfo kYard{"yard", "Conductor's Yard",
+                         "Drag a train's handle to send it another way, and work the signals from their levers.",
+                         manager::kConductorLevelCount};
+
+void addPoster(ui::Node board, const ModeInfo& info, ui::SpritePtr art) {
   constexpr float kTextsHeight = 366;
   const float pictureHeight = board.box().size.y - kTextsHeight;
-  const ModeInfo& info = infoOf(mode);
   const ui::Node card = theme::card(board, "Poster").edge(ui::kLeft, kPosterWidth);
-  const ui::Node picture = card.image("Picture", modePicture(mode)).edge(ui::kTop, pictureHeight, 16, 16).rounded(18);
+  const ui::Node picture = card.image("Picture", std::move(art)).edge(ui::kTop, pictureHeight, 16, 16).rounded(18);
   picture.get<ui::Image>().aspect = ui::Aspect::Cover;
   const ui::Node texts = card.child("Texts").stretch({0, 0}, {1, 1}, Vec2(kMargin), {-kMargin, -pictureHeight - 44});
   theme::heading(texts, "Name", info.title, theme::kTitleSize).singleLine().align(ui::kLeft).edge(ui::kTop, 76);
@@ -157,14 +161,20 @@ std::vector<Tile> addTiles(ui::Node board, Menu& menu, int count, int freeLevels
   return tiles;
 }
 
-LevelList addList(const Parts& parts, GameMode mode, int freeLevels) {
-  const ui::Node panel = parts.screen.child(fmt::format("{}Levels", infoOf(mode).name)).hidden();
+LevelList addList(const Parts& parts, const ModeInfo& info, ui::SpritePtr art, int freeLevels) {
+  const ui::Node panel = parts.screen.child(fmt::format("{}Levels", info.name)).hidden();
   addBackdrop(panel);
-  const ui::Node back = addHeader(panel, "Choose a level").onClick(parts.menu, &Menu::LevelSelectionBackBtn_Click);
-  const bool isShort = infoOf(mode).levelCount <= kTilesOnShortBoard;
+  const ui::Node back = addHeader(panel, "Choose a level");
+  const bool isShort = info.levelCount <= kTilesOnShortBoard;
   const ui::Node board = panel.child("Board").at({0, -72}, isShort ? kShortBoardSize : kBoardSize);
-  addPoster(board, mode);
-  return {panel, back, addTiles(board, parts.menu, infoOf(mode).levelCount, freeLevels)};
+  addPoster(board, info, std::move(art));
+  return {panel, back, addTiles(board, parts.menu, info.levelCount, freeLevels)};
+}
+
+LevelList addList(const Parts& parts, GameMode mode, int freeLevels) {
+  LevelList list = addList(parts, infoOf(mode), modePicture(mode), freeLevels);
+  list.back.onClick(parts.menu, &Menu::LevelSelectionBackBtn_Click);
+  return list;
 }
 
 SceneObject& addUnlockDialog(const Parts& parts) {
@@ -277,6 +287,22 @@ void addManagerList(const Parts& parts) {
   list.back.onClick(list.panel.object(), &SceneObject::setActive, false);
 }
 
+/// In place of the conductor's list, from a button on it, and back to it.
+void addYardList(const Parts& parts, const LevelList& conductor) {
+  Menu& menu = parts.menu;
+  const LevelList yard = addList(parts, kYard, modePicture(GameMode::Manager), kConductor.freeLevels);
+  for (int index = 0; index < std::ssize(yard.tiles); ++index) {
+    yard.tiles[index].button.onClick(menu, &Menu::loadConductorYardLevel, index);
+    menu.yardLocks.push_back(yard.tiles[index].lock);
+  }
+  theme::button(conductor.panel, "YardBtn", kYard.title, Style::Plain, Icon::Grid)
+      .at(ui::kTopRight, {-kMargin, -48}, {460, theme::kIconButtonSize.y})
+      .onClick(yard.panel.object(), &SceneObject::setActive, true)
+      .onClick(conductor.panel.object(), &SceneObject::setActive, false);
+  yard.back.onClick(yard.panel.object(), &SceneObject::setActive, false)
+      .onClick(conductor.panel.object(), &SceneObject::setActive, true);
+}
+
 }  // namespace
 
 void addLevelLists(const Parts& parts) {
@@ -294,7 +320,9 @@ void addLevelLists(const Parts& parts) {
   menu.RacingModeLevelsPanel = addDrivingList(parts, GameMode::Racing, kRacingLevels, dialog).panel;
   menu.LoadingCargoLevelsPanel = addDrivingList(parts, GameMode::Forklift, kForkliftLevels, dialog).panel;
   menu.CraneloadingLevelsPanel = addDrivingList(parts, GameMode::Crane, kCraneLevels, dialog).panel;
-  menu.conductorLevelsPanel = addCountedList(parts, kConductor).panel;
+  const LevelList conductor = addCountedList(parts, kConductor);
+  menu.conductorLevelsPanel = conductor.panel;
+  addYardList(parts, conductor);
   menu.TrafficManagerLevelsPanel = addCountedList(parts, kTraffic).panel;
   menu.TrainInControlLevelsPanel = addCountedList(parts, kTrack).panel;
   addManagerList(parts);

@@ -83,6 +83,8 @@ class MenuLumbreckTrain final : public Component {
   /// The train manager's and the conductor's levels count from 0.
   void LoadLevel(int level);
   void LoadconductrLevel(int level);
+  /// A level of the conductor's yard, the train manager's second scene, which shares the conductor's progress.
+  void loadConductorYardLevel(int level);
   /// The traffic manager's and the track puzzle's count from 1.
   void LoadtrafficmanagerLevel(int Trafficlevel);
   void LoadTrainInLevel(int Traininlevel);
@@ -166,6 +168,8 @@ class MenuLumbreckTrain final : public Component {
   Objects RewardBtnTrainMAnger;
   Objects lockBtnCTMangr;
   Objects RewardBtnCTMangr;
+  /// The yard's levels open as the conductor's do, and have no reward buttons.
+  Objects yardLocks;
   Objects LockLevelTn;
   Objects RewardBtn_TrainInlevels;
   Objects Lockstrafficlevel;

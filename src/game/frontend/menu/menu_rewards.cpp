@@ -33,6 +33,7 @@ void showLocks(std::string_view counter, const MenuLumbreckTrain::Objects& locks
 void MenuLumbreckTrain::CheckLockLevels() {
   showLocks(progress::kManagerCounter, LockBtnTrainMAnger, RewardBtnTrainMAnger, 1);
   showLocks(progress::kConductorCounter, lockBtnCTMangr, RewardBtnCTMangr, 1);
+  showLocks(progress::kConductorCounter, yardLocks, {}, 1);
   showLocks(progress::kTrackCounter, LockLevelTn, RewardBtn_TrainInlevels, 1);
   showLocks(progress::kTrafficCounter, Lockstrafficlevel, RewardBtntrafficlevel, 0);
 }

@@ -51,6 +51,11 @@ void MenuLumbreckTrain::LoadconductrLevel(int level) {
   loadWithBanners(kConductorHostId);
 }
 
+void MenuLumbreckTrain::loadConductorYardLevel(int level) {
+  Prefs::setInt("Currentlevelconductor", level);
+  loadWithBanners(kTrainConductorId);
+}
+
 void MenuLumbreckTrain::LoadtrafficmanagerLevel(int Trafficlevel) {
   Prefs::setInt("CurrentLevelTrafficManager", Trafficlevel);
   loadWithBanners(kTrafficHostId);
