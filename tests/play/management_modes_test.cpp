@@ -7,6 +7,7 @@
 #include "game/levels/level_identity.h"
 #include "game/levels/sceneloader.h"
 #include "game/modes/manager/junctions.h"
+#include "game/modes/manager/route_dragging.h"
 #include "game/modes/manager/signals.h"
 #include "game/modes/manager/train_controls.h"
 #include "game/modes/traffic/road_signals.h"
@@ -168,6 +169,131 @@ TEST(TrainManagerLevels, AMistakeIsReportedWithItsField) {
       EXPECT_EQ(error.what(), fmt::format("level: {}", message));
     }
   }
+}
+
+class TrainConductorPlay : public ManagementTest {
+ protected:
+  void start(int level) {
+    ManagerBot::enterConductors(player(), level);
+    ManagerBot::start(player());
+  }
+  /// As the bot does it.
+  void dragHandleOntoRing() {
+    const Vec3 ring = Scenes::findWithTag(manager::kRerouteTag)->position();
+    player().drag(Player::screenPointOf(Scenes::findByName("Handle 1")->position()), Player::screenPointOf(ring), 0.5f);
+  }
+  /// Waits for the points to be locked under a train and freed again, dismissing lessons on the way.
+  void waitForTrainOver(const manager::Change_Path& points) {
+    const auto dismissing = [&](bool locked) {
+      return [&, locked] {
+        if (Player::canTap("GotItBtn")) player().tap("GotItBtn");
+        return points.PathDecider == locked;
+      };
+    };
+    player().waitFor("a train on the points", dismissing(true));
+    player().waitFor("the points to be free", dismissing(false));
+    player().wait(0.3f);
+  }
+};
+
+TEST_F(TrainConductorPlay, NoLevelIsWonByOnlyStartingIt) {
+  for (int level = 1; level <= manager::kConductorLevelCount; ++level) {
+    start(level);
+    EXPECT_EQ(watch(), Outcome::Lost) << "level " << level;
+  }
+  EXPECT_EQ(Prefs::getInt("ScoreDB"), 0);
+}
+
+TEST_F(TrainConductorPlay, TheHandleDroppedOnTheRingSendsTheTrainDownTheBranch) {
+  start(1);
+  EXPECT_EQ(LevelIdentity::CurrentName(), "Train conductor mode");
+  // The level's own Go button has let the trains go before the five seconds are up.
+  EXPECT_TRUE(GAmeManager::_instace->StartAll2dTrains);
+  EXPECT_TRUE(Player::sees("Every train to the shed of its colour"));
+
+  const auto& conductor = *Scenes::find<manager::trainconductor>();
+  const std::size_t routeLength = conductor.Trainsplinepoints.size();
+  const int branch = std::stoi(Scenes::findWithTag(manager::kRerouteTag)->name());
+  const Vec3 rest = Scenes::findByName("Handle 1")->position();
+  dragHandleOntoRing();
+  player().waitFrame();
+  EXPECT_EQ(conductor.trainsplin->childCount(), routeLength + 1);
+  EXPECT_EQ(conductor.changepoints[branch]->parent(), conductor.trainsplin.get());
+  EXPECT_FALSE(conductor.Trainsplinepoints[branch + 1]);
+  EXPECT_LT(distance(Scenes::findByName("Handle 1")->position(), rest), 0.01f);
+
+  EXPECT_EQ(watch(), Outcome::Won);
+  EXPECT_EQ(Prefs::getInt("ScoreDB"), 300);
+  EXPECT_EQ(Prefs::getInt("unlockLevelsCTM"), 3);
+  EXPECT_EQ(Prefs::getInt("Currentlevelconductor"), 0);
+  EXPECT_EQ(Prefs::getInt("unlockLevels"), 0);
+}
+
+TEST_F(TrainConductorPlay, TheRouteLessonStopsTheClockAndLookPutsTheFailureAway) {
+  start(1);
+  player().waitFor("the lesson", [] { return Player::canTap("GotItBtn"); });
+  player().wait(1);
+  EXPECT_EQ(Time::scale(), 0);
+  player().tap("GotItBtn");
+  player().waitFrame();
+  EXPECT_EQ(Time::scale(), 1);
+  EXPECT_FALSE(Player::canTap("GotItBtn"));
+
+  player().waitFor("the way to close", [] { return !Scenes::findWithTag(manager::kRerouteTag); });
+  EXPECT_EQ(watch(), Outcome::Lost);
+  player().tap("LookBtn");
+  EXPECT_FALSE(GAmeManager::_instace->GameFailed->isActive());
+  EXPECT_FALSE(GAmeManager::_instace->StartAll2dTrains);
+  player().tap("PauseBtn");
+  player().tapWhenShown("RestartBtn");
+  waitForLoad();
+  EXPECT_TRUE(Player::canTap("StartBtn"));
+}
+
+TEST_F(TrainConductorPlay, PointsGoBackToStraightOnBehindEveryTrainButAGoodsTrain) {
+  start(2);
+  auto& points = onBoard<manager::Change_Path>("Points 1");
+  ManagerBot::tapOnBoard(player(), "Points 1");
+  waitForTrainOver(points);
+  EXPECT_TRUE(points.Right_Path->isActive()) << "behind the first train";
+  ManagerBot::tapOnBoard(player(), "Points 1");
+  waitForTrainOver(points);
+  EXPECT_TRUE(points.Left_Path->isActive()) << "behind the goods train";
+  waitForTrainOver(points);
+  EXPECT_TRUE(points.Right_Path->isActive()) << "behind the train after it";
+  EXPECT_EQ(watch(), Outcome::Won);
+}
+
+TEST_F(TrainConductorPlay, ALeverWorksItsSignalFromTheSignalBox) {
+  start(3);
+  EXPECT_FALSE(Player::sees("Every train to the shed of its colour"));
+  const auto& lever = onBoard<manager::Signal>("Signal 2");
+  const auto& box = onBoard<manager::StopSecond_Trigger>("Signal 1");
+  player().tap("Lever 2");
+  EXPECT_FALSE(lever.StopBool);
+  EXPECT_TRUE(lever.TriggerCol->get<BoxCollider>()->isEnabled());
+  EXPECT_TRUE(box.StopBool);
+  player().tap("Lever 2");
+  EXPECT_TRUE(lever.StopBool);
+  EXPECT_FALSE(lever.TriggerCol->get<BoxCollider>()->isEnabled());
+}
+
+TEST_F(TrainConductorPlay, TheYardOpensFromTheConductorsListAndSharesItsProgress) {
+  bootToMenu();
+  menu_route::unlockEverything();
+  Prefs::setInt("unlockLevelsCTM", 2);
+  game().load(kMenuId);
+  menu_route::openModes(player());
+  menu_route::openLevelList(player(), "conductor");
+  menu_route::tap(player(), "YardBtn");
+  EXPECT_TRUE(Player::canTap("Level2"));
+  EXPECT_FALSE(Player::canTap("Level3"));
+  menu_route::tap(player(), "BackBtn");
+  EXPECT_TRUE(Player::canTap("YardBtn"));
+  menu_route::tap(player(), "YardBtn");
+  menu_route::chooseLevel(player(), 2);
+  EXPECT_EQ(LevelIdentity::CurrentId(), kTrainConductorId);
+  EXPECT_TRUE(Player::sees("Back to straight on"));
 }
 
 class TrafficManagerPlay : public ManagementTest {
