@@ -145,10 +145,12 @@ TEST_F(TrainManagerPlay, ASecondFingerWorksOneThingWhileTheFirstHurriesTheTrains
 }
 
 TEST(TrainManagerLevels, SolutionsLeaveAPersonTimeBetweenTaps) {
-  for (int level = 1; level <= manager::kLevelCount; ++level) {
-    float last = -kInfinity;
-    for (const manager::LevelPlan::Tap& tap : manager::LevelPlan::load(level).solution) {
-      EXPECT_GT(tap.seconds - std::exchange(last, tap.seconds), 0.6f) << "level " << level;
+  for (const manager::LevelSeries* series : {&manager::kManagerSeries, &manager::kConductorSeries}) {
+    for (int level = 1; level <= series->levelCount; ++level) {
+      float last = -kInfinity;
+      for (const manager::LevelPlan::Tap& tap : manager::LevelPlan::load(level, *series).solution) {
+        EXPECT_GT(tap.seconds - std::exchange(last, tap.seconds), 0.6f) << series->folder << " " << level;
+      }
     }
   }
 }

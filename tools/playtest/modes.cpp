@@ -25,7 +25,7 @@ std::span<const Mode> modes() {
       {"challenge", kChallengeLevels, makeBot<DrivingBot>},
       {"career", kCareerLevels, makeBot<DrivingBot>},
       {"manager", ManagerBot::kLevels, makeBot<ManagerBot>, ManagerBot::enter, false},
-      {"trainconductor", ManagerBot::kConductorsLevels, makeBot<ManagerBot>, ManagerBot::enterConductors, false},
+      {"yard", ManagerBot::kConductorsLevels, makeBot<ManagerBot>, ManagerBot::enterConductors, false},
       {"traffic", kTrafficLevels, makeBot<TrafficBot>},
       {"tiles", TileBot::kLevels, makeBot<TileBot>, TileBot::enter, false},
       {"track", kTrackPuzzleLevels, makeBot<TrackBot>},

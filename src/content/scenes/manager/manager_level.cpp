@@ -168,7 +168,7 @@ LevelPlan::Reroute readReroute(const LevelPlan& plan, const Json& source) {
 }  // namespace
 
 LevelPlan LevelPlan::load(int number, const LevelSeries& series) {
-  return read(Json::load(contentPath(fmt::format("levels/manager/{}{:02}.json", series.fileStem, number))));
+  return read(Json::load(contentPath(fmt::format("levels/{}/{}{:02}.json", series.folder, series.fileStem, number))));
 }
 
 LevelPlan LevelPlan::read(const Json& level) {

@@ -20,14 +20,16 @@ struct LevelSeries {
   int sceneId;
   std::string_view sceneName;
   int levelCount;
-  /// Of the files, which end in the level's number.
+  /// The files are `levels/<folder>/<stem><number>.json`.
+  std::string_view folder;
   std::string_view fileStem;
   /// The conductor's scene: its trains are rerouted by drag, and its signals also have levers.
   bool isConductors;
 };
-inline constexpr LevelSeries kManagerSeries{kTrainManagerId, kTrainManagerSceneName, kLevelCount, "Manager", false};
-inline constexpr LevelSeries kConductorSeries{kTrainConductorId, kTrainManagerSecondSceneName, kConductorLevelCount,
-                                              "TrainConductor", true};
+inline constexpr LevelSeries kManagerSeries{
+    kTrainManagerId, kTrainManagerSceneName, kLevelCount, "manager", "Manager", false};
+inline constexpr LevelSeries kConductorSeries{
+    kTrainConductorId, kTrainManagerSecondSceneName, kConductorLevelCount, "yard", "Yard", true};
 
 /// A shed and its trains share a colour and a letter.
 struct Team {

@@ -93,8 +93,9 @@ class ShownWhileRunning final : public Component {
   Ref<SceneObject> control_;
 };
 
-void addControls(ui::Node hud, GAmeManager& game, const LevelSeries& series) {
-  if (!series.isConductors) game.startBtn = goButton(hud).onClick(game, &GAmeManager::StartTrain);
+void addControls(ui::Node hud, GAmeManager& game) {
+  // The conductor's levels put their own in its place, as each is built.
+  game.startBtn = goButton(hud).onClick(game, &GAmeManager::StartTrain);
   game.TrigCover =
       theme::notice(hud, "GetReady", "Set your signals and points: the trains are about to leave.", Icon::Clock)
           .at(ui::kBottom, {0, 24}, {1060, 96});
@@ -153,7 +154,7 @@ void buildScene(const LevelSeries& series) {
   const tabletop::ModeScreen screen =
       tabletop::addModeScreen(kClearCoins, "Two trains collided. Hold one of them until the other is clear.");
   bindPanels(screen, game, series);
-  addControls(screen.hud, game, series);
+  addControls(screen.hud, game);
   screen.progress.icon("Sign", theme::icon(Icon::Train), theme::kGold).at(ui::kLeft, {40, 0}, Vec2(54));
   const ui::Node arrived = theme::heading(screen.progress, "Arrived", "").edge(ui::kRight, 150);
   for (int index = 0; index < series.levelCount; ++index) {
