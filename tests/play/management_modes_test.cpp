@@ -2,6 +2,7 @@
 
 #include "content/scenes/manager/manager_level.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "engine/storage/prefs.h"
 #include "game/levels/level_identity.h"
@@ -13,6 +14,7 @@
 #include "game/modes/traffic/road_signals.h"
 #include "game/modes/traffic/traffic_level_data.h"
 #include "game/modes/traffic/traffic_manager.h"
+#include "kits/analytics/file_analytics_kit.h"
 #include "play/play_test.h"
 #include "playtest/bots/manager_bot.h"
 #include "playtest/menu_route.h"
@@ -296,6 +298,10 @@ TEST_F(TrainConductorPlay, TheYardOpensFromTheConductorsListAndSharesItsProgress
   menu_route::chooseLevel(player(), 2);
   EXPECT_EQ(LevelIdentity::CurrentId(), kTrainConductorId);
   EXPECT_TRUE(Player::sees("Back to straight on"));
+  menu_route::tap(player(), "StartBtn");
+  player().wait(1.5f);
+  const std::string events = readFile(savedDataPath(FileAnalyticsKit::kFileName)).value_or("");
+  EXPECT_NE(events.find("start_conductor_2"), std::string::npos) << events;
 }
 
 class TrafficManagerPlay : public ManagementTest {

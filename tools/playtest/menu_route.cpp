@@ -81,7 +81,9 @@ void enterLevel(Player& player, std::string_view mode, int number) {
     tap(player, mode);
     return waitToLeaveMenu(player);
   }
-  openLevelList(player, mode);
+  // The conductor's yard has its list behind a button on the conductor's.
+  openLevelList(player, mode == "yard" ? "conductor" : mode);
+  if (mode == "yard") tap(player, "YardBtn");
   chooseLevel(player, number);
 }
 
