@@ -52,10 +52,9 @@ LinePlan facing(const LinePlan& line, const Pose& heading) {
 
 Curve curveOf(const LinePlan& line) { return Curve(line.knots(kBoard.scale)); }
 
-Ways planWays(const Workshop& level) {
-  const LevelPlan& plan = level.plan;
-  const LevelPlan::Train& train = plan.trains[plan.reroute->train];
-  const LevelPlan::Junction& points = plan.junctions[plan.reroute->junction];
+Ways planWays(const LevelPlan& plan, const LevelPlan::Reroute& reroute) {
+  const LevelPlan::Train& train = plan.trains[reroute.train];
+  const LevelPlan::Junction& points = plan.junctions[reroute.junction];
   const float runOn = runOnBeyondEdge(plan);
   LinePlan through = extendedAtEdges(facing(plan.tracks[points.through], train.nose), runOn);
   const LinePlan& branchLine = plan.tracks[points.branch];
@@ -136,8 +135,8 @@ void addChoice(Workshop& level, const Ways& ways, const Team& team) {
       .StopCol = choice;
 }
 
-void addHandle(Workshop& level, const Team& team) {
-  const Vec3 rest = level.plan.reroute->handle + kUp * kHandleHeight;
+void addHandle(Workshop& level, Vec3 place, const Team& team) {
+  const Vec3 rest = place + kUp * kHandleHeight;
   SceneObject& handle = level.board.addTapArea("Handle 1", rest, kHandleRadius);
   handle.add<RigidBody>(Motion::Kinematic);
   SceneObject& face = handle.addChild("Face", -kUp * (kHandleHeight * kBoard.scale));
@@ -162,8 +161,9 @@ class LeverLamp final : public Component {
 
 void addReroute(Workshop& level) {
   if (!level.series.isConductors || !level.plan.reroute) return;
-  const Ways ways = planWays(level);
-  const Team& team = kTeams[level.plan.trains[level.plan.reroute->train].team];
+  const LevelPlan::Reroute& reroute = *level.plan.reroute;
+  const Ways ways = planWays(level.plan, reroute);
+  const Team& team = kTeams[level.plan.trains[reroute.train].team];
   SceneObject& route = level.board.root.addChild("Route");
   level.reroutedLine = Spline::through(route, ways.route);
   SceneObject& other = level.board.root.addChild("OtherWay");
@@ -175,7 +175,7 @@ void addReroute(Workshop& level) {
   conductor.Trainsplinepoints = objectsOf(*level.reroutedLine);
   conductor.changepoints = objectsOf(otherLine);
 
-  const LevelPlan::Junction& points = level.plan.junctions[level.plan.reroute->junction];
+  const LevelPlan::Junction& points = level.plan.junctions[reroute.junction];
   auto& arrows = level.board.root.add<RouteArrows>();
   arrows.route = route;
   arrows.firstOfOther = conductor.changepoints[ways.branchIndex];
@@ -183,7 +183,7 @@ void addReroute(Workshop& level) {
   arrows.branching = addArrow(level, points.branch, points.toe, team.color);
   arrows.branching->setActive(false);
   addChoice(level, ways, team);
-  addHandle(level, team);
+  addHandle(level, reroute.handle, team);
 }
 
 void addLevers(Workshop& level) {

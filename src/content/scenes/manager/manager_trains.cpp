@@ -103,7 +103,8 @@ AiTrainCollision& addRules(const tabletop::BoardTrain& train, const LevelPlan::T
 }
 
 TrainStart startOf(const Workshop& level, const LevelPlan::Train& train) {
-  if (level.reroutedLine && &train == &level.plan.trains[level.plan.reroute->train]) {
+  const std::optional<LevelPlan::Reroute>& reroute = level.plan.reroute;
+  if (level.reroutedLine && reroute && &train == &level.plan.trains[reroute->train]) {
     return {level.reroutedLine, level.reroutedLine->nearestDistance(train.nose.position * kBoard.scale),
             Direction::Forward};
   }
