@@ -86,8 +86,8 @@ TEST_F(JourneySound, FollowsTheSpeedChangesInTheTunnelAndAtTheStationAndNeverCli
       heardWhen([](const Moment& now) { return std::abs(now.place - kStop) < 9 && now.speed > 0; });
   const Recording platform = heardWhen([](const Moment& now) { return now.doorsOpen; });
   EXPECT_GT(arrival.level(), 0.3f * slow.level());
-  EXPECT_GT(platform.level(), 0.3f * slow.level());
-  EXPECT_LT(platform.level(), 0.8f * fast.level());
+  // From the stop until its doors close, the listener is paused, and the open line after it is heard again.
+  EXPECT_LT(platform.level(), 0.01f * slow.level());
 
   EXPECT_LT(wholeJourney().peak(), 0.99f);
 }

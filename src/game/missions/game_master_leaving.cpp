@@ -102,7 +102,7 @@ bool GameMaster::leave(Step request) {
   if (leavingLevel) return false;
   BeginLeavingLevel();
   releasePause();
-  // A won race pauses the listener, and the next scene must not inherit the silence.
+  // A stop or a won race pauses the listener, and the next scene must not inherit the silence.
   Audio::setListenerPaused(false);
   LoadingScreen->setActive(true);
   RectHideBannerGMS();

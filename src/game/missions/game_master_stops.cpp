@@ -112,6 +112,7 @@ void GameMaster::leaveIntermediateStation(TrainCollisionScript& rules) {
     invokeAfter(kDepartureHintSeconds, &GameMaster::OFFMsgBox);
   }
   trainmoveScriipt->BrakesApplyOFF_Click();
+  Audio::setListenerPaused(false);
   rules.TrainStopBoolMulti = false;
 }
 

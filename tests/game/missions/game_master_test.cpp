@@ -44,6 +44,7 @@ TEST_F(Mission, IntermediateStopThenFinalStopPayOnce) {
   runSeconds(10.4f);
   EXPECT_FALSE(master->RaceBtnPanel->isActive() || master->continue_panel->isActive());
   EXPECT_EQ(speed(), 0);
+  EXPECT_TRUE(Audio::isListenerPaused());
   runSeconds(0.2f);
   EXPECT_TRUE(master->RaceBtnPanel->isActive() && master->continue_panel->isActive());
   EXPECT_FALSE(Audio::isListenerPaused());

@@ -39,7 +39,22 @@ TEST_F(TrainRules, EachPlainStopSlowsTheTrainAndRaisesItsOwnFlag) {
     runSeconds(2.6f);
     EXPECT_LT(speed(), 0.02f);
     for (const auto& other : stops) EXPECT_EQ((*rules).*other.second, other.second == flag);
-    EXPECT_FALSE(Audio::isListenerPaused()) << "an arrival is heard";
+    EXPECT_TRUE(Audio::isListenerPaused());
+  }
+}
+
+TEST_F(TrainRules, AnApproachSilencesTheTrainUntilItLeavesAnIntermediateStopOnly) {
+  for (const char* tag : {"StopPointMulti", "StopPoint"}) {
+    SCOPED_TRACE(tag);
+    build();
+    trigger(tag, 12, 4);
+    begin();
+    drive(20);
+    runUntil([] { return Audio::isListenerPaused(); }, 2);
+    EXPECT_TRUE(Audio::isListenerPaused());
+    runSeconds(2);
+    EXPECT_GT(speed(), 10) << "it ran through";
+    EXPECT_EQ(Audio::isListenerPaused(), std::string_view(tag) == "StopPoint");
   }
 }
 
@@ -50,6 +65,7 @@ TEST_F(TrainRules, StopIgnoresATrainAt32) {
   drive(33);
   runSeconds(1);
   EXPECT_GT(speed(), 32);
+  EXPECT_FALSE(Audio::isListenerPaused());
 }
 
 TEST_F(TrainRules, JudgedStopGivesNoHelpAndNeedsAStandstill) {

@@ -39,6 +39,7 @@ class TrainCollisionScript : public TrainRulesBase {
   void onStart() override;
   void onTriggerEnter(Collider& other) override;
   void onTriggerStay(Collider& other) override;
+  void onTriggerExit(Collider& other) override;
   void onCollisionEnter(const Collision& collision) override;
 
   Ref<GameMaster> gamasterScript;
@@ -118,7 +119,7 @@ class TrainCollisionScript : public TrainRulesBase {
   // Stops
   void stayAtFinalStop(Ref<StopJudge> zone);
   void stayAtIntermediateStop();
-  void stayAtFreightStop(Ref<StopJudge> zone, void (TrainCollisionScript::*arrive)());
+  void stayAtFreightStop(Ref<StopJudge> zone, const bool& stopped, void (TrainCollisionScript::*arrive)());
   void arriveWithCargo();
   void arriveForUnloading();
   void stayAtFullStop(const Collider& trigger);

@@ -1,6 +1,7 @@
 // The trigger rules that act at every physics step: the stops.
 #include <algorithm>
 
+#include "engine/audio/audio.h"
 #include "engine/core/game_time.h"
 #include "engine/ui/controls/slider.h"
 #include "game/missions/game_master.h"
@@ -37,13 +38,23 @@ void TrainCollisionScript::onTriggerStay(Collider& other) {
   const bool zoneEndsMission = zone && zone->CompletesPassengerMission();
   if (zoneEndsMission || trigger.hasTag("StopPoint")) stayAtFinalStop(zoneEndsMission ? zone : StopJudge::Instance());
   if (trigger.hasTag("StopPointMulti")) stayAtIntermediateStop();
-  if (trigger.hasTag("cargostoppoint")) stayAtFreightStop(zone, &TrainCollisionScript::arriveWithCargo);
-  if (trigger.hasTag("unloadingdstop")) stayAtFreightStop(zone, &TrainCollisionScript::arriveForUnloading);
+  if (trigger.hasTag("cargostoppoint")) {
+    stayAtFreightStop(zone, cargotrainStopbool, &TrainCollisionScript::arriveWithCargo);
+  }
+  if (trigger.hasTag("unloadingdstop")) {
+    stayAtFreightStop(zone, Cargounloadbool, &TrainCollisionScript::arriveForUnloading);
+  }
+}
+
+// A train that has stood at an intermediate stop is heard again as it pulls out.
+void TrainCollisionScript::onTriggerExit(Collider& other) {
+  if (other.object().hasTag("StopPointMulti")) Audio::setListenerPaused(false);
 }
 
 void TrainCollisionScript::stayAtFinalStop(Ref<StopJudge> zone) {
   if (zone && zone->isRunning() && zone->CompletesPassengerMission()) {
     if (speed() <= kJudgedStopSpeed && zone->TryHandleStop(*this)) stopAllCars();
+    if (TrainStopBool) Audio::setListenerPaused(true);
     return;
   }
   if (speed() <= kPlainStopSpeed) {
@@ -64,9 +75,11 @@ void TrainCollisionScript::stayAtIntermediateStop() {
   slowDownForApproach();
 }
 
-void TrainCollisionScript::stayAtFreightStop(Ref<StopJudge> zone, void (TrainCollisionScript::*arrive)()) {
+void TrainCollisionScript::stayAtFreightStop(Ref<StopJudge> zone, const bool& stopped,
+                                             void (TrainCollisionScript::*arrive)()) {
   if (zone && zone->IsLive()) {
     if (speed() <= kJudgedStopSpeed && zone->TryHandleStop(*this)) (this->*arrive)();
+    if (stopped) Audio::setListenerPaused(true);
     return;
   }
   if (speed() <= kPlainStopSpeed) (this->*arrive)();
@@ -115,6 +128,8 @@ void TrainCollisionScript::stopAllCars() const { slowCars(kInfinity); }
 void TrainCollisionScript::slowDownForApproach() const {
   const Ref<TrainMove> cab = gamasterScript ? gamasterScript->trainmoveScriipt : nullptr;
   if (cab && !cab->ApplyBrakesBool) slowCars(kApproachDeceleration * Time::step());
+  // Only the sounds that ignore the pause go on, until the doors close or the train pulls out.
+  Audio::setListenerPaused(true);
 }
 
 void TrainCollisionScript::closeThrottle() const {
