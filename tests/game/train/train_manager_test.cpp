@@ -1,6 +1,7 @@
 #include "game/train/train_manager.h"
 
 #include "engine/scene/scene_object.h"
+#include "game/train/train_car_drifter.h"
 #include "game/train/train_car_manager.h"
 #include "kits/spline/spline.h"
 #include "support/engine_test.h"
@@ -111,6 +112,32 @@ TEST_F(TrainManagerTest, TheTrackAndControllersAreGivenBackByTheLastTrainToLeave
   second.setEnabled(false);
   EXPECT_EQ(branch.sampleDensity(), Spline::kDefaultSampleDensity);
   EXPECT_FLOAT_EQ(interior.autoHandleDistance(), 0.39f);
+}
+
+TEST_F(TrainManagerTest, ADrifterOverThePointsKeepsItsWheelsApartAndFacesItsLeadingWheel) {
+  auto& drifter = SceneObject::create("Drifter").add<TrainCarDrifter>();
+  drifter.speed = 0;
+  drifter.controllerWheelLeading = SceneObject::create("Leading").add<SplineController>(branch, 30);
+  drifter.controllerWheelTrailing = SceneObject::create("Trailing").add<SplineController>(main);
+  drifter.trainCar = SceneObject::create("Car");
+  runFrames(2);
+  const Vec3 leading = drifter.controllerWheelLeading->object().position();
+  const Vec3 trailing = drifter.controllerWheelTrailing->object().position();
+  EXPECT_NEAR(distance(leading, trailing), drifter.wheelSpacing, 0.05f);
+  EXPECT_NEAR(trailing.x, 0, 0.01f) << "it stays on its own track";
+  EXPECT_GT(leading.x, 1);
+  EXPECT_LT(distance(drifter.trainCar->position(), (leading + trailing) * 0.5f), 0.01f);
+  EXPECT_GT(dot(drifter.trainCar->forward(), normalize(leading - trailing)), 0.999f);
+}
+
+TEST_F(TrainManagerTest, ADrifterBetweenTracksWiderThanItsWheelsStaysAbreast) {
+  auto& drifter = SceneObject::create("Drifter").add<TrainCarDrifter>();
+  drifter.controllerWheelLeading = SceneObject::create("Leading").add<SplineController>(main, 20);
+  drifter.controllerWheelTrailing =
+      SceneObject::create("Trailing").add<SplineController>(trackThrough({{30, 0, 0}, {30, 0, 300}}));
+  drifter.trainCar = SceneObject::create("Car");
+  runSeconds(1);
+  EXPECT_LT(distance(drifter.trainCar->position(), Vec3(15, 0, 50)), 1);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ constexpr FeatureKind kFeatureKinds[] = {
     {"rivalSignal", readRivalSignal},
     {"roadCrossing", readRoadCrossing},
     {"secondTrack", readSecondTrack},
+    {"shunting", readShunting},
     {"speedLimit", readSpeedLimit},
     {"start", readStart},
     {"station", readStation},

@@ -54,6 +54,7 @@ FeaturePtr readSecondTrack(const Json& entry);
 FeaturePtr readSpeedLimit(const Json& entry);
 FeaturePtr readStart(const Json& entry);
 FeaturePtr readStation(const Json& entry);
+FeaturePtr readShunting(const Json& entry);
 FeaturePtr readStrollers(const Json& entry);
 FeaturePtr readTerminal(const Json& entry);
 FeaturePtr readTour(const Json& entry);
