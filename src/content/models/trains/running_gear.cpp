@@ -1,6 +1,7 @@
 #include "content/models/trains/running_gear.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/game_time.h"
 #include "engine/render/renderers/particle_system.h"
@@ -19,6 +20,7 @@ void RunningGear::onAfterFrame() {
   const Vec3 moved = position - std::exchange(lastPosition_, position);
   const float metres = dot(moved, object().forward()) / object().worldScale().z;
   if (metres != 0 && std::isfinite(metres)) rollBy(metres);
+  placeRods();
   if (smoke && Time::delta() > 0) {
     const float speed = length(moved) / Time::delta();
     smoke->rate = std::min(kIdlePuffsPerSecond + kPuffsPerMetre * speed, kMostPuffsPerSecond);
@@ -32,8 +34,18 @@ Quat RunningGear::turnOf(float radius) const {
 void RunningGear::rollBy(float metres) {
   travelled_ += metres;
   for (const Wheel& wheel : wheels) wheel.axle->setLocalRotation(turnOf(wheel.radius));
+  placeRods();
+}
+
+std::vector<Ref<SceneObject>> RunningGear::handOverWheels() {
+  std::vector<Ref<SceneObject>> axles;
+  for (const Wheel& wheel : std::exchange(wheels, {})) axles.push_back(wheel.axle);
+  return axles;
+}
+
+void RunningGear::placeRods() {
   if (!rods.coupling) return;
-  const Vec3 crank = turnOf(rods.wheelRadius) * kForward * rods.crankRadius;
+  const Vec3 crank = rods.drivingWheel->localRotation() * kForward * rods.crankRadius;
   rods.coupling->setLocalPosition(rods.rearAxle + crank);
   // The far end of the main rod slides at the height of the axles.
   rods.main->setLocalPosition(rods.drivenAxle + crank);

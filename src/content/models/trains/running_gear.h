@@ -1,4 +1,4 @@
-// Turns a car's wheels, and works a steam engine's rods and smoke, by how far the car has moved.
+// Turns a car's wheels by how far the car has moved, and works a steam engine's rods and smoke.
 #pragma once
 
 #include <vector>
@@ -22,14 +22,17 @@ class RunningGear final : public Component {
   struct Rods {
     Ref<SceneObject> coupling;
     Ref<SceneObject> main;
+    /// Its cranks lead the rods, however it is turned.
+    Ref<SceneObject> drivingWheel;
     Vec3 rearAxle;
     Vec3 drivenAxle;
-    float wheelRadius = 1;
     float crankRadius = 0;
     float mainLength = 1;
   };
 
   void rollBy(float metres);
+  /// Gives the wheels to something else that turns them. The rods then follow their driving wheel as it is turned.
+  std::vector<Ref<SceneObject>> handOverWheels();
 
   std::vector<Wheel> wheels;
   Rods rods;
@@ -39,6 +42,7 @@ class RunningGear final : public Component {
   void onEnable() override { lastPosition_ = object().position(); }
   void onAfterFrame() override;
   Quat turnOf(float radius) const;
+  void placeRods();
 
   Vec3 lastPosition_;
   double travelled_ = 0;

@@ -187,9 +187,9 @@ void addSteamMotion(RunningGear& gear, const TrainLook& look) {
   }
   gear.rods = {.coupling = addRod(car, "CouplingRod", kDriverZ[2] - kDriverZ[0], 0.97f),
                .main = addRod(car, "MainRod", kMainRodLength, 1.08f),
+               .drivingWheel = gear.wheels.back().axle,
                .rearAxle = {0, kDriverRadius, kDriverZ[0]},
                .drivenAxle = {0, kDriverRadius, kDriverZ[1]},
-               .wheelRadius = kDriverRadius,
                .crankRadius = kCrankRadius,
                .mainLength = kMainRodLength};
   gear.smoke = car.addChild("Chimney", kChimneyTop)

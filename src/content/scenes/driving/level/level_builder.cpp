@@ -72,6 +72,7 @@ SceneObject& buildDrivingLevel(const LevelFile& file) {
                      root, props, triggers, train,  master, cameras, screen};
   for (const auto& feature : file.features) feature->build(level);
   addLevelParts(level);
+  handWheelsToCab(train);
   return root;
 }
 

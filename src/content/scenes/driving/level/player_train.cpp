@@ -1,6 +1,7 @@
 #include "content/scenes/driving/level/player_train.h"
 
 #include "content/models/effects/crash_sparks.h"
+#include "content/models/trains/running_gear.h"
 #include "content/scenes/driving/level/camera_rig.h"
 #include "content/scenes/driving/level/level_file.h"
 #include "content/sounds/sounds.h"
@@ -131,6 +132,16 @@ PlayerTrain addPlayerTrain(SceneObject& parent, const LevelFile& level, const Tr
   master.TrainEngineController = consist.bodies.front();
   master.TrainObj = engine;
   return train;
+}
+
+void handWheelsToCab(const PlayerTrain& train) {
+  std::vector<Ref<SceneObject>>& turned = train.move.wheelsOfRig(selectedTrain());
+  const SceneObject& wreck = *train.rules.DupPlayerTrainPos;
+  for (const Ref<TrainCarManager>& car : train.consist.cars) {
+    for (const Ref<RunningGear>& gear : car->object().findAllInTree<RunningGear>(Include::Inactive)) {
+      if (!gear->object().isWithin(wreck)) std::ranges::move(gear->handOverWheels(), std::back_inserter(turned));
+    }
+  }
 }
 
 }  // namespace lumbreck

@@ -30,5 +30,8 @@ struct PlayerTrain {
 SceneObject& addWreckedCarPlace(SceneObject& wreck, int car);
 /// Builds the one rig that the player has selected, and enters it in `master`.
 PlayerTrain addPlayerTrain(SceneObject& parent, const LevelFile& level, const TrainStart& start, GameMaster& master);
+/// From then on the cab turns every wheel of the train while it moves, those of the cars that features add too, and
+/// the cars' own running gear leaves them be. Call it once the level's cars are all built.
+void handWheelsToCab(const PlayerTrain& train);
 
 }  // namespace lumbreck
