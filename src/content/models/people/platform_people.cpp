@@ -1,6 +1,7 @@
 #include "content/models/people/platform_people.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "content/modelling/mesh_builder.h"
 #include "content/models/people/people.h"
@@ -26,27 +27,44 @@ constexpr float kWalkerRadius = 0.05f;
 constexpr float kWaypointRadius = 0.13f;
 /// Those who board keep to one half of the doorway and those who alight to the other.
 constexpr float kLaneOffset = 0.28f;
+/// Where the second of a class waits, from the first: near enough that they must keep apart on the way in.
+constexpr Vec2 kBesidePartner{0.75f, 0.35f};
 
 /// A point on the floor: how far from the centre line toward the platform, and how far along from the door.
 using Spot = Vec2;
 
-/// The walkers of one door. It holds at most one of each class, so that no waypoint counts a stranger.
+/// The walkers of one door. Those who board and are of one class share the waypoints up to their row, so that no
+/// waypoint counts a stranger; those who alight are each of their own class.
 class Queue {
  public:
   Queue(SceneObject& object, const PlatformPlan& plan, Random& random)
       : object_(object), plan_(plan), random_(random) {}
 
-  /// Each starts farther from the door than the one before, so that they pass through it in turn.
+  /// Each class starts farther from the door than the one before, so that they pass through it in turn. Two of a
+  /// class wait side by side, and fall in one behind the other as they near the door.
   template <int Member>
   void addBoarding() {
-    const float across = kPlatformEdge + std::min(1.2f + 0.25f * Member + random_.range(0, 0.4f), plan_.depth - 1);
-    const Spot start(across, 2.6f + 1.45f * (Member - 1) + random_.range(0, 0.5f));
+    Shared& shared = shared_[Member - 1];
     const Spot approach(kPlatformEdge + 0.5f, kLaneOffset);
-    const Spot seat(Member % 2 == 0 ? 0.45f : -0.45f, Member > 2 ? 1.f : 1.7f);
+    if (!shared.row) {
+      const float order = static_cast<float>(rows_);
+      const float across = kPlatformEdge + std::min(1.45f + 0.25f * order + random_.range(0, 0.4f), plan_.depth - 1.8f);
+      shared.start = Spot(across, 2.6f + 1.45f * order + random_.range(0, 0.5f));
+    }
+    const Spot start = shared.start + (shared.walkers > 0 ? kBesidePartner : Spot());
     auto& walker = addWalker<CharacterEnter<Member>>(start, approach);
-    walker.Target1 = addWaypoint(walker, approach);
-    walker.Target2 = addWaypoint(walker, {kPlatformEdge - 0.5f, kLaneOffset});
-    walker.Target3 = addWaypoint(walker, {0, seat.y - 0.3f});
+    if (!shared.row) {
+      const float row = 1 + 0.7f * static_cast<float>(rows_++);
+      shared.approach = addWaypoint(walker, approach);
+      shared.vestibule = addWaypoint(walker, {0.2f, kLaneOffset});
+      shared.row = addWaypoint(walker, {0, row});
+    }
+    // Until the door finds them seats in the car, the first of a class sits on one side of the aisle, the next on
+    // the other.
+    const Spot seat(shared.walkers++ % 2 == 0 ? 0.45f : -0.45f, shared.row->localPosition().z);
+    walker.Target1 = shared.approach;
+    walker.Target2 = shared.vestibule;
+    walker.Target3 = shared.row;
     walker.Target4 = addWaypoint(walker, seat);
     walker.Target5 = addWaypoint(walker, seat * Spot(1.9f, 1));
     walker.SitLook = object_.addChild("SitLook", place({seat.x, -4}));
@@ -94,15 +112,42 @@ class Queue {
     return waypoint;
   }
 
+  struct Shared {
+    Spot start;
+    Ref<SceneObject> approach;
+    Ref<SceneObject> vestibule;
+    Ref<SceneObject> row;
+    int walkers = 0;
+  };
+
   SceneObject& object_;
   const PlatformPlan& plan_;
   Random& random_;
+  std::array<Shared, kWalkerClasses> shared_;
+  int rows_ = 0;
 };
 
 using AddWalker = void (Queue::*)();
+/// The classes of those who wait at a door, from its place in the row of doors and how many wait there.
+using Lineup = std::vector<int> (*)(int door, int walkers);
+
+/// Each of a different class.
+std::vector<int> alightingLineup(int door, int walkers) {
+  const int firstMember = kWalkerClasses - walkers - door % (kWalkerClasses - walkers + 1);
+  std::vector<int> members(static_cast<std::size_t>(walkers));
+  std::iota(members.begin(), members.end(), firstMember);
+  return members;
+}
+
+/// Two of a class at each door, who keep apart as they go in; the third class walks straight and comes alone.
+std::vector<int> boardingLineup(int door, int walkers) {
+  constexpr int kLineups[][kWalkerClasses - 1] = {{0, 0, 1}, {1, 1, 3}, {3, 3, 2}, {0, 0, 2}};
+  const auto& lineup = kLineups[door % std::size(kLineups)];
+  return {lineup, lineup + std::min(walkers, kWalkerClasses - 1)};
+}
 
 SceneObject& addGroup(SceneObject& parent, const char* name, const PlatformPlan& plan, int count, Random random,
-                      const AddWalker (&members)[kWalkerClasses]) {
+                      const AddWalker (&members)[kWalkerClasses], Lineup lineup) {
   SceneObject& group = parent.addInactiveChild(name, plan.middle.position, plan.middle.rotation);
   group.add<DoorQueues>().reach = plan.length / 2;
   const int doors = (count + kWalkerClasses - 2) / (kWalkerClasses - 1);
@@ -111,8 +156,7 @@ SceneObject& addGroup(SceneObject& parent, const char* name, const PlatformPlan&
     const float along = plan.length * (0.5f - (door + 0.5f) / doors);
     Queue queue(group.addChild("Door", kForward * along), plan, random);
     const int walkers = count / doors + (door < count % doors ? 1 : 0);
-    const int firstMember = kWalkerClasses - walkers - door % (kWalkerClasses - walkers + 1);
-    for (int member = firstMember; member < firstMember + walkers; ++member) (queue.*members[member])();
+    for (const int member : lineup(door, walkers)) (queue.*members[member])();
   }
   return group;
 }
@@ -157,12 +201,14 @@ SceneObject& addWaitingCrowd(SceneObject& parent, const PlatformPlan& plan, int 
 
 SceneObject& addBoardingGroup(SceneObject& parent, const PlatformPlan& plan, int count) {
   return addGroup(parent, "PassengersEnter", plan, count, Random(plan.seed * 3ULL + 1),
-                  {&Queue::addBoarding<1>, &Queue::addBoarding<2>, &Queue::addBoarding<3>, &Queue::addBoarding<4>});
+                  {&Queue::addBoarding<1>, &Queue::addBoarding<2>, &Queue::addBoarding<3>, &Queue::addBoarding<4>},
+                  boardingLineup);
 }
 
 SceneObject& addAlightingGroup(SceneObject& parent, const PlatformPlan& plan, int count) {
   return addGroup(parent, "PassengersExit", plan, count, Random(plan.seed * 3ULL + 2),
-                  {&Queue::addAlighting<1>, &Queue::addAlighting<2>, &Queue::addAlighting<3>, &Queue::addAlighting<4>});
+                  {&Queue::addAlighting<1>, &Queue::addAlighting<2>, &Queue::addAlighting<3>, &Queue::addAlighting<4>},
+                  alightingLineup);
 }
 
 }  // namespace lumbreck

@@ -1,5 +1,6 @@
 #include "content/models/trains/coach_interior.h"
 
+#include <algorithm>
 #include <array>
 
 #include "content/modelling/mesh_builder.h"
@@ -8,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scene_object.h"
+#include "game/missions/passengers/door_queues.h"
 
 namespace lumbreck {
 namespace {
@@ -132,6 +134,10 @@ SceneObject& addSeatedPassengers(SceneObject& parent, std::uint32_t seed) {
   std::vector<Pose> seats = seatPoses();
   std::erase_if(seats,
                 [](const Pose& seat) { return distance(flattened(seat.position), flattened(kCoachEye)) < kElbowRoom; });
+  // Those already aboard sit by the windows, and leave the seats on the aisle to those who board.
+  const auto aisle = std::ranges::partition(seats, [](const Pose& seat) { return std::abs(seat.position.x) > 0.8f; });
+  for (const Pose& seat : aisle) parent.addChild("Seat", seat.position, seat.rotation).setTag(std::string(kSeatTag));
+  seats.erase(aisle.begin(), aisle.end());
   Random random(seed);
   random.shuffle(seats);
 

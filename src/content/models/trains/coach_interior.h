@@ -15,7 +15,7 @@ inline constexpr Vec3 kCoachEye{0.5f, 2.48f, -4.2f};
 inline constexpr Vec3 kCoachGaze{0.3f, 0, 1};
 
 SceneObject& addCoachInterior(SceneObject& parent, TrainKind kind);
-/// The fellow travellers in its seats.
+/// The fellow travellers in its window seats, and a child tagged "Seat" in each seat on the aisle that is left free.
 SceneObject& addSeatedPassengers(SceneObject& parent, std::uint32_t seed);
 
 }  // namespace lumbreck

@@ -26,7 +26,11 @@ PerRun<std::array<std::vector<Ref<BoardingWalker>>, 4>> enabledWalkers;
 
 std::vector<Ref<BoardingWalker>>& BoardingWalker::characters() const { return (*enabledWalkers)[member_ - 1]; }
 
-void BoardingWalker::onEnable() { characters().emplace_back(this); }
+void BoardingWalker::onEnable() {
+  characters().emplace_back(this);
+  // Shown again after a time out of sight, a passenger who has sat down is still sitting.
+  if (anim && counter == kSeatedStage) anim->play("Sit");
+}
 
 void BoardingWalker::onDisable() { std::erase(characters(), Ref<BoardingWalker>(this)); }
 
