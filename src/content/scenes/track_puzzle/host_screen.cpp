@@ -87,14 +87,23 @@ ui::Node addPanels(ui::Node canvas, LevelManager& manager, std::string failureAd
   bindResult(failed, manager, LevelManager::kFail);
   manager.GameFailed = failed.root;
 
-  const LevelPanel complete = addCompletionPanel(canvas, 330);
+  const LevelPanel complete = addCompletionPanel(canvas, 360);
   bindResult(complete, manager, LevelManager::kComplete);
   complete.onward.onClick(manager, &LevelManager::MyLoadNextLevel);
   complete.root.color(theme::kScrim.withAlpha(0.3f));
   manager.GameComplete = complete.root;
-  const ui::Node purse = theme::well(complete.content, "Purse").at(ui::kBottom, {}, {460, 88});
-  purse.icon("Coin", theme::icon(Icon::Coin)).at(ui::kLeft, {14, 0}, Vec2(68));
-  manager.score = theme::heading(purse, "Coins", "", theme::kHeadingSize, theme::kGold).singleLine().inset({84, 6});
+  // What the level earned stands out; under it the balance counts up to include it.
+  const ui::Node purse = theme::well(complete.content, "Purse").at(ui::kBottom, {}, {460, 124});
+  purse.icon("Coin", theme::icon(Icon::Coin)).at(ui::kLeft, {18, 0}, Vec2(80));
+  const ui::Node words = purse.child("Words").stretch(ui::kBottomLeft, ui::kTopRight, {114, 8}, {-18, -6});
+  theme::heading(words, "Earned", fmt::format("+{}", LevelManager::kCoinsForLevel), 60, theme::kGold)
+      .edge(ui::kTop, 66)
+      .align(ui::kLeft)
+      .singleLine();
+  manager.score = theme::label(words, "Coins", "", theme::kSmallSize, theme::kMutedText)
+                      .edge(ui::kBottom, 40)
+                      .align(ui::kLeft)
+                      .singleLine();
   return complete.content.child("Prize").at(ui::kTop, {}, {560, 220});
 }
 
