@@ -1,7 +1,5 @@
 #include "content/scenes/tiles/tile_scenes.h"
 
-#include <fmt/format.h>
-
 #include "content/scenes/catalog.h"
 #include "content/scenes/tiles/result_stars.h"
 #include "content/scenes/tiles/tile_art.h"
@@ -118,15 +116,9 @@ void addResultDialog(const Stage& stage) {
   LevelCompletedDialog& result =
       addResultStars(dialog.root, dialog.body.child("Stars").at(ui::kTop, {0, -30}, {560, 220}));
   // What the level earned stands out; under it the balance counts up to include it.
-  const ui::Node coins = theme::well(dialog.body, "Coins").at(ui::kBottom, {0, kButtonHeight + 46}, {560, 130});
-  coins.icon("Coin", theme::icon(Icon::Coin)).at(ui::kLeft, {24, 0}, Vec2(84));
-  const ui::Node words = coins.child("Words").stretch(ui::kBottomLeft, ui::kTopRight, {128, 8}, {-20, -6});
-  theme::heading(words, "Earned", fmt::format("+{}", GameManager::kCoinsForLevel), 62, theme::kGold)
-      .edge(ui::kTop, 68)
-      .align(ui::kLeft)
-      .singleLine();
+  const ui::Node coins = theme::earnings(dialog.body, "Coins", GameManager::kCoinsForLevel);
   result.score =
-      theme::label(words, "Score", "", theme::kSmallSize, theme::kMutedText).edge(ui::kBottom, 42).align(ui::kLeft);
+      ui::Node(*coins.at(ui::kBottom, {0, kButtonHeight + 46}, {560, 130}).object().findDescendant("Balance"));
   stage.manager.levelCompletedDialog = result;
 
   const ui::Node buttons = dialog.body.row("Buttons", 22).edge(ui::kBottom, kButtonHeight);

@@ -93,17 +93,8 @@ ui::Node addPanels(ui::Node canvas, LevelManager& manager, std::string failureAd
   complete.root.color(theme::kScrim.withAlpha(0.3f));
   manager.GameComplete = complete.root;
   // What the level earned stands out; under it the balance counts up to include it.
-  const ui::Node purse = theme::well(complete.content, "Purse").at(ui::kBottom, {}, {460, 124});
-  purse.icon("Coin", theme::icon(Icon::Coin)).at(ui::kLeft, {18, 0}, Vec2(80));
-  const ui::Node words = purse.child("Words").stretch(ui::kBottomLeft, ui::kTopRight, {114, 8}, {-18, -6});
-  theme::heading(words, "Earned", fmt::format("+{}", LevelManager::kCoinsForLevel), 60, theme::kGold)
-      .edge(ui::kTop, 66)
-      .align(ui::kLeft)
-      .singleLine();
-  manager.score = theme::label(words, "Coins", "", theme::kSmallSize, theme::kMutedText)
-                      .edge(ui::kBottom, 40)
-                      .align(ui::kLeft)
-                      .singleLine();
+  const ui::Node purse = theme::earnings(complete.content, "Purse", LevelManager::kCoinsForLevel);
+  manager.score = ui::Node(*purse.at(ui::kBottom, {}, {460, 124}).object().findDescendant("Balance"));
   return complete.content.child("Prize").at(ui::kTop, {}, {560, 220});
 }
 
