@@ -106,6 +106,13 @@ TEST_F(CareerTest, ACarefulRunOfTheFirstLevelEarnsEverything) {
     EXPECT_TRUE(Player::sees(text)) << text;
   }
   EXPECT_FALSE(Player::canTap("NextBtn")) << "the plain panel shows through";
+
+  // The loading screen names the level to come from the moment it shows, a second before the load is asked for.
+  player().tap("NextButton");
+  for (const float seconds : {0.1f, 0.9f, 0.2f}) {
+    player().wait(seconds);
+    EXPECT_TRUE(Player::sees("Level 2") && !Player::sees("Level 1")) << seconds;
+  }
 }
 
 TEST_F(CareerTest, AStopOnTheWayHasItsOwnPadAndCostsACarefulRunNothing) {

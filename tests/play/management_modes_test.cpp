@@ -321,6 +321,26 @@ TEST_F(TrafficManagerPlay, NoLevelAfterTheLessonIsWonByOnlyStartingIt) {
   EXPECT_EQ(Prefs::getInt("ScoreDB"), 0);
 }
 
+TEST_F(TrafficManagerPlay, InTheLessonNoWarningAsksForTapsThatTheGatesDoNotAnswer) {
+  start(1);
+  const auto warns = [] { return static_cast<bool>(Scenes::findByName("Warning")); };
+  for (int step = 0; step < 4; ++step) {
+    player().waitFor(
+        "the lesson's next step",
+        [&] {
+          EXPECT_FALSE(warns()) << "step " << step;
+          return Player::canTap("LessonBtn");
+        },
+        30);
+    player().tap("LessonBtn");
+  }
+  // The gates are the player's now, and so is the train on its way back, which is announced.
+  player().waitFor("the warning of the train's return", warns, 30);
+  const auto gates = Scenes::findAll<traffic::trafficLight>();
+  for (const auto& gate : gates) player().tapAt(Player::screenPointOf(gate->object().position()));
+  for (const auto& gate : gates) EXPECT_FALSE(gate->StopBool) << "a closed gate";
+}
+
 TEST_F(TrafficManagerPlay, ClosedGatesRunOutOfTimeFromTheFourthLevelOn) {
   for (const int level : {3, 4}) {
     start(level);

@@ -1,4 +1,6 @@
-// Every card is a pale sheet under a coloured header, held in the theme's dark frame. Measures are in card units.
+// Every card is the theme's dark card, under a dark header with the accent's rule below its title. The cards' words
+// are dark, so where they stand the card holds pale fields, all of the one tone that lies behind the result card's
+// buttons. Measures are in card units.
 #include "content/art/career_art.h"
 
 #include "engine/core/resources.h"
@@ -20,7 +22,6 @@ constexpr float kPixelsPerUnit = 2;
 /// The picture of the whole result card is large, and is seldom shown larger than this.
 constexpr float kPanelPixelsPerUnit = 1.5f;
 constexpr float kFrameRadius = 26;
-constexpr float kFrameWidth = 11;
 constexpr float kFieldRadius = 11;
 /// The cards are shown larger than the theme's panels, so the same buttons need smaller corners on them.
 constexpr float kButtonCornerShare = 0.62f;
@@ -30,9 +31,14 @@ struct Shading {
   Color bottom;
 };
 
-constexpr Shading kBlueHeader{rgb(0x2F6DA8), rgb(0x1B4070)};
-constexpr Shading kRedHeader{rgb(0xDC4A30), rgb(0x9C2214)};
+constexpr Shading kHeader{rgb(0x3E3831), rgb(0x29251F)};
+/// The same dark, drawn towards the colour of what went wrong.
+constexpr Shading kFailureHeader{rgb(0x5C2B21), rgb(0x3A1913)};
 constexpr Shading kGoldBanner{rgb(0xFFD650), rgb(0xF2A41C)};
+constexpr Shading kWell{rgb(0x15120F), rgb(0x2B2621)};
+constexpr Color kFieldRim = rgb(0x8EA2B2);
+/// Holds the progress line, its bar and the buttons, on the ground that the card's code lays behind the buttons.
+constexpr cards::Region kResultFooter{25, 378, 400, 156};
 
 /// A sprite whose corners have their drawn size when they are shown `multiplier` times smaller.
 ui::SpritePtr enlarged(const ui::SpritePtr& sprite, float multiplier) {
@@ -43,9 +49,8 @@ ui::SpritePtr enlarged(const ui::SpritePtr& sprite, float multiplier) {
 
 void paintFrame(Painter& painter) {
   const Shape frame = painter.frame(kFrameRadius).grown(-0.5f);
-  const Shape sheet = Shape::box(Vec2(kFrameWidth), painter.size() - kFrameWidth, kFrameRadius - kFrameWidth + 2);
-  painter.fill(frame, theme::kCardTop.withAlpha(1)).border(frame, 1.8f, theme::kBrightRim);
-  painter.fill(sheet, cards::kSheetColor);
+  painter.fill(frame, Paint::vertical(theme::kCardTop.withAlpha(1), theme::kCardBottom.withAlpha(1)));
+  painter.border(frame, 2.5f, Paint::vertical(theme::kBrightRim, theme::kRim));
 }
 
 /// A raised slab, like the theme's buttons.
@@ -64,9 +69,10 @@ void paintHeader(Painter& painter, const Rect& area, const Shading& shading, Col
   painter.fill(Shape::line(middle - Vec2(32, 0), middle + Vec2(32, 0), 4), rule);
 }
 
+/// A pale field set into the card.
 void paintBox(Painter& painter, const Rect& area) {
   const Shape box = Shape::box(area.min, area.max, kFieldRadius);
-  painter.fill(box, rgb(0xFCFDFE)).border(box, 1.3f, rgb(0xA3BACD));
+  painter.shadow(box, kBlack.withAlpha(0.45f), 3, {0, 1}).fill(box, cards::kSheetColor).border(box, 1.3f, kFieldRim);
 }
 
 Rect onResultCard(const cards::Region& region) {
@@ -79,12 +85,13 @@ Rect wholeOf(const Painter& painter) { return {Vec2(0.5f), painter.size() - 0.5f
 ui::SpritePtr resultPanel() {
   Painter painter(cards::kResultCardSize, kPanelPixelsPerUnit);
   paintFrame(painter);
-  paintHeader(painter, onResultCard(cards::kResultHeader), kBlueHeader, theme::kAccent);
+  paintHeader(painter, onResultCard(cards::kResultHeader), kHeader, theme::kAccent);
   paintBox(painter, onResultCard(cards::kResultBreakdown));
   const Rect total = onResultCard(cards::kResultTotal);
   paintSlab(painter, {total.min - Vec2(0, 3), total.max - Vec2(0, 1)}, kGoldBanner);
+  paintBox(painter, onResultCard(kResultFooter));
   const Rect track = onResultCard(cards::kResultProgressTrack);
-  painter.fill(Shape::box(track.min, track.max, kFieldRadius), Paint::vertical(rgb(0x16304F), rgb(0x2C5580)));
+  painter.fill(Shape::box(track.min, track.max, kFieldRadius), Paint::vertical(kWell.top, kWell.bottom));
   return painter.sprite();
 }
 
@@ -123,6 +130,15 @@ ui::SpritePtr button(theme::Style style) {
   return enlarged(theme::buttonSprite(style), cards::kButtonSliceMultiplier * kButtonCornerShare);
 }
 
+/// Gold, as stars are: the bar fills as the career's stars are collected.
+ui::SpritePtr progressFill() {
+  constexpr float kRadius = 7;
+  Painter painter({40, 20}, kPixelsPerUnit);
+  const Shape bar = painter.frame(kRadius).grown(-0.5f);
+  painter.fill(bar, Paint::vertical(kGoldBanner.top, kGoldBanner.bottom));
+  return painter.border(bar, 1.2f, Paint::vertical(kWhite.withAlpha(0.6f), kWhite.withAlpha(0.1f))).sprite(kRadius + 1);
+}
+
 /// The comfort display's plates, to match the driving controls around them.
 ui::SpritePtr comfortPlate(Vec2 size, float radius) {
   Painter painter(size, kPixelsPerUnit);
@@ -144,12 +160,14 @@ void registerCareerArt() {
   Resources::add<Sprite>(artPath("reference-panel"), &resultPanel);
   Resources::add<Sprite>(artPath("reference-star"), &star);
   Resources::add<Sprite>(artPath("card-frame"), &cardFrame);
-  Resources::add<Sprite>(artPath("card-header-blue"), [] { return cardHeader(kBlueHeader, theme::kAccent); });
-  Resources::add<Sprite>(artPath("card-header-red"), [] { return cardHeader(kRedHeader, theme::kGold); });
+  Resources::add<Sprite>(artPath("card-header-blue"), [] { return cardHeader(kHeader, theme::kAccent); });
+  Resources::add<Sprite>(artPath("card-header-red"), [] { return cardHeader(kFailureHeader, theme::kAccent); });
   Resources::add<Sprite>(artPath("card-box"), &cardBox);
-  Resources::add<Sprite>(artPath("btn-blue"), [] { return button(theme::Style::Calm); });
-  Resources::add<Sprite>(artPath("btn-gold"), [] { return button(theme::Style::Reward); });
-  Resources::add<Sprite>(artPath("btn-green"), [] { return button(theme::Style::Confirm); });
+  Resources::add<Sprite>(artPath("progress-fill"), &progressFill);
+  // By the keys' old colours: the main action is the accent, the way out is dark, and the retry has a dark caption.
+  Resources::add<Sprite>(artPath("btn-blue"), [] { return button(theme::Style::Plain); });
+  Resources::add<Sprite>(artPath("btn-gold"), [] { return button(theme::Style::Pale); });
+  Resources::add<Sprite>(artPath("btn-green"), [] { return button(theme::Style::Primary); });
   Resources::add<Sprite>("PassengerComfort/Frame", [] { return comfortPlate({280, 24}, 9); });
   Resources::add<Sprite>("PassengerComfort/Timer", [] { return comfortPlate({92, 40}, 9); });
   Resources::add<Sprite>("PassengerComfort/Title", [] { return comfortPlate({158, 30}, 9); });

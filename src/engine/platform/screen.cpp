@@ -27,6 +27,12 @@ Display displayOfSize(int width, int height) {
   return {.width = width, .height = height, .dpi = usual.dpi * scale};
 }
 
+Vec2 turnedWindowSize(Vec2 landscapeWindow, Vec2 room) {
+  const Vec2 turned(std::min(landscapeWindow.x, landscapeWindow.y), std::max(landscapeWindow.x, landscapeWindow.y));
+  const float scale = std::min(room.x / turned.x, room.y / turned.y);
+  return glm::round(turned * scale);
+}
+
 std::string_view nameOf(Orientation orientation) {
   constexpr std::array kNames{"LandscapeLeft", "LandscapeRight", "Portrait", "PortraitUpsideDown", "AutoRotation"};
   return kNames.at(static_cast<int>(orientation));

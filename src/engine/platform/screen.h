@@ -30,6 +30,10 @@ struct Display {
 /// The same tablet-sized glass at any number of pixels, so that what is measured in dp keeps its share of the picture.
 Display displayOfSize(int width, int height);
 
+/// A desktop window that turns for a portrait picture: the landscape window's shape on its side, as large as `room`
+/// allows. Both in the desktop's units.
+Vec2 turnedWindowSize(Vec2 landscapeWindow, Vec2 room);
+
 struct Cursor {
   /// None is the system's arrow.
   std::shared_ptr<const Bitmap> picture;

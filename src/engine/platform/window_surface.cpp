@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <utility>
 
 #include "engine/platform/device.h"
 #include "engine/platform/gl_window.h"
@@ -53,6 +54,7 @@ class WindowSurface final : public Surface {
       input_.feed(event, placement);
     }
     applyDisplayWishes();
+    turnWithThePicture();
     applyCursor();
     watchNetwork();
   }
@@ -109,6 +111,41 @@ class WindowSurface final : public Surface {
     Screen::isKeptAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   }
 
+  /// A window on a desk turns as a phone does in the hand: a portrait picture gets a window of its own shape, as tall
+  /// as the desktop allows, and the landscape window comes back after it. Full screen, the picture stands in the
+  /// middle instead.
+  void turnWithThePicture() {
+    if (Screen::isPortrait() == landscapePlace_.has_value()) return;
+    SDL_Window* window = gl_.window();
+    if (hasFlag(SDL_WINDOW_FULLSCREEN)) return;
+    if (landscapePlace_) {
+      SDL_SetWindowSize(window, landscapePlace_->w, landscapePlace_->h);
+      SDL_SetWindowPosition(window, landscapePlace_->x, landscapePlace_->y);
+      if (std::exchange(wasMaximized_, false)) SDL_MaximizeWindow(window);
+      landscapePlace_.reset();
+      return;
+    }
+    wasMaximized_ = hasFlag(SDL_WINDOW_MAXIMIZED);
+    if (wasMaximized_) SDL_RestoreWindow(window);
+    SDL_Rect& place = landscapePlace_.emplace();
+    SDL_GetWindowPosition(window, &place.x, &place.y);
+    SDL_GetWindowSize(window, &place.w, &place.h);
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &desktop) != 0) {
+      desktop = {place.x, place.y, place.w, place.h};
+    }
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    const Vec2 room(desktop.w - left - right, desktop.h - top - bottom);
+    const Vec2 size = turnedWindowSize(Vec2(place.w, place.h), room);
+    SDL_SetWindowSize(window, static_cast<int>(size.x), static_cast<int>(size.y));
+    const Vec2 corner = Vec2(desktop.x + left, desktop.y + top) + (room - size) / 2.f;
+    SDL_SetWindowPosition(window, static_cast<int>(corner.x), static_cast<int>(corner.y));
+  }
+
   void applyCursor() {
     const Cursor& wanted = Screen::cursor();
     SDL_ShowCursor(wanted.visible ? SDL_ENABLE : SDL_DISABLE);
@@ -128,6 +165,9 @@ class WindowSurface final : public Surface {
   Uint64 nextNetworkCheckMs_ = 0;
   WindowInput input_;
   std::optional<bool> verticalSync_;
+  /// Where the window stood before it turned to portrait.
+  std::optional<SDL_Rect> landscapePlace_;
+  bool wasMaximized_ = false;
   std::shared_ptr<const Bitmap> cursorPicture_;
   SystemCursor cursor_{nullptr, SDL_FreeCursor};
 };

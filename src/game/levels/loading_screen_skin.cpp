@@ -11,6 +11,7 @@
 #include "engine/core/text.h"
 #include "engine/ui/text.h"
 #include "game/levels/level_identity.h"
+#include "game/levels/prefab_level_catalog.h"
 #include "game/levels/sceneloader.h"
 #include "game/services/small/ad_banner_space.h"
 
@@ -78,6 +79,13 @@ void LoadingScreenSkin::BeginLoading() {
   refreshLayout();
 }
 
+void LoadingScreenSkin::HeadFor(int levelId) {
+  const auto catalog = PrefabLevelCatalog::Instance();
+  const auto* entry = catalog ? catalog->Find(levelId) : nullptr;
+  heading = entry ? entry->levelName() : "";
+  refreshLayout();
+}
+
 void LoadingScreenSkin::SetProgress(float value) { target = std::max(target, clamp01(value)); }
 
 void LoadingScreenSkin::ShowReady(std::function<void()> continueAction) {
@@ -139,7 +147,7 @@ void LoadingScreenSkin::refreshLayout() {
 
 void LoadingScreenSkin::refreshTitle() {
   const bool named = Sceneloader::IsLoading() && !Sceneloader::TargetName().empty();
-  const std::string name = named ? Sceneloader::TargetName() : LevelIdentity::CurrentName();
+  const std::string name = heading ? *heading : named ? Sceneloader::TargetName() : LevelIdentity::CurrentName();
   if (std::exchange(lastName, name) != name) showTitle(LoadingTitle::of(name));
 }
 

@@ -44,6 +44,9 @@ class LoadingScreenSkin final : public Component {
   /// Offers the button, which runs `continueAction` once: at a tap, or when the countdown ends.
   void ShowReady(std::function<void()> continueAction);
   bool IsReady() const { return readyUntil.has_value(); }
+  /// Names that level from now on, for a panel that is shown before its load is asked for: a second ahead, the
+  /// loader's own target would still be the level that is being left.
+  void HeadFor(int levelId);
 
  private:
   void onAfterFrame() override;
@@ -83,6 +86,7 @@ class LoadingScreenSkin final : public Component {
   std::optional<double> readyUntil;
   std::function<void()> onContinue;
   std::optional<std::string> lastName;
+  std::optional<std::string> heading;
 };
 
 }  // namespace lumbreck

@@ -277,7 +277,8 @@ class GameMaster : public Component {
   void releasePause();
   void BeginLeavingLevel();
   /// Covers the level and makes `request` a second later; false when the level is being left already.
-  bool leave(Step request);
+  /// `destination` is the level that `request` asks for, which the loading screen names from the start.
+  bool leave(Step request, int destination);
   bool leaveToRestart();
   bool leaveForMenu();
   Sequence RunAfterRealtime(float delaySeconds, Step action);

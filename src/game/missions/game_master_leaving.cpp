@@ -5,6 +5,7 @@
 #include "engine/platform/device.h"
 #include "engine/storage/prefs.h"
 #include "game/levels/level_identity.h"
+#include "game/levels/loading_screen_skin.h"
 #include "game/levels/sceneloader.h"
 #include "game/missions/game_master.h"
 #include "game/missions/level_rewards.h"
@@ -79,32 +80,33 @@ void GameMaster::BtnMenu_PauseClick() {
 }
 
 void GameMaster::Next() {
-  if (!leave(&GameMaster::next_new)) return;
+  if (!leave(&GameMaster::next_new, levelAfter(LevelIdentity::CurrentId()))) return;
   Prefs::setInt("Next", 1);
   showCompletionAd();
 }
 
 bool GameMaster::leaveToRestart() {
-  if (!leave(&GameMaster::restart)) return false;
+  if (!leave(&GameMaster::restart, LevelIdentity::CurrentId())) return false;
   CustomAnalytics::eventMessage("restart_" + LevelIdentity::CurrentName());
   startSequence(Load());
   return true;
 }
 
 bool GameMaster::leaveForMenu() {
-  if (!leave(&GameMaster::loadmain)) return false;
+  if (!leave(&GameMaster::loadmain, kMenuId)) return false;
   playClick();
   startSequence(Load());
   return true;
 }
 
-bool GameMaster::leave(Step request) {
+bool GameMaster::leave(Step request, int destination) {
   if (leavingLevel) return false;
   BeginLeavingLevel();
   releasePause();
   // A stop or a won race pauses the listener, and the next scene must not inherit the silence.
   Audio::setListenerPaused(false);
   LoadingScreen->setActive(true);
+  if (const Ref<LoadingScreenSkin> face = LoadingScreenSkin::Apply(LoadingScreen)) face->HeadFor(destination);
   RectHideBannerGMS();
   for (const Ref<SceneObject>& panel : {PausePanel, MissionComplete, MissionFailed}) panel->setActive(false);
   startSequence(RunAfterRealtime(kLeaveRealSeconds, request));

@@ -12,6 +12,7 @@
 #include "kits/ads/mediation_kit.h"
 #include "kits/ads/mobile_ads_kit.h"
 #include "kits/analytics/analytics_kit.h"
+#include "kits/consent/consent_kit.h"
 
 namespace lumbreck {
 namespace {
@@ -120,7 +121,15 @@ void AdsCallerManager::loadFromMediation(AdFormat format, const std::string& uni
 
 void AdsCallerManager::loadFromMobileAds(AdFormat format, const std::string& unitId,
                                          void (AdsCallerManager::*loaded)(Ad)) {
-  if (hasConsent_) guardKitCall([&] { MobileAdsKit::current().load(format, unitId, {}, callbackTo(this, loaded)); });
+  if (mayRequestAds())
+    guardKitCall([&] { MobileAdsKit::current().load(format, unitId, {}, callbackTo(this, loaded)); });
+}
+
+bool AdsCallerManager::mayRequestAds() const {
+  // The player may take back in the privacy options what was agreed at the start.
+  bool allowed = false;
+  if (hasConsent_) guardKitCall([&allowed] { allowed = ConsentKit::current().canRequestAds(); });
+  return allowed;
 }
 
 bool AdsCallerManager::mayRetry(int& failuresInARow) {

@@ -169,6 +169,9 @@ class AdsCallerManager final : public Component {
   /// None before the kit is asked to start, false until it has.
   static inline PerRun<std::optional<bool>> _isAdmobInitialized;
 
+  /// Consent was given when the service started, and has not been taken back since.
+  bool mayRequestAds() const;
+
   bool hasConsent_ = false;
   bool useAdmob = false;
   bool maxAdsInitialized = false;

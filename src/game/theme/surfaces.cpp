@@ -28,13 +28,14 @@ struct ButtonColors {
 };
 
 /// By `Style`.
-constexpr std::array<ButtonColors, 6> kButtonColors{{
+constexpr std::array<ButtonColors, 7> kButtonColors{{
     {rgb(0xF87434), rgb(0xD63E1A), rgb(0x86200E), rgb(0xFFB48C), kWhite},
     {rgb(0x47423A), rgb(0x2C2822), rgb(0x12100D), kBrightRim, kText},
     {rgb(0x62BE48), rgb(0x368E2E), rgb(0x1C5418), rgb(0xB4EC9C), kWhite},
     {rgb(0xFFD650), rgb(0xF2A41C), rgb(0x9A5E0A), rgb(0xFFF2B4), kDarkText},
     {rgb(0x4A8FD0), rgb(0x2860A2), rgb(0x153660), rgb(0xA8D0F4), kWhite},
     {rgb(0x34322E), rgb(0x2A2825), rgb(0x161513), rgb(0x504E48), kMutedText},
+    {rgb(0xE9DCC0), rgb(0xCDBA95), rgb(0x6E5A3A), rgb(0xFFF6E2), kDarkText},
 }};
 
 template <class Draw>

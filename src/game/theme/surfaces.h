@@ -16,7 +16,9 @@ enum class Style {
   Reward,
   /// Blue: an ordinary action on a pale ground.
   Calm,
-  Locked
+  Locked,
+  /// Sand: a lesser action whose caption is dark, on a dark card or a pale field.
+  Pale
 };
 
 /// These are nine-sliced.

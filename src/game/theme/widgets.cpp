@@ -1,5 +1,7 @@
 #include "game/theme/widgets.h"
 
+#include <fmt/format.h>
+
 #include "engine/storage/prefs.h"
 #include "game/theme/click_sound.h"
 #include "game/theme/motion.h"
@@ -154,6 +156,15 @@ ui::Node coinPill(ui::Node parent, std::string name, bool followsBalance) {
   const ui::Node amount = heading(root, "Amount", "0", kCaptionSize, kGold).singleLine();
   amount.stretch({0, 0}, {1, 1}, {80, 6}, {-24, -6});
   if (followsBalance) amount.with<BalanceLabel>();
+  return root;
+}
+
+ui::Node earnings(ui::Node parent, std::string name, int coins) {
+  const ui::Node root = well(parent, std::move(name)).size({500, 126});
+  root.icon("Coin", icon(Icon::Coin)).at(ui::kLeft, {20, 0}, Vec2(82));
+  const ui::Node words = root.child("Words").stretch(ui::kBottomLeft, ui::kTopRight, {122, 8}, {-20, -6});
+  heading(words, "Earned", fmt::format("+{}", coins), 60, kGold).edge(ui::kTop, 66).align(ui::kLeft).singleLine();
+  label(words, "Balance", "", kSmallSize, kMutedText).edge(ui::kBottom, 40).align(ui::kLeft).singleLine();
   return root;
 }
 

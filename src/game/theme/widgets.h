@@ -61,6 +61,8 @@ ui::Node closeButton(ui::Node card, std::string name = "CloseBtn");
 
 /// The coin and an amount, which is the text "Amount". With `followsBalance` it shows the saved coins by itself.
 ui::Node coinPill(ui::Node parent, std::string name, bool followsBalance = false);
+/// A well with the coin and what a level earned, and under that the text "Balance", left empty for its caller.
+ui::Node earnings(ui::Node parent, std::string name, int coins);
 /// A row of the images "Star1" to "Star3", as high as the element.
 ui::Node starRow(ui::Node parent, std::string name, int earned);
 void showStars(SceneObject& starRow, int earned);

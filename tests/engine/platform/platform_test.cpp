@@ -27,5 +27,16 @@ TEST_F(PlatformTest, ThePictureTurnsOnAPhoneAndStandsInAMonitor) {
   EXPECT_EQ(Screen::size(), Vec2(405, 720));
 }
 
+TEST_F(PlatformTest, ADesktopWindowTurnsToThePortraitShapeAsLargeAsTheDesktopAllowsAndThePictureFillsIt) {
+  EXPECT_EQ(turnedWindowSize({1280, 720}, {1920, 1050}), Vec2(591, 1050));
+  EXPECT_EQ(turnedWindowSize({720, 1280}, {1920, 1050}), Vec2(591, 1050)) << "a window made tall by hand";
+  EXPECT_EQ(turnedWindowSize({1280, 720}, {500, 1050}), Vec2(500, 889)) << "a desktop narrower than the window";
+
+  Screen::display() = displayOfSize(591, 1050);
+  Screen::display().turns = false;
+  Screen::setOrientation(Orientation::Portrait);
+  EXPECT_EQ(Screen::size(), Vec2(591, 1050));
+}
+
 }  // namespace
 }  // namespace lumbreck

@@ -303,6 +303,12 @@ TEST_F(AdsTest, WithdrawingConsentEndsAdsThatHadLoaded) {
   start();
   ads->ShowSmallBanner();
   LocalConsentKit::remember(LocalConsentKit::Answer::Declined);
+  // Nor does a cover say that one is coming, as the quit panel's would.
+  for (const auto show : {&AdsCallerManager::ShowInterstitial, &AdsCallerManager::ShowInterstitialAdAdmob}) {
+    ((*ads).*show)();
+    runSeconds(0.5f);
+    EXPECT_FALSE(ads->adsCanvas->isActive());
+  }
   EXPECT_FALSE(interstitialShows());
   EXPECT_TRUE(bannersOnScreen().empty());
 }

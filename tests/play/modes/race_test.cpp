@@ -59,9 +59,11 @@ TEST_F(Race, NobodyMovesBeforeTheStartAndThePlacesFollowTheTrains) {
   EXPECT_TRUE(Player::sees("Go..."));
   EXPECT_GT(playerSpeed(), 1);
   EXPECT_EQ(rivalSpeed(), 0);
-  EXPECT_FALSE(Player::sees("1st") || Player::sees("2nd"));
+  // No place is known yet, and no empty card stands waiting for one.
+  EXPECT_FALSE(Player::sees("1st") || Player::sees("2nd") || Player::sees("Your place"));
   waitUntil(14.9f);
-  EXPECT_TRUE(Player::sees("1st") && Player::sees("Faster trains") && !Player::sees("Go..."));
+  EXPECT_TRUE(Player::sees("Your place") && Player::sees("1st"));
+  EXPECT_TRUE(Player::sees("Faster trains") && !Player::sees("Go..."));
 
   Cab(player()).holdBrake(true);
   waitUntil(40);

@@ -115,10 +115,10 @@ void addResultDialog(const Stage& stage) {
   const theme::Dialog dialog = theme::dialog(stage.dialogs, "LevelCompletedDialog", "Level complete!", {880, 760});
   LevelCompletedDialog& result =
       addResultStars(dialog.root, dialog.body.child("Stars").at(ui::kTop, {0, -30}, {560, 220}));
-  const ui::Node coins = theme::well(dialog.body, "Coins").at(ui::kBottom, {0, kButtonHeight + 56}, {560, 110});
-  coins.icon("Coin", theme::icon(Icon::Coin)).at(ui::kLeft, {24, 0}, Vec2(76));
+  // What the level earned stands out; under it the balance counts up to include it.
+  const ui::Node coins = theme::earnings(dialog.body, "Coins", GameManager::kCoinsForLevel);
   result.score =
-      theme::heading(coins, "Score", "", 52, theme::kGold).stretch(ui::kBottomLeft, ui::kTopRight, {100, 0}, {-20, 0});
+      ui::Node(*coins.at(ui::kBottom, {0, kButtonHeight + 46}, {560, 130}).object().findDescendant("Balance"));
   stage.manager.levelCompletedDialog = result;
 
   const ui::Node buttons = dialog.body.row("Buttons", 22).edge(ui::kBottom, kButtonHeight);

@@ -87,14 +87,14 @@ ui::Node addPanels(ui::Node canvas, LevelManager& manager, std::string failureAd
   bindResult(failed, manager, LevelManager::kFail);
   manager.GameFailed = failed.root;
 
-  const LevelPanel complete = addCompletionPanel(canvas, 330);
+  const LevelPanel complete = addCompletionPanel(canvas, 360);
   bindResult(complete, manager, LevelManager::kComplete);
   complete.onward.onClick(manager, &LevelManager::MyLoadNextLevel);
   complete.root.color(theme::kScrim.withAlpha(0.3f));
   manager.GameComplete = complete.root;
-  const ui::Node purse = theme::well(complete.content, "Purse").at(ui::kBottom, {}, {460, 88});
-  purse.icon("Coin", theme::icon(Icon::Coin)).at(ui::kLeft, {14, 0}, Vec2(68));
-  manager.score = theme::heading(purse, "Coins", "", theme::kHeadingSize, theme::kGold).singleLine().inset({84, 6});
+  // What the level earned stands out; under it the balance counts up to include it.
+  const ui::Node purse = theme::earnings(complete.content, "Purse", LevelManager::kCoinsForLevel);
+  manager.score = ui::Node(*purse.at(ui::kBottom, {}, {460, 124}).object().findDescendant("Balance"));
   return complete.content.child("Prize").at(ui::kTop, {}, {560, 220});
 }
 

@@ -7,8 +7,9 @@
 namespace lumbreck::traffic {
 namespace {
 
-/// The train is halted with its nose this far before the crossing, and again with its tail this far beyond it.
-constexpr float kWarningMetres = 45;
+/// The train is halted with its nose this far out of its tunnel, as soon as it is seen, and again with its tail this
+/// far beyond the crossing.
+constexpr float kInViewMetres = 12;
 constexpr float kClearMetres = 9;
 
 /// A button over the gate, which the player takes for the gate itself.
@@ -33,8 +34,8 @@ void addLesson(Workshop& level) {
   const Course track = level.plan.tracks[train.track].course();
   const float crossing = track.nearest(level.plan.lanes[0].gates[0].crossings[0].place).along;
   const float way = train.runsBackward ? -1 : 1;
-  const auto addScript = [&](const char* name, float metresPast) -> TrafficTutorialScript& {
-    SceneObject& trigger = level.board.addTrigger(name, track.poseAt(crossing + way * metresPast), {1, 3, 1});
+  const auto addScript = [&](const char* name, float along) -> TrafficTutorialScript& {
+    SceneObject& trigger = level.board.addTrigger(name, track.poseAt(along), {1, 3, 1});
     auto& script = trigger.add<TrafficTutorialScript>();
     script.Traficlight1 = first;
     script.traficlight2 = second;
@@ -46,8 +47,9 @@ void addLesson(Workshop& level) {
     script.tutorialT2Open = openSecond;
     return script;
   };
-  TrafficTutorialScript& closing = addScript("tutorialTClose", -kWarningMetres);
-  TrafficTutorialScript& opening = addScript("tutorialTOpen", train.make.metres() + kClearMetres);
+  const float inView = tabletop::kRailTunnelLength + kInViewMetres;
+  TrafficTutorialScript& closing = addScript("tutorialTClose", train.runsBackward ? track.length() - inView : inView);
+  TrafficTutorialScript& opening = addScript("tutorialTOpen", crossing + way * (train.make.metres() + kClearMetres));
 
   auto& ending = level.board.root.add<StopTutorial>();
   ending.Traficlight1 = first;

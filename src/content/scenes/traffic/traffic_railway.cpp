@@ -86,8 +86,11 @@ void addRunEnds(const Workshop& level, const LevelPlan::Train& train, const tabl
 void addIndicators(const Workshop& level, const LevelPlan::Train& train, const tabletop::LinePlan& line) {
   const float lead = train.speed * kWarningSeconds;
   const tabletop::LinePlan approach = line.extended(lead, lead);
-  // The first train's warning serves those that follow it on its track.
-  if (&*std::ranges::find(level.plan.trains, train.track, &LevelPlan::Train::track) == &train) {
+  // The first train's warning serves those that follow it on its track. A lesson announces its train itself, while
+  // the gates wait for its taps: a warning then would ask for taps on gates that do not answer yet.
+  const bool isFirstOnTrack = &*std::ranges::find(level.plan.trains, train.track, &LevelPlan::Train::track) == &train;
+  const bool isLessonTrain = level.plan.teaches && &train == &level.plan.trains.front();
+  if (isFirstOnTrack && !isLessonTrain) {
     auto& coming = level.board.addTrigger("Coming", approach.start(), kTreadle).add<trainIdicator>();
     coming.RightIndicator = addWarning(level, line, train);
     coming.RightIndiBool = true;

@@ -25,7 +25,6 @@ namespace {
 
 using Store = lumbreck::Prefs;
 
-constexpr int kCoinsForLevel = 700;
 constexpr float kCountUpSeconds = 1.5f;
 constexpr int kHintsForVideo = 2;
 constexpr int kVideosPerRun = 3;
@@ -117,7 +116,7 @@ void GameManager::ShowLevelCompletedDialog(int earnedStars) {
   levelCompletedDialog->object().setActive(true);
   levelCompletedDialog->ShowStars(earnedStars);
   const int before = Store::getInt("ScoreDB");
-  const int after = Store::addInt("ScoreDB", kCoinsForLevel);
+  const int after = Store::addInt("ScoreDB", GameManager::kCoinsForLevel);
   if (levelCompletedDialog->score) startSequence(countUp(before, after));
   paceInterstitial(isAdSwitchOn(service_keys::kAdOnComplete));
   startSequence(sendEventLater(eventName("clear")));

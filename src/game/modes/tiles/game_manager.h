@@ -39,6 +39,8 @@ class GameManager final : public Component {
   static inline PerRun<int> currentLevel{1};
   /// Videos watched for hints since the game started; after a few the puzzle asks the player to come back later.
   static inline PerRun<int> videosWatched{0};
+  /// What every finished level pays, a replay too.
+  static constexpr int kCoinsForLevel = 700;
 
   // The board
 

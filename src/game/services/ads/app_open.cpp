@@ -27,7 +27,7 @@ bool AdsCallerManager::IsAppOpenAdAvailable() const {
 }
 
 void AdsCallerManager::ShowAppOpenAd() {
-  if (Prefs::getInt(service_keys::kEnableAds) == 0 || isShowingAppOpenAd || !hasConsent_) return;
+  if (Prefs::getInt(service_keys::kEnableAds) == 0 || isShowingAppOpenAd || !mayRequestAds()) return;
   if (useAdmob && !IsAppOpenAdAvailable()) return RequestAndLoadAppOpenAd();
   startSequence(coverThenShowAppOpen());
 }
@@ -66,7 +66,7 @@ void AdsCallerManager::onMobileAdsAppOpenLoaded(Ad ad) {
 }
 
 void AdsCallerManager::RequestAndLoadAppOpenAd_MAX() {
-  if (!hasConsent_) return;
+  if (!mayRequestAds()) return;
   MediationEvents& events = MediationKit::current().events(AdFormat::AppOpen);
   events.displayed.subscribe(this, &AdsCallerManager::OnAppOpenDisplayedEvent);
   events.hidden.subscribe(this, &AdsCallerManager::OnAppOpenDismissedEvent);

@@ -19,11 +19,11 @@ void AdsCallerManager::addBannerSlots() {
 }
 
 void AdsCallerManager::RequestAdaptiveBanner() {
-  if (hasConsent_) topBanner_->request(BannerPosition::Top);
+  if (mayRequestAds()) topBanner_->request(BannerPosition::Top);
 }
 
 void AdsCallerManager::RequestSmallBanner(BannerPosition pos) {
-  if (!hasConsent_) return;
+  if (!mayRequestAds()) return;
   useAdmob ? smallBanner_->request(pos) : smallBanner_->requestFromMediation(pos);
 }
 

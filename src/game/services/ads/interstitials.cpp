@@ -25,11 +25,12 @@ void AdsCallerManager::ShowInterstitial() {
     return;
   }
   if (!maxInterstitialAdReady) return ShowInterstitialAdAdmob();
-  if (Device::isOnline()) startSequence(coverThenShowInterstitial(&AdsCallerManager::showMediationInterstitial));
+  if (mayRequestAds() && Device::isOnline())
+    startSequence(coverThenShowInterstitial(&AdsCallerManager::showMediationInterstitial));
 }
 
 void AdsCallerManager::ShowInterstitialAdAdmob() {
-  if (!hasConsent_ || !areInterstitialsOn() || !Device::isOnline()) return;
+  if (!mayRequestAds() || !areInterstitialsOn() || !Device::isOnline()) return;
   startSequence(coverThenShowInterstitial(&AdsCallerManager::showMobileAdsInterstitial));
 }
 

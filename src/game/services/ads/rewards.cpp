@@ -73,7 +73,7 @@ Sequence AdsCallerManager::reloadRewarded() {
 }
 
 void AdsCallerManager::LoadRewardedVideo() {
-  if (!hasConsent_ || Prefs::getInt(keys::kLowEndDevice) == 1) return;
+  if (!mayRequestAds() || Prefs::getInt(keys::kLowEndDevice) == 1) return;
   loadFromMediation(AdFormat::Rewarded, units.Max_RewardedAdUnitId);
 }
 

@@ -41,6 +41,15 @@ class StartLesson final : public Component {
   std::vector<Ref<SceneObject>> multiplierHints;
 };
 
+/// The place is not known until one train has passed a marker that the other has not, and until then there is no card.
+class RankCard final : public Component {
+ public:
+  void onAfterFrame() override { card->setActive(!place->text.empty()); }
+
+  Ref<SceneObject> card;
+  Ref<ui::Text> place;
+};
+
 }  // namespace
 
 RacingtrainReadyMsg& addCountdown(const LevelContext& level) {
@@ -64,10 +73,14 @@ void addRankDisplay(const LevelContext& level, RaceTrainCol& rival) {
   card.icon("Trophy", theme::icon(Icon::Trophy), theme::kGold).at(ui::kLeft, {26, 0}, {72, 72});
   const ui::Node words = card.child("Words").stretch(ui::kBottomLeft, ui::kTopRight, {104, 10}, {-18, -12});
   theme::label(words, "Title", "Your place", theme::kSmallSize, theme::kMutedText).edge(ui::kTop, 34);
-  auto& rank = level.props.addChild("Rank").add<RaceRankShow>();
+  SceneObject& holder = level.props.addChild("Rank");
+  auto& rank = holder.add<RaceRankShow>();
   rank.Rankshowtext = theme::heading(words, "Place", "", 68).edge(ui::kBottom, 80).singleLine();
   rank.RaceTrainColScript = rival;
   rank.TrainCollisionScriptScript = level.train.rules;
+  auto& shown = holder.add<RankCard>();
+  shown.card = card.hidden().object();
+  shown.place = rank.Rankshowtext;
 }
 
 SceneObject& addRaceNotice(const LevelContext& level, std::string text) {
