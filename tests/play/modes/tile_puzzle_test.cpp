@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "content/scenes/tiles/tile_levels.h"
@@ -99,6 +100,24 @@ TEST_F(TilePuzzle, AWinPaysOnceOpensTheNextLevelAndSurvivesARestart) {
   tapAndLoad("Level 2");
   EXPECT_EQ(Scenes::active().name(), "Main");
   EXPECT_EQ(Prefs::getInt("ScoreDB"), 700);
+}
+
+TEST_F(TilePuzzle, APictureMeasuresTheSameInASmallWindowAsOnAFullScreen) {
+  // A window shorter than full height paints the pictures at fewer pixels; the title's toy train must still run on
+  // its ring, and the land still reach past the edges of the screen.
+  std::map<std::string, Vec3> sizes;
+  for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}, std::pair{800, 450}}) {
+    options.width = width;
+    options.height = height;
+    restart();
+    game().load(kTilePuzzleId);
+    for (const Ref<SpriteRenderer>& picture : Scenes::findAll<SpriteRenderer>()) {
+      const Vec3 size = picture->bounds().size();
+      const auto [known, isFirst] = sizes.emplace(picture->object().name(), size);
+      if (!isFirst) EXPECT_LT(distance(known->second, size), 0.01f) << picture->object().name() << " at " << height;
+    }
+  }
+  EXPECT_TRUE(sizes.contains("Roundabout") && sizes.contains("Backdrop") && sizes.contains("Train"));
 }
 
 TEST_F(TilePuzzle, BestStarsNeverFallAndAPacksLastLevelOpensTheNext) {

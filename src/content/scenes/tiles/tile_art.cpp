@@ -42,11 +42,11 @@ const Season& seasonOf(int pack) { return kSeasons[(pack - 1) % std::size(kSeaso
 template <class Draw>
 ui::SpritePtr painted(const std::string& name, Vec2 size, float density, Draw draw) {
   return Resources::cached<Sprite>("Tiles/" + name, [&] {
+    // A painter's sprite keeps a hundred canvas units to the world unit even where a small screen has it painted
+    // smaller, so it is already in `kUnit`s.
     Painter painter(size, density);
     draw(painter);
-    ui::SpritePtr sprite = painter.sprite();
-    sprite->pixelsPerUnit = kUnit * density;
-    return sprite;
+    return painter.sprite();
   });
 }
 
