@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "content/scenery/lineside.h"
 #include "engine/core/game_time.h"
 #include "engine/render/camera.h"
 #include "game/missions/game_master.h"
@@ -90,6 +91,29 @@ TEST_F(LineFeatures, OneOfEachHazardInARowIsWon) {
           {"at": 1700, "oncomingTrain": "freight", "side": "right"}, {"at": 2000, "obstacle": "jeep"})",
        2400);
   EXPECT_NO_THROW(solveCurrentLevel(player()));
+}
+
+TEST_F(LineFeatures, EveryCrossingHasItsBarriersDownWhileTheTrainCrossesAndUpOnceItHasGone) {
+  constexpr float kDown = -kBarrierRaisedDegrees;
+  constexpr float kTolerance = 12;
+  for (const char* crossing : {R"({"at": 600, "obstacle": "jeep"})", R"({"at": 600, "roadCrossing": {"closed": true}})",
+                               R"({"at": 600, "roadCrossing": {}})"}) {
+    load(crossing);
+    const Ref<SmoothRotateAllX> barriers = Scenes::findAll<SmoothRotateAllX>().at(0);
+    const float road = barriers->objects.front()->position().z;
+    std::vector<float> swingsOnTheRoad;
+    game().afterFrame = [&] {
+      const float engine = master().TrainObj->position().z;
+      if (std::abs(engine - road) >= 1 || !swingsOnTheRoad.empty()) return;
+      for (const Ref<SceneObject>& arm : barriers->objects) swingsOnTheRoad.push_back(eulerOf(arm->localRotation()).x);
+    };
+    EXPECT_NO_THROW(solveCurrentLevel(player())) << crossing;
+    game().afterFrame = {};
+    ASSERT_EQ(swingsOnTheRoad.size(), 2) << crossing;
+    for (const float swing : swingsOnTheRoad) EXPECT_LT(std::abs(angleDelta(swing, kDown)), kTolerance) << crossing;
+    for (const Ref<SceneObject>& arm : barriers->objects)
+      EXPECT_LT(std::abs(angleDelta(eulerOf(arm->localRotation()).x, 0)), kTolerance) << crossing;
+  }
 }
 
 TEST_F(LineFeatures, HerdStopsTheTrainAndGivesTheControlsBackOnceAcross) {

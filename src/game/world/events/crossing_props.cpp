@@ -53,6 +53,7 @@ void JeepPush::onTriggerEnter(Collider& other) {
   GreenLight->setActive(true);
   GameMaster::_instance->showSignalLamps(true);
   invokeAfter(kGreenSignalSeconds, &JeepPush::traficlightSignal_OffByjeef);
+  onStopped();
 }
 
 void JeepPush::traficlightSignal_OffByjeef() { GameMaster::_instance->showSignalLamps(false); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/scene/scene_object.h"
 
 namespace lumbreck {
@@ -49,6 +50,8 @@ class JeepPush : public Component {
   Ref<SceneObject> _me;
   Ref<SceneObject> RedLight;
   Ref<SceneObject> GreenLight;
+  /// Once it has stopped clear of the line.
+  Event<> onStopped;
 
  private:
   void traficlightSignal_OffByjeef();

@@ -19,6 +19,8 @@ constexpr float kSiteReach = 15;
 constexpr float kTrafficShownBefore = 420;
 constexpr float kTrafficShownAfter = 220;
 constexpr float kGroundClearance = 0.35f;
+/// The swing of a barrier's pivot: at 0 the arm stands at its raised roll, and this brings it down level.
+constexpr float kBarrierDownSwing = -kBarrierRaisedDegrees;
 
 /// The barrier's arm rolls about its z axis, but the swing is about x: a pivot between the two lines them up.
 SceneObject& pivotFor(SceneObject& arm) {
@@ -53,21 +55,35 @@ SmoothRotateAllX& CrossingRoad::addBarriers(bool lowered) const {
   SceneObject& group = level_.props.addChild("Barriers");
   auto& swing = group.add<SmoothRotateAllX>();
   swing.smoothSpeed = kBarrierSwingRate;
-  swing.targetX = lowered ? kBarrierRaisedDegrees : -kBarrierRaisedDegrees;
+  swing.targetX = lowered ? 0 : kBarrierDownSwing;
   for (const TrackSide heading : {TrackSide::Left, TrackSide::Right}) {
     const Pose post = lane(heading, -barrierDistance());
     const BarrierModel barrier = addBarrier(group, {post.at({-kRoadWidth / 4, 0, 0}), post.rotation});
-    if (lowered) barrier.arm.setLocalRotation({});
-    swing.objects.emplace_back(pivotFor(barrier.arm));
+    SceneObject& pivot = pivotFor(barrier.arm);
+    if (lowered) pivot.setLocalRotation(euler(kBarrierDownSwing, 0, 0));
+    swing.objects.emplace_back(pivot);
     barrier.root.add<ArrowBlink>(barrier.leftLamp);
     barrier.root.add<ArrowBlink>(barrier.rightLamp);
   }
   return swing;
 }
 
+void CrossingRoad::swing(SmoothRotateAllX& barriers, bool down) {
+  barriers.targetX = down ? kBarrierDownSwing : 0;
+  barriers.rotate = true;
+}
+
 void CrossingRoad::flashLamps(const SmoothRotateAllX& barriers, float from) const {
   level_.whenTrainReaches(from, [lamps = barriers.object().findAllInTree<ArrowBlink>(Include::Inactive)] {
     for (const Ref<ArrowBlink>& lamp : lamps) lamp->BlinkingArrow->setActive(true);
+  });
+}
+
+void CrossingRoad::raiseBehindTrain(SmoothRotateAllX& barriers, float after, std::function<void()> then) const {
+  const float tailClear = barrierDistance() + kCarPitch * static_cast<float>(level_.train.consist.cars.size() + 1);
+  level_.whenTrainReaches(at_ + std::max(after, tailClear), [swing = Ref(&barriers), then = std::move(then)] {
+    CrossingRoad::swing(*swing, false);
+    if (then) then();
   });
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "content/models/vehicles/road_vehicles.h"
 #include "content/scenery/scenery_plan.h"
@@ -28,8 +29,12 @@ class CrossingRoad {
 
   /// Both barriers, raised or lowered. The returned component swings them to the other position.
   SmoothRotateAllX& addBarriers(bool lowered) const;
+  /// Sets the barriers swinging down, or up.
+  static void swing(SmoothRotateAllX& barriers, bool down);
   /// Sets the barriers' lamps flashing when the train comes to `from`.
   void flashLamps(const SmoothRotateAllX& barriers, float from) const;
+  /// Raises the barriers once the last car of the train is at least `after` metres past the road, then runs `then`.
+  void raiseBehindTrain(SmoothRotateAllX& barriers, float after, std::function<void()> then = {}) const;
   /// A trigger across one lane.
   SceneObject& addLaneTrigger(std::string tag, TrackSide heading, float metres) const;
   /// A group of props that exists only while the train is near.

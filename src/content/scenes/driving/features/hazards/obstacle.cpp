@@ -38,7 +38,8 @@ class StalledJeep final : public LevelFeature {
 
   void build(LevelContext& level) override {
     const CrossingRoad road(level, at);
-    road.flashLamps(road.addBarriers(false), at - kHazardWarningDistance);
+    SmoothRotateAllX& barriers = road.addBarriers(false);
+    road.flashLamps(barriers, at - kHazardWarningDistance);
     const StopSignal& signal = addHazardSignal(level, at);
     const float track = road.playerTrack(kHeading);
     const RoadVehicleModel jeep = addSolidVehicle(level.props, road.lane(kHeading, track - kStartBefore),
@@ -53,6 +54,9 @@ class StalledJeep final : public LevelFeature {
     push.GreenLight = signal.green;
     road.addLaneTrigger("Traffic", kHeading, track + kClearAfter);
     tumbleWhenHit(jeep.root, kJeepMass, push);
+    // The arms would come down on the jeep and the man behind it: they wait until he has it clear of the line.
+    push.onStopped.subscribe(barriers, [swing = Ref(&barriers)] { CrossingRoad::swing(*swing, true); });
+    road.raiseBehindTrain(barriers, 0);
 
     SceneObject& driver = addDriver(jeep, push);
     level.addTrigger("StartJeep", "PBuggy2", at - kHazardWarningDistance);

@@ -78,7 +78,7 @@ class RoadCrossing final : public LevelFeature {
     SmoothRotateAllX& barriers = road.addBarriers(isClosed_);
     road.flashLamps(barriers, at - kHazardWarningDistance);
     if (isClosed_) {
-      buildClosed(level, road, barriers);
+      buildClosed(road, barriers);
     } else {
       buildOpen(level, road, barriers);
     }
@@ -113,6 +113,7 @@ class RoadCrossing final : public LevelFeature {
       rules->AICarScriptArray = drivers;
       SmoothRotateAllX::instance = swing;
     });
+    road.raiseBehindTrain(barriers, 0);
   }
 
   AICarScript& addCrossingCar(SceneObject& traffic, const CrossingRoad& road, int car) const {
@@ -159,19 +160,16 @@ class RoadCrossing final : public LevelFeature {
     crash.TrainManager = train.root;
   }
 
-  void buildClosed(LevelContext& level, const CrossingRoad& road, SmoothRotateAllX& barriers) const {
+  void buildClosed(const CrossingRoad& road, SmoothRotateAllX& barriers) const {
     SceneObject& traffic = road.addTrafficGroup();
     for (int car = 0; car < cars_; ++car) addWaitingCar(traffic, road, car);
     std::vector<Ref<SceneObject>> stopLines;
     for (const TrackSide heading : {TrackSide::Left, TrackSide::Right}) {
       stopLines.emplace_back(road.addLaneTrigger(std::string(kRoadCarTag), heading, 2 - road.barrierDistance()));
     }
-    const float tailClear = kCarPitch * static_cast<float>(level.train.consist.cars.size());
-    level.whenTrainReaches(at + std::max(kBarriersRiseAfter, tailClear + kCarPitch),
-                           [swing = Ref(&barriers), stopLines] {
-                             swing->rotate = true;
-                             for (const Ref<SceneObject>& line : stopLines) line->setActive(false);
-                           });
+    road.raiseBehindTrain(barriers, kBarriersRiseAfter, [stopLines] {
+      for (const Ref<SceneObject>& line : stopLines) line->setActive(false);
+    });
   }
 
   void addWaitingCar(SceneObject& traffic, const CrossingRoad& road, int car) const {
