@@ -1,7 +1,12 @@
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <set>
 
 #include "content/scenes/driving/level/level_builder.h"
 #include "engine/core/random.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/box.h"
 #include "engine/ui/controls/button.h"
@@ -10,6 +15,7 @@
 #include "game/train/train_move.h"
 #include "game/world/cranes/crane_mode_tutorial.h"
 #include "game/world/cranes/crane_pad.h"
+#include "game/world/cranes/crane_rigging.h"
 #include "game/world/cranes/liftmanager.h"
 #include "kits/spline/spline_controller.h"
 #include "play/play_test.h"
@@ -81,6 +87,43 @@ TEST_F(CraneTest, TheTutorialsHandCoversNoKeysCaption) {
     }
     const auto isLive = [](const CranePad::Key& key) { return key.button->interactable; };
     hold(*std::ranges::find_if(pad->keys, isLive), 0.7f);
+  }
+}
+
+/// Whether the two models share more than a sliver of room. Loads at rest are turned alike, near enough for boxes.
+bool overlap(const SceneObject& one, const SceneObject& other) {
+  constexpr float kSliver = 0.05f;
+  const Bounds& own = one.get<MeshRenderer>()->mesh->bounds();
+  const Bounds& theirs = other.get<MeshRenderer>()->mesh->bounds();
+  Bounds seen;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 local((corner & 1) != 0 ? theirs.max.x : theirs.min.x, (corner & 2) != 0 ? theirs.max.y : theirs.min.y,
+                     (corner & 4) != 0 ? theirs.max.z : theirs.min.z);
+    seen.include(one.toLocal(other.toWorld(local)));
+  }
+  const Vec3 reach = min(own.max, seen.max) - max(own.min, seen.min);
+  return reach.x > kSliver && reach.y > kSliver && reach.z > kSliver;
+}
+
+TEST_F(CraneTest, NoLoadIsEverSetDownInsideAnother) {
+  for (int level = kCraneLevels.first; level <= kCraneLevels.last; ++level) {
+    start(level);
+    std::vector<Ref<SceneObject>> models;
+    for (const Ref<LoadGlide>& model : Scenes::findAll<LoadGlide>(Include::Inactive))
+      models.emplace_back(model->object());
+    std::set<std::string> overlaps;
+    game().afterFrame = [&] {
+      for (std::size_t one = 0; one < models.size(); ++one) {
+        for (std::size_t other = one + 1; other < models.size(); ++other) {
+          if (!models[one]->isActive() || !models[other]->isActive() || !overlap(*models[one], *models[other]))
+            continue;
+          overlaps.insert(fmt::format("{}: {} and {}", level, one, other));
+        }
+      }
+    };
+    EXPECT_NO_THROW(solveCurrentLevel(player())) << level;
+    game().afterFrame = {};
+    EXPECT_EQ(overlaps, std::set<std::string>()) << level;
   }
 }
 
