@@ -1,7 +1,11 @@
 #include "content/models/trains/train_model.h"
 
+#include <algorithm>
+
 #include "content/models/trains/livery.h"
+#include "content/models/trains/wagon_model.h"
 #include "engine/animation/animator.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/prefs.h"
 #include "support/engine_test.h"
@@ -20,6 +24,35 @@ TEST_F(TrainModels, EveryCarClearsThePlatformsAndTheRails) {
       EXPECT_GT(bounds.min.y, 0.1f);
       EXPECT_NEAR(bounds.size().z, kCarPitch, 0.5f);
     }
+  }
+}
+
+/// Whether the end, as a view from behind or across the gap sees it, has a window, a lamp or bright metal facing that
+/// way: a door, a cab, buffers, handrails, rather than a blank face of rubber and paint.
+bool endShowsDetail(const Mesh& mesh, float end) {
+  constexpr float kEndDepth = 1.2f;
+  constexpr float kFacing = 0.4f;
+  const float outermost = end > 0 ? mesh.bounds().max.z : -mesh.bounds().min.z;
+  return std::ranges::any_of(mesh.data().vertices, [&](const Vertex& vertex) {
+    const Finish& finish = vertex.finish;
+    return vertex.position.z * end > outermost - kEndDepth && vertex.normal.z * end > kFacing &&
+           (finish.metal > 0 || finish.glow > 0 || finish.nightGlow > 0);
+  });
+}
+
+TEST_F(TrainModels, EveryEndOfEveryCarShowsADoorLampsOrBuffers) {
+  for (const TrainKind kind : kTrainKinds) {
+    for (const CarRole role : {CarRole::Engine, CarRole::Coach, CarRole::Tail}) {
+      const Mesh& mesh = *addTrainCar(SceneObject::create("Car"), {kind}, role).body->get<MeshRenderer>()->mesh;
+      for (const float end : {-1.f, 1.f}) {
+        EXPECT_TRUE(endShowsDetail(mesh, end))
+            << "train " << static_cast<int>(kind) << ", role " << static_cast<int>(role) << ", end " << end;
+      }
+    }
+  }
+  for (int kind = 0; kind < kWagonKindCount; ++kind) {
+    const Mesh& mesh = *addWagon(SceneObject::create("Wagon"), static_cast<WagonKind>(kind)).get<MeshRenderer>()->mesh;
+    for (const float end : {-1.f, 1.f}) EXPECT_TRUE(endShowsDetail(mesh, end)) << "wagon " << kind << ", end " << end;
   }
 }
 

@@ -170,8 +170,28 @@ void addUnderfloorEquipment(CarDesign& car) {
 }
 
 void addGangway(CarDesign& car, float end) {
-  car.body.paint(kRubber).box({0, 2.25f, end * kCarEnd}, {2.f, 2.5f, kCarGap});
-  car.details.paint(kUnderframe).box({0, 2.25f, end * (kCarEnd + kCarGap / 4)}, {2.16f, 2.62f, 0.08f});
+  constexpr Paint kFold{rgb(0x2e3035), kSatin};
+  constexpr float kMiddle = 2.2f;
+  constexpr Vec2 kFace{1.44f, 2.5f};
+  constexpr float kPlate = 0.06f;
+  constexpr float kFolds = 4;
+  // Two gangways meet face to face in the gap; at the end of a train the face shows, with the end door in it.
+  const float face = end * (kReach - kPlate / 2);
+  car.body.paint(kRubber).box({0, kMiddle, end * kCarEnd}, {1.3f, 2.36f, kCarGap});
+  car.body.paint(coat(Coat::Body, kGlossy, 0.85f)).box({0, 2.2f, face}, {0.9f, 1.96f, kPlate});
+  car.body.paint(kSaloonGlass).box({0, 2.62f, face + end * 0.01f}, {0.56f, 0.72f, kPlate});
+  MeshBuilder& mesh = car.details;
+  for (float fold = 0; fold < kFolds; ++fold) {
+    mesh.paint(kFold).box({0, kMiddle, end * (kCarEnd - 0.22f + fold * 0.13f)}, {1.38f, 2.42f, 0.05f});
+  }
+  mesh.paint(kUnderframe)
+      .box({0, kMiddle + (kFace.y - 0.2f) / 2, face}, {kFace.x, 0.2f, kPlate})
+      .box({0, kMiddle - (kFace.y - 0.3f) / 2, face}, {kFace.x, 0.3f, kPlate});
+  mesh.mirrored([&] {
+    mesh.paint(kUnderframe).box({(kFace.x - 0.22f) / 2, kMiddle, face}, {0.22f, kFace.y, kPlate});
+    mesh.paint(kSteel).rod({0.52f, 1.3f, face + end * 0.05f}, {0.52f, 3.f, face + end * 0.05f}, 0.025f, 6);
+  });
+  addCoupler(car, end);
 }
 
 void addCoupler(CarDesign& car, float end) {

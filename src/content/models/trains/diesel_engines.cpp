@@ -128,6 +128,13 @@ CarDesign designFreightDiesel() {
   car.body.paint(coat(Coat::Band, kSatin)).taperedBox({0, 3.8f, -5.4f}, {2.5f, 3.4f}, {2.1f, 3.4f}, 0.36f);
   for (const float z : {-6.5f, -5.4f, -4.3f}) addRoofFan(car, {0, 4.16f, z}, 0.48f);
   car.body.paint(kRubber).box({0, 4.2f, -0.6f}, {0.9f, 0.3f, 0.45f});
+  {
+    // The long hood's end has lamps of its own, unlit while this end leads nothing.
+    constexpr Paint kUnlitLens{rgb(0xd9d4c4), kGlass};
+    const auto facingBack = car.body.at({}, {0, 180, 0});
+    addLamp(car.body, {0, 3.7f, 7.2f}, 0.13f, kUnlitLens);
+    car.body.mirrored([&] { addLamp(car.body, {0.62f, 2.2f, 7.2f}, 0.09f, kUnlitLens); });
+  }
 
   Hull shortHood = hood(1.02f, 3.05f, 5.4f, 7.35f);
   shortHood.noseDepth = 0.5f;
