@@ -1,3 +1,4 @@
+#include "content/models/trains/train_kind.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/slider.h"
@@ -67,6 +68,23 @@ TEST_F(DrivingScreenTest, NothingOverlapsOrHidesTheTrackAtAnyShapeOfScreen) {
       for (const auto& [other, room] : taken)
         EXPECT_FALSE(rect.overlaps(room)) << name << ", " << other << ", " << size.x;
       taken.emplace_back(name, rect);
+    }
+  }
+}
+
+TEST_F(DrivingScreenTest, TheStaticViewShowsTheWholeEngineAboveTheGaugesAtAnyShapeOfScreen) {
+  takeTheControls();
+  ASSERT_EQ(*CameraControllerScript::CamCounter, CameraControllerScript::kStaticView);
+  // The lowest corner of the engine on the screen: the foot of its back end, nearest the camera.
+  const Vec3 backFoot{0, 0.8f, -kCarLength / 2};
+  for (const Vec2& size : {Vec2(1280, 720), Vec2(1600, 720), Vec2(1024, 768)}) {
+    Screen::display().width = static_cast<int>(size.x);
+    Screen::display().height = static_cast<int>(size.y);
+    for (const float seconds : {0.6f, 6.f}) {
+      player().wait(seconds);
+      const Vec2 point = Player::screenPointOf(GameMaster::_instance->TrainObj->toWorld(backFoot));
+      for (const char* gauge : {"Speedometer", "DistanceGauge", "Journey"})
+        EXPECT_GT(point.y, rectOf(gauge).max.y) << gauge << ", " << size.x << " wide, after " << seconds << " s";
     }
   }
 }

@@ -1,6 +1,8 @@
 #include "content/scenery/scenery.h"
 
 #include "content/scenery/land_use/land_use.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 
 namespace lumbreck {
@@ -22,6 +24,11 @@ Scenery::Scenery(SceneObject& parent, const SceneryPlan& plan)
   constexpr float kOutlinedWithin = 45;
   works.props.outlineSolids(*root_,
                             [this](Vec3 place) { return site_->relief.remoteness(onMap(place)) < kOutlinedWithin; });
+  if (!works.outlines.indices.empty()) {
+    SceneObject& outlines = root_->addChild("Works outlines");
+    outlines.setLayer(kOutlineLayer);
+    outlines.add<MeshCollider>(std::make_shared<Mesh>(std::move(works.outlines)));
+  }
   works.props.attachTo(root_->addChild("Props"));
   addGround(*root_, site_, std::move(works.stains));
   addWater(*root_, *site_);

@@ -135,6 +135,8 @@ bool isSolid(Prop prop) {
          (prop >= Prop::House && prop <= Prop::Lighthouse) || prop == Prop::Pylon || prop == Prop::WindTurbine;
 }
 
+}  // namespace
+
 void appendBox(MeshData& mesh, const Bounds& box, const Mat4& placement) {
   // The corners by their bits: x, y, z.
   constexpr std::uint32_t kFaces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1},
@@ -149,8 +151,6 @@ void appendBox(MeshData& mesh, const Bounds& box, const Mat4& placement) {
     for (const int corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(first + face[corner]);
   }
 }
-
-}  // namespace
 
 int variantCount(Prop prop) { return kindOf(prop).variants; }
 

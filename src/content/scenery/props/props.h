@@ -86,6 +86,8 @@ int variantCount(Prop prop);
 const PropModel& propModel(Prop prop, const Palette& palette, int variant = 0);
 /// One prop as an object of its own. Use a `PropBatch` for many.
 SceneObject& addProp(SceneObject& parent, Prop prop, Landscape landscape, const Pose& pose, int variant = 0);
+/// Adds the twelve triangles of `box`, moved by `placement`: a rough outline for the cameras to keep out of.
+void appendBox(MeshData& mesh, const Bounds& box, const Mat4& placement);
 
 /// How the props of a batch give up detail with distance.
 enum class PropDetail {

@@ -1,4 +1,6 @@
 // Rivers, and the bridges that carry the line over them: steel trusses and stone viaducts.
+#include <functional>
+
 #include "content/scenery/works/works.h"
 
 namespace lumbreck {
@@ -16,8 +18,30 @@ void addPier(MeshBuilder& mesh, const Pose& pose, Vec2 size, Color stone) {
   mesh.paint(stone.shaded(1.1f)).box(kUp * (kDeckBottom + 0.1f), {size.x + 0.6f, 0.7f, size.y + 0.6f});
 }
 
+/// Boxes round each panel of both sides of a span and the bracing overhead, which a camera keeps out of.
+void outlineTruss(Works& works, const Course& course, const std::vector<float>& posts, float half,
+                  const std::function<float(std::size_t)>& heightAt) {
+  constexpr float kGirder = 0.7f;
+  /// A camera stands this far inside a side, clear of its members.
+  constexpr float kInward = 1.6f;
+  constexpr float kBracing = 0.9f;
+  for (std::size_t post = 1; post < posts.size(); ++post) {
+    const float length = posts[post] - posts[post - 1];
+    const Pose middle = course.poseAt((posts[post - 1] + posts[post]) / 2);
+    const float top = std::max(heightAt(post - 1), heightAt(post));
+    for (const float side : {-1.f, 1.f}) {
+      const float inner = side * (half - kInward);
+      const float outer = side * (half + kGirder / 2);
+      works.outline(middle,
+                    {{std::min(inner, outer), -0.4f, -length / 2}, {std::max(inner, outer), top + 0.3f, length / 2}});
+    }
+    const float low = std::min(heightAt(post - 1), heightAt(post));
+    if (low > 0) works.outline(middle, {{-half, low - kBracing / 2, -length / 2}, {half, top + 0.3f, length / 2}});
+  }
+}
+
 /// One span, with a bowed top chord and bracing overhead.
-void addTruss(MeshBuilder& mesh, const Course& course, float from, float to, float half) {
+void addTruss(Works& works, MeshBuilder& mesh, const Course& course, float from, float to, float half) {
   const std::vector<float> posts = stepsAlong(from, to, 7);
   const auto top = [&](std::size_t post, float side) {
     const bool isEnd = post == 0 || post + 1 == posts.size();
@@ -25,6 +49,8 @@ void addTruss(MeshBuilder& mesh, const Course& course, float from, float to, flo
     return course.beside(posts[post], side * half, isEnd ? -0.4f : kTrussHeight - 1.6f + 1.6f * bow);
   };
   const auto foot = [&](std::size_t post, float side) { return course.beside(posts[post], side * half, -0.4f); };
+  outlineTruss(works, course, posts, half,
+               [&](std::size_t post) { return dot(top(post, 1) - foot(post, 1), kUp) - 0.4f; });
   for (std::size_t post = 1; post < posts.size(); ++post) {
     const bool isInner = post + 1 < posts.size();
     for (const float side : {-1.f, 1.f}) {
@@ -76,8 +102,8 @@ void addBridge(Works& works, const Passage& bridge, bool isSteel) {
     if (isSteel || isEnd) addPier(mesh, course.poseAt(piers[i]), {2 * half + 1, isEnd ? 7 : 2.4f}, stone);
     if (i == 0) continue;
     if (isSteel) {
-      addTruss(mesh.paint(works.palette.railway.shaded(1.15f), kSatin), course, piers[i - 1] + 0.5f, piers[i] - 0.5f,
-               half);
+      addTruss(works, mesh.paint(works.palette.railway.shaded(1.15f), kSatin), course, piers[i - 1] + 0.5f,
+               piers[i] - 0.5f, half);
     } else {
       addArch(mesh, course, piers[i - 1], piers[i], half, stone);
     }

@@ -99,6 +99,7 @@ class StationBuilder {
                          }});
     for (const float along : stepsAlong(middle_ - canopyReach_, middle_ + canopyReach_, kBayLength + 0.01f))
       addColumn(along);
+    outlineCanopy(kLip, kEaves);
     // The canopy has no collider, so the rain and snow are kept off the platform under it by its bounds.
     const float halfLength = canopyReach_ + 1.5f;
     const Pose middle = track_.poseAt(middle_);
@@ -107,6 +108,18 @@ class StationBuilder {
     object_.addChild("Under the canopy", middle.position, middle.rotation)
         .add<ParticleShelter>(Bounds{{std::min(nearSide, farSide), -kGroundBelowRail, -halfLength},
                                      {std::max(nearSide, farSide), kCanopyHeight, halfLength}});
+  }
+
+  void outlineCanopy(float lip, float eaves) const {
+    constexpr float kPiece = 3.5f;
+    const std::vector<float> cuts = stepsAlong(middle_ - canopyReach_ - 1.5f, middle_ + canopyReach_ + 1.5f, kPiece);
+    const float nearSide = side_ * lip;
+    const float farSide = side_ * eaves;
+    for (std::size_t cut = 1; cut < cuts.size(); ++cut) {
+      const float half = (cuts[cut] - cuts[cut - 1]) / 2;
+      works_.outline(track_.poseAt(cuts[cut - 1] + half), {{std::min(nearSide, farSide), kCanopyHeight - 0.3f, -half},
+                                                           {std::max(nearSide, farSide), kCanopyHeight + 1.3f, half}});
+    }
   }
 
   void addColumn(float along) {

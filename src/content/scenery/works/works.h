@@ -41,6 +41,8 @@ struct Works {
   /// Where no field goes.
   Claims unfarmed;
   std::vector<Stain> stains;
+  /// Boxes round the works that a camera outside the train would be seen to stand in, such as girders and canopies.
+  MeshData outlines;
 
   /// Whether something of that radius can stand there: unclaimed, dry and not on a cliff.
   bool isOpen(Vec3 where, float radius) const;
@@ -53,6 +55,10 @@ struct Works {
   void stain(const std::vector<Patch>& patches, Stain::Coat coat, Color color, float feather);
   void keepFieldsOff(const std::vector<Patch>& patches);
   Bounds boundsOf(Prop prop, int variant) const;
+  /// Outlines `box`, which is in the space of `pose`.
+  void outline(const Pose& pose, const Bounds& box) {
+    appendBox(outlines, box, composeMatrix(pose.position, pose.rotation, Vec3(1)));
+  }
   int anyVariant(Prop prop) { return random.rangeInt(0, variantCount(prop)); }
 
   static constexpr int kAnyVariant = -1;

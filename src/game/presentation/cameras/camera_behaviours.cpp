@@ -86,6 +86,17 @@ void OrbitArm::onAfterFrame() {
   object().setLocalPosition(-kForward * radius * arm.reach);
 }
 
+void ClearSight::onFrame() {
+  if (placed_) object().setPosition(*placed_);
+}
+
+void ClearSight::onAfterFrame() {
+  if (!target) return;
+  placed_ = object().position();
+  const Vec3 anchor = target->position();
+  object().setPosition(arm.follow(anchor, *placed_ - anchor, Time::delta()));
+}
+
 void ViewInterior::onEnable() { setActiveIfSet(interior, true); }
 
 void ViewInterior::onDisable() { setActiveIfSet(interior, false); }

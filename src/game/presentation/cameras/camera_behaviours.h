@@ -1,6 +1,7 @@
 // Small components that adjust, switch or steer the driving cameras.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/per_run.h"
@@ -75,6 +76,20 @@ class OrbitArm : public Component {
 
   float radius = 20;
   CameraArm arm;
+};
+
+/// On a camera that another component puts in place each frame, looking at `target`: it is drawn in toward the target
+/// rather than let something solid stand between them, and goes back to where it was put before the next frame.
+class ClearSight : public Component {
+ public:
+  void onFrame() override;
+  void onAfterFrame() override;
+
+  Ref<SceneObject> target;
+  CameraArm arm;
+
+ private:
+  std::optional<Vec3> placed_;
 };
 
 /// Turns the car camera while a finger drags over its panel.

@@ -10,7 +10,6 @@
 #include "content/scenes/driving/level/camera_rig.h"
 #include "content/scenes/driving/level/level_context.h"
 #include "content/scenes/driving/level/stop_zone.h"
-#include "content/scenes/driving/level/view_lift.h"
 #include "game/missions/game_master.h"
 #include "game/presentation/cameras/camera_controller_script.h"
 #include "game/world/events/scene_switches.h"
@@ -51,7 +50,6 @@ class Station final : public LevelFeature {
 
   void build(LevelContext& level) override {
     addCrowds(level);
-    liftMainViewOver(level, from(), to());
     if (at - kViewSwingDistance > level.start) {
       keepStaticViewClearOf(side_, level.cameras, level.addGate("ViewSwing", "", at - kViewSwingDistance));
     }

@@ -55,8 +55,8 @@ class Bridge final : public Span {
  public:
   explicit Bridge(const Json& json) : Span(json, "bridge", kShortestBridge, kLongestBridge) {}
 
+  // The outside views keep out of the girders by drawing in; lifted, they would ride among them.
   void plan(LevelPlan& plan) override { plan.scenery.bridges.push_back(stretchIn(plan)); }
-  void build(LevelContext& level) override { liftViewsOver(level, at, end); }
 };
 
 /// Covers the cut to the other view, under the controls, and thins as if the eyes were getting used to the dark.

@@ -26,8 +26,9 @@ constexpr Viewpoint kPaintworkView{{-6.5f, 3, 17}, {0, 2.2f, 1}, 42};
 constexpr Viewpoint kPlatformView{{3.9f, 3.9f, -1}, {2, 2.3f, -22}, 40};
 constexpr Viewpoint kFarewellView{{-8, 10, 30}, {2, 2, -14}, 45};
 
-/// The static view looks along the train's flank, from high enough to clear bridges, masts and canopies.
-constexpr Vec3 kFollowedPoint{-3.4f, 7.2f, -5};
+/// The static view looks along the train's flank, from above the masts, at a point behind the engine: from far enough
+/// back that the whole engine stands in the middle of the screen, above the gauges at its foot.
+constexpr Vec3 kFollowedPoint{-3.4f, 4.4f, -12};
 constexpr float kFollowDistance = 17;
 constexpr float kFollowYaw = 10;
 
@@ -43,6 +44,10 @@ constexpr float kCabDragDegrees = 70;
 constexpr float kCoachNearClip = 0.15f;
 /// Without a coach to ride in, the car view rides on the engine's roof.
 constexpr Viewpoint kRoofView{{1.1f, 4.9f, 1}, {1.1f, 3.5f, 20}, kInsideFieldOfView};
+
+/// What the outside views draw in rather than look through or stand in: the ground, and the outlines of trees,
+/// buildings, girders and canopies.
+constexpr LayerMask kOutsideViewSolids = layerBit(kOutlineLayer) | layerBit(Camera::kLandscapeLayer);
 
 /// The opening shots come on while a driving view may be showing too.
 constexpr float kShotDepth = 1;
@@ -75,6 +80,9 @@ void addStaticView(CameraControllerScript& rig, GameMaster& master, SceneObject&
   follow.target = addLift(engine).addChild("FollowedPoint", followedPose(side).position, followedPose(side).rotation);
   follow.distance = kFollowDistance;
   camera.add<SpeedFovCamera>();
+  auto& sight = camera.add<ClearSight>();
+  sight.target = follow.target;
+  sight.arm.solids.layers = kOutsideViewSolids;
   camera.setActive(true);
   rig.StaticCameraObj = camera;
   master.MainStaticCamera = camera;
@@ -85,10 +93,10 @@ void addMainView(CameraControllerScript& rig, SceneObject& engine) {
   SceneObject& pivot = addLift(engine).addChild("Orbit", kOrbitCenter, euler(kOrbitAngles.x, kOrbitAngles.y, 0));
   rig.MainCameraObj = addLevelCamera(pivot, "MainCamera", {-kForward * kOrbitRadius, {}});
   rig.MainCameraObj->add<SpeedFovCamera>();
-  // Swung round, it would go into the ground beside a cutting, or into the trees and houses by the line.
+  // Swung round, it would go into the ground beside a cutting, into the trees and houses by the line, or into girders.
   auto& arm = rig.MainCameraObj->add<OrbitArm>();
   arm.radius = kOrbitRadius;
-  arm.arm.solids.layers = layerBit(kOutlineLayer) | layerBit(Camera::kLandscapeLayer);
+  arm.arm.solids.layers = kOutsideViewSolids;
 }
 
 void addCabView(CameraControllerScript& rig, const PlayerTrain& train) {

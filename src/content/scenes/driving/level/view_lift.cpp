@@ -34,10 +34,6 @@ void ViewLift::onFrame() {
 
 void liftViewsOver(const LevelContext& level, float from, float to) {
   liftOver(level, *level.cameras.StaticCameraObj->get<SmoothFollowScript>()->target, from, to);
-  liftMainViewOver(level, from, to);
-}
-
-void liftMainViewOver(const LevelContext& level, float from, float to) {
   liftOver(level, *level.cameras.MainCameraObj->parent(), from, to);
 }
 

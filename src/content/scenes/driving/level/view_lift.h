@@ -1,4 +1,4 @@
-// Raises the outside views over what stands as high as they ride: road bridges, girders and canopies.
+// Raises the outside views over a road bridge, which spans the whole line as high as they ride.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -20,7 +20,5 @@ class ViewLift : public Component {
 };
 
 void liftViewsOver(const LevelContext& level, float from, float to);
-/// For what the static view clears anyway.
-void liftMainViewOver(const LevelContext& level, float from, float to);
 
 }  // namespace lumbreck
