@@ -1,5 +1,6 @@
 #include "game/world/guidance/hint_triggers.h"
 
+#include "engine/core/game_time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/slider.h"
 #include "game/missions/game_master.h"
@@ -51,6 +52,16 @@ void ArrowBlink::ArrowDisplayOff() {
 
 void brakesCorrect::onEnable() {
   if (const auto cab = Scenes::find<TrainMove>()) cab->BrakesApplyOFF_Click();
+}
+
+void timescale_one::timeScalone() {
+  Time::setScale(1);
+  TurnPause = 1;
+}
+
+void timescale_one::Brake_timeScalone() {
+  Time::setScale(1);
+  brakePause = 1;
 }
 
 }  // namespace lumbreck

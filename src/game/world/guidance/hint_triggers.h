@@ -97,4 +97,15 @@ class brakesCorrect : public Component {
   void onEnable() override;
 };
 
+/// Ends a lesson's slow motion from a button, and records which kind of press it was.
+class timescale_one : public Component {
+ public:
+  void timeScalone();
+  void Brake_timeScalone();
+
+  /// 1 once that button has been pressed during a lesson.
+  int TurnPause = 0;
+  int brakePause = 0;
+};
+
 }  // namespace lumbreck

@@ -6,6 +6,10 @@
 
 namespace lumbreck {
 
+namespace ui {
+class Image;
+}
+
 class JunctionSwitch;
 
 /// Holds the arrows that point at the junction buttons; one a driving scene.
@@ -32,7 +36,8 @@ class AutoChangeTrack : public PlayerTrigger {
   void onPlayerEnter() override;
 };
 
-/// Sets the points for the driver without a word: the "silent" aid.
+/// Sets the points for the driver and, unless told to keep quiet, shows for a few seconds which way they lead: the
+/// junction buttons go red, as there is nothing to press, and the lamp of that side lights.
 class CareerAutoChangeTrack : public Component {
  public:
   /// It answers only to the player's collider of this name, which every rig's engine has.
@@ -41,6 +46,22 @@ class CareerAutoChangeTrack : public Component {
   void onTriggerEnter(Collider& other) override;
 
   Ref<JunctionSwitch> path;
+  Ref<ui::Image> RightBtnImg, LefttBtnImg;
+  Ref<ui::Image> RightArrowImg, LeftArrowImg;
+  /// The junction leads to the right.
+  bool RightTB = false;
+  /// No colours are changed.
+  bool Hideblink = false;
+
+ private:
+  void lightArrow(bool right) const;
+  /// After the hint the lamps show the driver's own side again, which may have changed meanwhile.
+  void handBack();
+  void autochangerightcolor() { lightArrow(false); }
+  void autochangeLeftcolor() { lightArrow(true); }
+
+  Color rightButtonColor_;
+  Color leftButtonColor_;
 };
 
 /// Numbers a cargo junction's trigger.

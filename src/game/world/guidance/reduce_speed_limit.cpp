@@ -3,6 +3,7 @@
 #include "engine/core/game_time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/image.h"
 #include "game/missions/game_master.h"
 #include "game/train/train_move.h"
 #include "game/world/guidance/hint_triggers.h"
@@ -112,7 +113,7 @@ void reduceSpeedLimit::teachBrake() {
   // Delayed calls rather than a sequence, which would end as the trigger switches itself off.
   invokeAfter(kBrakeLessonSeconds, &reduceSpeedLimit::autobrakeOFF);
   invokeAfter(kBusyMessageSeconds, &reduceSpeedLimit::hideBusyMessage);
-  Time::setScale(kLessonTimeScale);
+  if (!checktimescle) Time::setScale(kLessonTimeScale);
   white_panel_first();
 }
 
@@ -146,6 +147,10 @@ void reduceSpeedLimit::white_panel_first() {
 void reduceSpeedLimit::white_panel_last() {
   bringToFront(white_panel);
   bringToFront(racebtn);
+}
+
+void reduceSpeedLimit::white_panel_disabled() {
+  if (const auto image = white_panel ? white_panel->get<ui::Image>() : nullptr) image->setEnabled(false);
 }
 
 }  // namespace lumbreck

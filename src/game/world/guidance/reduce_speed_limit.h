@@ -28,6 +28,10 @@ class reduceSpeedLimit : public Component {
   void timeScalone();
   void Brake_timeScalone();
   void white_panel_first();
+  void white_panel_disabled();
+  /// The brake lessons of this trigger leave time alone, or slow it again.
+  void OnetimeScale() { checktimescle = true; }
+  void zerotimeScale() { checktimescle = false; }
 
   void onStart() override;
   void onFrame() override;
@@ -36,6 +40,8 @@ class reduceSpeedLimit : public Component {
   int Set_tutr_counter = 0;
   /// The steps that slow down or brake for a busy track also show `ReduceSpeedLimit`.
   bool showstopmsg = false;
+  /// The brake lesson leaves time alone.
+  bool checktimescle = false;
 
   // Messages and hints; those that a level's lessons do not use may be empty.
   Ref<SceneObject> ReduceSpeedLimit, StopTrackBusy;

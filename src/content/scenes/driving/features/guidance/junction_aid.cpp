@@ -3,6 +3,8 @@
 #include "content/modelling/scrolling_strip.h"
 #include "content/scenes/driving/level/level_context.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/image.h"
+#include "game/missions/game_master.h"
 #include "game/theme/widgets.h"
 #include "game/train/rules/train_collision_script2.h"
 #include "game/world/events/scene_switches.h"
@@ -13,7 +15,7 @@
 namespace lumbreck {
 namespace {
 
-enum class Aid { Arrows, Chooses, Silent, Notice };
+enum class Aid { Arrows, Chooses, Silent, Lamps, Notice };
 
 constexpr float kArrowLength = 6;
 constexpr int kArrowsBefore = 8;
@@ -67,13 +69,21 @@ void addNotice(const LevelContext& level, bool right, float at) {
 
 void addJunctionAid(const LevelContext& level, const Json& kind, SceneObject& trigger, JunctionSwitch& points,
                     float at) {
-  switch (kind.asOneOf<Aid>({"arrows", "chooses", "silent", "notice"})) {
+  const auto kindOfAid = kind.asOneOf<Aid>({"arrows", "chooses", "silent", "lamps", "notice"});
+  switch (kindOfAid) {
     case Aid::Arrows: addArrows(level, at); break;
     case Aid::Notice: addNotice(level, trigger.hasTag("TrackChangeRight"), at); break;
     case Aid::Chooses: trigger.add<AutoChangeTrack>(); break;
     case Aid::Silent:
+    case Aid::Lamps:
       auto& aid = trigger.add<CareerAutoChangeTrack>();
       aid.path = points;
+      aid.Hideblink = kindOfAid == Aid::Silent;
+      aid.RightTB = trigger.hasTag("TrackChangeRight");
+      aid.RightBtnImg = level.master.RightIndicator->object().get<ui::Image>();
+      aid.LefttBtnImg = level.master.LeftIndicator->object().get<ui::Image>();
+      aid.RightArrowImg = level.master.RightTurn_Image;
+      aid.LeftArrowImg = level.master.LeftTurn_Image;
       break;
   }
 }

@@ -73,6 +73,9 @@ void endOnPress(Ender& lesson, Ref<Control> control, Event<> Control::*press, vo
   });
 }
 
+/// The level's record of the presses that ended its lessons.
+timescale_one& pressRecord(const LevelContext& level) { return level.triggers.getOrAdd<timescale_one>(); }
+
 void addTurnLesson(const LevelContext& level, float at, bool right) {
   reduceSpeedLimit& lesson = addLesson(level, at, right ? reduceSpeedLimit::kTurnRight : reduceSpeedLimit::kTurnLeft);
   // It dims everything but the junction buttons, which the lesson brings in front of it.
@@ -88,8 +91,22 @@ void addTurnLesson(const LevelContext& level, float at, bool right) {
       .setActive(true);
   lesson.white_panel = shade;
   (right ? lesson.turingobj_Right : lesson.turingobj_left) = shade;
-  endOnPress(lesson, right ? level.master.RightIndicator : level.master.LeftIndicator, &ui::Button::onClick,
-             &reduceSpeedLimit::timeScalone, shade);
+  const Ref<ui::Button> taught = right ? level.master.RightIndicator : level.master.LeftIndicator;
+  endOnPress(lesson, taught, &ui::Button::onClick, &reduceSpeedLimit::timeScalone, shade);
+  endOnPress(pressRecord(level), taught, &ui::Button::onClick, &timescale_one::timeScalone, shade);
+  // Once the driver has done as asked, the shade lifts at once; the words stay a moment longer.
+  endOnPress(lesson, taught, &ui::Button::onClick, &reduceSpeedLimit::white_panel_disabled, shade);
+}
+
+/// A brake held during an earlier brake lesson spares this one its slow motion; a brake let go while that lesson still
+/// shows its hint has not been held, and this lesson slows the game again.
+void spareWhenLearnt(const LevelContext& level, reduceSpeedLimit& later) {
+  const Ref<ui::Control> brake = level.screen.brakeButton;
+  for (const Ref<reduceSpeedLimit>& earlier : level.triggers.findAllInTree<reduceSpeedLimit>(Include::Inactive)) {
+    if (!earlier->braketutor_img || earlier == Ref(&later)) continue;
+    endOnPress(later, brake, &ui::Control::onPress, &reduceSpeedLimit::OnetimeScale, earlier->braketutor_img);
+    endOnPress(later, brake, &ui::Control::onRelease, &reduceSpeedLimit::zerotimeScale, earlier->braketutor_img);
+  }
 }
 
 void addSlowDownLesson(const LevelContext& level, float at) {
@@ -107,6 +124,9 @@ void addBrakeLesson(const LevelContext& level, float at) {
   lesson.StopTrackBusy = level.screen.TrackBusyUI;
   endOnPress<ui::Control>(lesson, level.screen.brakeButton, &ui::Control::onPress, &reduceSpeedLimit::Brake_timeScalone,
                           lesson.braketutor_img);
+  endOnPress<ui::Control>(pressRecord(level), level.screen.brakeButton, &ui::Control::onPress,
+                          &timescale_one::Brake_timeScalone, lesson.braketutor_img);
+  spareWhenLearnt(level, lesson);
 }
 
 class Lesson final : public LevelFeature {
