@@ -1,4 +1,5 @@
 #include "engine/core/game_time.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/builder.h"
 #include "engine/ui/controls/slider.h"
 #include "game/frontend/effects/timed_effects.h"
@@ -79,6 +80,24 @@ TEST_F(MenuEffectsTest, TheTypewriterTypesWholeCharactersInGameTime) {
   Time::setScale(1);
   runFrames(5);
   EXPECT_EQ(line.get<ui::Text>().text, "火车a");
+}
+
+TEST_F(MenuEffectsTest, AScrollingTextureRunsSidewaysUntilItsTriggerStopsIt) {
+  SceneObject& board = SceneObject::create("Board");
+  const auto offset = [&] { return board.get<Renderer>()->properties.getVector("_MainTexOffset"); };
+  board.add<MeshRenderer>();
+  auto& scroller = board.add<ScrollingTextures>();
+  runSeconds(1);
+  const Vec4 running = offset();
+  EXPECT_NEAR(running.x, std::fmod(-0.85 * Time::now(), 1.0), 0.02);
+  EXPECT_LT(running.x, 0);
+  EXPECT_EQ(running.y, 0);
+  scroller.DoActivateTrigger();
+  runSeconds(1);
+  EXPECT_EQ(offset(), running);
+  scroller.DoActivateTrigger();
+  runSeconds(0.5f);
+  EXPECT_NE(offset().x, running.x);
 }
 
 TEST_F(MenuEffectsTest, TheScrollHintRunsFromEndToEndOnItsFirstShowingOnly) {

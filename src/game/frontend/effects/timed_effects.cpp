@@ -47,6 +47,11 @@ void TypeWritter::onFrame() {
   ShowText->text = msg01;
 }
 
+ScrollingTextures::ScrollingTextures() {
+  horizontalScrollSpeed = -0.85f;
+  verticalScrollSpeed = 0;
+}
+
 void ScrollbarAnimator::onEnable() {
   if (std::exchange(slideonce, true)) {
     handimage->setActive(false);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/scene_object.h"
+#include "game/world/movers/surface_effects.h"
 
 namespace lumbreck {
 
@@ -61,6 +62,13 @@ class TypeWritter final : public Component {
   /// In bytes.
   std::size_t pos = 0;
   double currentTime = 0;
+};
+
+/// A scroller that runs sideways, in step with the physics.
+class ScrollingTextures final : public TextureScroller {
+ public:
+  ScrollingTextures();
+  void onStep() override { slide(); }
 };
 
 /// Shows once that a list scrolls, by running its bar from end to end under a hand.

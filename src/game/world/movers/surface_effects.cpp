@@ -9,6 +9,7 @@
 namespace lumbreck {
 
 void TextureScroller::slide() const {
+  if (!scroll) return;
   // Only the fraction shows, and it stays exact however long the game has run.
   const auto offsetAt = [](float speed) { return static_cast<float>(std::fmod(Time::now() * speed, 1.0)); };
   object().get<Renderer>()->properties.setVector(

@@ -9,9 +9,13 @@ namespace lumbreck {
 /// Slides the main texture of the renderer beside it.
 class TextureScroller : public Component {
  public:
+  /// Stops a scroller that runs, or starts one that stands.
+  void DoActivateTrigger() { scroll = !scroll; }
+
   /// Texture widths and heights a second.
   float horizontalScrollSpeed = 0.25f;
   float verticalScrollSpeed = 0.25f;
+  bool scroll = true;
 
  protected:
   void slide() const;

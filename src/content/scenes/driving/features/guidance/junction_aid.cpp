@@ -22,6 +22,8 @@ constexpr int kArrowsBefore = 8;
 constexpr int kArrowsAfter = 12;
 constexpr float kArrowHalfWidth = 1.1f;
 constexpr float kArrowLift = 0.12f;
+/// As far ahead as the choice can be made.
+constexpr float kArrowsWakeDistance = 75;
 constexpr float kNoticeDistance = 110;
 constexpr Vec2 kNoticeSize{620, 104};
 constexpr float kNoticeSeconds = 3.5f;
@@ -46,6 +48,9 @@ void addArrows(const LevelContext& level, float at) {
   auto& flow = arrows.add<ArrowDirectionScrolling>();
   flow.horizontalScrollSpeed = 0;
   flow.verticalScrollSpeed = -1.5f;
+  // They lie still until the choice is near, and then begin to run toward the side to take.
+  flow.scroll = false;
+  level.whenTrainReaches(at - kArrowsWakeDistance, [flow = Ref(&flow)] { flow->DoActivateTrigger(); });
 }
 
 /// For where the board is hard to read. The second rules show one notice for the right, and a list's next for the left.

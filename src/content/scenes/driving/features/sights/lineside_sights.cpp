@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/frontend/effects/timed_effects.h"
 #include "game/world/movers/simple_movers.h"
 #include "game/world/movers/spline_wall_generator.h"
 #include "game/world/movers/surface_effects.h"
@@ -125,12 +126,18 @@ class Waterfall final : public Sight {
     auto& flow = fall.add<WaterFallmOVE>();
     flow.horizontalScrollSpeed = 0;
     flow.verticalScrollSpeed = -0.7f;
+    // Where the fall lands, the churned water drifts away across the pool.
+    MeshBuilder churn;
+    SceneObject& churned = crag.addChild("Churn");
+    churned.add<MeshRenderer>(churn.disc({0, 0.3f, 3.5f}, kChurnRadius, kUp, 18).build(), foam).castsShadows = false;
+    churned.add<ScrollingTextures>();
   }
 
  private:
   static constexpr float kOffset = 27;
   static constexpr float kHeight = 15;
   static constexpr float kPoolRadius = 7;
+  static constexpr float kChurnRadius = 3.2f;
 
   static void drawRock(MeshBuilder& mesh, Random& random, Vec3 foot, float radius, float height) {
     std::vector<Points> layers;
