@@ -1,11 +1,15 @@
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_time.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/storage/prefs.h"
 #include "game/levels/prefab_level_environment.h"
+#include "game/world/events/random_horn_player.h"
 #include "game/world/events/route_views.h"
+#include "game/world/events/scene_switches.h"
 #include "game/world/movers/nav_vehicles.h"
 #include "game/world/movers/simple_movers.h"
 #include "game/world/movers/spline_wall_generator.h"
@@ -20,6 +24,38 @@ class SceneryBehaviour : public EngineTest {
  protected:
   SceneObject& root = SceneObject::create("Root");
 };
+
+TEST_F(SceneryBehaviour, TheCabPlaceFollowsTheStoredTrainForTrainsOneAndTwoOnly) {
+  for (const int stored : {0, 1, 2, 7}) {
+    Prefs::setInt("SelectTrain", stored);
+    SceneObject& seat = SceneObject::createInactive("Seat");
+    auto& place = seat.add<CabiCameraPos>();
+    place.Train1CabinPos = SceneObject::create("First");
+    place.Train1CabinPos->setPosition({1, 0, 0});
+    place.Train2CabinPos = SceneObject::create("Second");
+    place.Train2CabinPos->setPosition({2, 0, 0});
+    seat.setActive(true);
+    runFrames();
+    EXPECT_EQ(seat.position().x, stored == 1 || stored == 2 ? stored : 0) << stored;
+  }
+}
+
+TEST_F(SceneryBehaviour, AHornCanBeAskedForByNumberWhileItsPlayerIsOff) {
+  root.add<AudioSource>();
+  auto& horn = root.add<RandomHornPlayer>();
+  horn.setEnabled(false);
+  runFrames();
+  horn.playhorn(0);
+  EXPECT_TRUE(logged("No horn clips assigned in the inspector on: Root"));
+  for (const char* name : {"low", "high"}) {
+    horn.hornClips.push_back(std::make_shared<AudioClip>(name, 8000, std::vector<float>(8000, 0.1f)));
+  }
+  horn.playhorn(1);
+  EXPECT_EQ(horn.audioSource->clip, horn.hornClips[1]);
+  EXPECT_TRUE(horn.audioSource->isPlaying());
+  horn.playhorn(2);
+  EXPECT_EQ(horn.audioSource->clip, horn.hornClips[1]);
+}
 
 TEST_F(SceneryBehaviour, MapGivesBackTheTimeScaleAndFogItFound) {
   auto& map = root.add<FullScreenMapShow>();

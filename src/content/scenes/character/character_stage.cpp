@@ -24,6 +24,7 @@
 #include "game/customizer/walk/player_camera.h"
 #include "game/customizer/walk/third_person.h"
 #include "game/theme/palette.h"
+#include "game/world/events/scene_switches.h"
 
 namespace lumbreck {
 namespace {
@@ -35,6 +36,9 @@ using Manager = characterCustomizationManager;
 constexpr Vec3 kTurntable{3.5f, kPlatformHeight, 0};
 constexpr float kEngineMiddle = 15.5f;
 constexpr Vec3 kCabDoor{2.55f, kPlatformHeight, 10.8f};
+/// The diesel's cab sits a little further back, and the steam engine's behind its boiler.
+constexpr Vec3 kDieselCabDoor{2.55f, kPlatformHeight, 11.4f};
+constexpr Vec3 kSteamCabDoor{2.55f, kPlatformHeight, 17};
 /// The clear part of the platform, which the character cannot leave.
 constexpr Bounds kWalkway{{1.85f, kPlatformHeight, -7}, {5.3f, kPlatformHeight + 4, 20}};
 constexpr int kViewBlockingLayer = 8;
@@ -88,6 +92,11 @@ void addDriverTarget(Manager& manager) {
   target.setPosition(kCabDoor);
   target.setTag(std::string(kDriverTargetTag));
   target.add<BoxCollider>(Vec3(1.2f, 4, 0.9f), kUp * 2.f, Solidity::Trigger);
+  auto& door = target.add<CabiCameraPos>();
+  door.Train1CabinPos = SceneObject::create("DieselCabDoor");
+  door.Train1CabinPos->setPosition(kDieselCabDoor);
+  door.Train2CabinPos = SceneObject::create("SteamCabDoor");
+  door.Train2CabinPos->setPosition(kSteamCabDoor);
 
   MeshBuilder mesh;
   SceneObject& marker = target.addInactiveChild("Marker");

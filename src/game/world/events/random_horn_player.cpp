@@ -31,6 +31,12 @@ void RandomHornPlayer::onEnable() {
   invokeAfter(horn->length(), &RandomHornPlayer::switchOff);
 }
 
+void RandomHornPlayer::playhorn(int index) {
+  if (!hasClips() || index < 0 || index >= std::ssize(hornClips)) return;
+  audioSource->clip = hornClips[index];
+  audioSource->play();
+}
+
 bool RandomHornPlayer::hasClips() const {
   if (hornClips.empty()) Log::warning("No horn clips assigned in the inspector on: {}", object().name());
   return !hornClips.empty();

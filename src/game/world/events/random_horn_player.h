@@ -13,6 +13,9 @@ class AudioSource;
 
 class RandomHornPlayer : public Component {
  public:
+  /// Sounds that horn of the folder, whether or not its object is on.
+  void playhorn(int index);
+
   void onWake() override;
   void onEnable() override;
 

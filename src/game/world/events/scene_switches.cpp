@@ -20,6 +20,12 @@ void BackgroundMusic::onStart() {
   if (Prefs::getString("Sound Status") == "True") A1->play();
 }
 
+void CabiCameraPos::onStart() {
+  const int stored = Prefs::getInt(kSelectTrainKey);
+  if (stored == 1) object().setPose(Train1CabinPos->pose());
+  if (stored == 2) object().setPose(Train2CabinPos->pose());
+}
+
 void BuggySelection::onStart() {
   const int stored = Prefs::getInt(kSelectTrainKey);
   if (stored == selectedTrain()) showOnly(TrainModels, stored);

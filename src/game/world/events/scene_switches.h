@@ -24,6 +24,15 @@ class BackgroundMusic : public Component {
   int Counter = 0;
 };
 
+/// Moves its object to where trains 1 and 2 have their cabs, which lie elsewhere than the others'.
+class CabiCameraPos : public Component {
+ public:
+  void onStart() override;
+
+  Ref<SceneObject> Train1CabinPos;
+  Ref<SceneObject> Train2CabinPos;
+};
+
 /// Shows the selected train's model alone.
 class BuggySelection : public Component {
  public:

@@ -5,10 +5,15 @@
 
 #include "content/art/key_art.h"
 #include "content/scenes/driving/canvas/canvas_parts.h"
+#include "content/sounds/sounds.h"
+#include "engine/audio/audio_source.h"
 #include "game/levels/level_identity.h"
 #include "game/levels/loading_screen_skin.h"
 #include "game/missions/game_master.h"
 #include "game/theme/motion.h"
+#include "game/train/selected_train.h"
+#include "game/train/train_move.h"
+#include "game/world/events/random_horn_player.h"
 
 namespace lumbreck::driving_screen {
 namespace {
@@ -58,6 +63,17 @@ class StartScreen final : public Component {
   Ref<ui::Text> goal;
 };
 
+/// The train sounds its own horn as it sets off. Left disabled, the player does not sound one of its own accord.
+RandomHornPlayer& addDepartureHorn(TrainMove& move) {
+  SceneObject& horn = move.object().addChild("DepartureHorn");
+  horn.add<AudioSource>();
+  auto& player = horn.add<RandomHornPlayer>();
+  player.setEnabled(false);
+  return player;
+}
+
+int hornOfTrain() { return selectedTrain() % static_cast<int>(sounds::kHorns.size()); }
+
 }  // namespace
 
 void addStartScreen(ui::Node canvas, ui::Node hud, const Wiring& wiring) {
@@ -79,7 +95,8 @@ void addStartScreen(ui::Node canvas, ui::Node hud, const Wiring& wiring) {
       .edge(ui::kBottom, 112)
       .pivot(ui::kCenter)
       .with<theme::Pulse>(0.015f)
-      .onClick(wiring.master, &GameMaster::startcontinueBtn_click);
+      .onClick(wiring.master, &GameMaster::startcontinueBtn_click)
+      .onClick(addDepartureHorn(wiring.move), &RandomHornPlayer::playhorn, hornOfTrain());
   wiring.screen.goal = screen.goal;
   wiring.master.LoadingScreen = root;
 }
