@@ -1,8 +1,10 @@
 #include "kits/camera_rig/camera_rig.h"
 
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "kits/camera_rig/camera_arm.h"
+#include "kits/camera_rig/touch_axes.h"
 #include "support/engine_test.h"
 
 namespace lumbreck {
@@ -50,6 +52,18 @@ TEST_F(CameraRigTest, AnArmDrawsInAtOnceBeforeSomethingSolidAndLetsOutSlowly) {
   runFrames(1);
   EXPECT_NEAR(arm.follow({}, back, 0.5f).z, -9.7f - 5, 0.01f);
   EXPECT_FLOAT_EQ(arm.follow({}, back, 10).z, -20);
+}
+
+TEST_F(CameraRigTest, AFingerStandsInForTheMouseAxes) {
+  const TouchAxes axes{{10, 5}};
+  InputFeed::press({100, 100}, 1);
+  runFrames();
+  InputFeed::move({130, 90}, 1);
+  runFrames();
+  EXPECT_EQ(axes.read("Mouse X"), 3);
+  EXPECT_EQ(axes.read("Mouse Y"), -2);
+  EXPECT_EQ(axes.read("Zoom"), 0);
+  EXPECT_TRUE(logged("Input <Zoom> not recognyzed."));
 }
 
 }  // namespace

@@ -135,6 +135,8 @@ class characterCustomizationManager final : public Component {
   void unlockcharacter_Rward();
   /// Grants what is on offer, and nothing else.
   void purchaseitem();
+  /// Pays from the separate shop's balance; returns whether that sufficed.
+  bool DeductCoins();
   void First_Character() { ownPreset(0); }
   void Second_Character() { ownPreset(1); }
   void Third_Character() { ownPreset(2); }

@@ -6,6 +6,7 @@
 #include "game/customizer/character/character_customization.h"
 #include "game/customizer/character_customization_manager.h"
 #include "game/customizer/controls/panel.h"
+#include "game/customizer/shop/new_manager.h"
 #include "game/services/ads_caller_manager.h"
 
 namespace lumbreck {
@@ -88,6 +89,13 @@ void characterCustomizationManager::purchaseitem() {
   }
   SaveCharacter();
   ccUIUtil->loadCharacter();
+}
+
+bool characterCustomizationManager::DeductCoins() {
+  if (Prefs::getInt(kShopCoinsKey) < Cost) return false;
+  Prefs::addInt(kShopCoinsKey, -Cost);
+  showPurchaseButton(false);
+  return true;
 }
 
 void characterCustomizationManager::ownPreset(int index) {

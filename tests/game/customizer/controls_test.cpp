@@ -4,6 +4,7 @@
 #include "game/customizer/controls/pads.h"
 #include "game/customizer/controls/steppers.h"
 #include "game/customizer/controls/value_controls.h"
+#include "game/customizer/shop/new_manager.h"
 #include "game/customizer/walk/player_camera.h"
 #include "game/customizer/walk/walk_input.h"
 #include "small_character.h"
@@ -70,6 +71,18 @@ TEST_F(CustomizerControlsTest, APickerWrapsAndFindsItsPlaceAgain) {
   picker.navRight();
   EXPECT_EQ(storedWeight("A"), 1);
   EXPECT_EQ(storedWeight("C"), 0);
+}
+
+TEST_F(CustomizerControlsTest, TheSeparateShopSellsEachCharacterOnceWhileItsCoinsLast) {
+  Prefs::setInt("Coins", 2500);
+  auto& shop = canvas.object().add<NewManager>();
+  shop.coinsText = canvas.text("Coins", "", 10);
+  shop.characterPanels = {canvas.child("A"), canvas.child("B"), canvas.child("C")};
+  runFrames();
+  for (const int index : {1, 1, 0, 2}) shop.PurchaseCharacter(index);
+  EXPECT_EQ(shop.coinsText->text, "Coins: 500");
+  EXPECT_EQ(Prefs::getInt("CharacterUnlocked_0"), 1);
+  EXPECT_FALSE(shop.characterPanels[2]->isActive());
 }
 
 TEST_F(CustomizerControlsTest, OnlyTheRightHalfTurnsTheFollowCameraAndARestingFingerKeepsItTurning) {

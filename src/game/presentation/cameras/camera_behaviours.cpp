@@ -73,9 +73,11 @@ void CameraRotate::onAfterFrame() {
   CarCamObj->setLocalRotation(CarCamObj->localRotation() * axisAngle(kUp, xAxis));
 }
 
-void DragLook::onDrag(const ui::Pointer& pointer) {
+void DragLook::onDrag(const ui::Pointer& /*pointer*/) {
   if (!pivot) return;
-  const Vec2 turn = Vec2(-pointer.delta.y, pointer.delta.x) * (degreesAScreen / Screen::size().y);
+  // The finger's movement as the camera axes read it, which is the pointer's when no finger is down.
+  const Vec2 moved = Vec2(axes.read("Mouse X"), axes.read("Mouse Y")) * axes.sensitivity;
+  const Vec2 turn = Vec2(-moved.y, moved.x) * (degreesAScreen / Screen::size().y);
   angles = glm::clamp(angles + turn, least, most);
   pivot->setLocalRotation(euler(angles.x, angles.y, 0));
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/pointer.h"
 #include "game/world/player_trigger.h"
 #include "kits/camera_rig/camera_arm.h"
+#include "kits/camera_rig/touch_axes.h"
 
 namespace lumbreck {
 
@@ -113,6 +114,8 @@ class DragLook : public Component, public ui::DragListener {
   void onDrag(const ui::Pointer& pointer) override;
 
   Ref<SceneObject> pivot;
+  /// Where the turn is read from: a finger, or else the mouse.
+  TouchAxes axes;
   /// For a drag as long as the screen is high; negative to drag the world instead of the view.
   float degreesAScreen = 120;
   /// Pitch and yaw: where the pivot is, and how far it may go.
