@@ -75,6 +75,8 @@ class GameMaster : public Component {
   /// The prompt after an intermediate stop or an animal crossing.
   void continue_click();
   void cranecontiune_click();
+  /// The prompt after an intermediate stop: takes it away and gives the driving controls back.
+  void stationcontiune_click();
 
   // Junctions
 
@@ -264,8 +266,6 @@ class GameMaster : public Component {
   void openAtFinalStation(TrainCollisionScript& rules);
   void leaveIntermediateStation(TrainCollisionScript& rules);
   void dismissPrompt() const;
-  /// Takes the prompt away and gives the driving controls back.
-  void resumeDriving() const;
 
   bool failureIsRaised() const;
   void failMission();

@@ -122,7 +122,7 @@ void GameMaster::dismissPrompt() const {
 }
 
 void GameMaster::continue_click() {
-  if (std::exchange(multistation, false)) return resumeDriving();
+  if (std::exchange(multistation, false)) return stationcontiune_click();
   dismissPrompt();
   setActiveIfSet(tempcammelobj, false);
   cameramove = farwardcam = backwardcam = lookatobj = false;
@@ -131,13 +131,13 @@ void GameMaster::continue_click() {
   smoothfollowscript->target = smoothfollowscript->maintarget;
 }
 
-void GameMaster::resumeDriving() const {
+void GameMaster::stationcontiune_click() {
   dismissPrompt();
   RaceBtnPanel->setActive(true);
 }
 
 void GameMaster::cranecontiune_click() {
-  resumeDriving();
+  stationcontiune_click();
   invokeAfter(kCraneDepartureSeconds, &GameMaster::AutoStart);
 }
 
