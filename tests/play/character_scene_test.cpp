@@ -97,6 +97,31 @@ TEST_F(CharacterSceneTest, OnlyWhatIsBoughtIsGrantedAndOnlyWhatIsOwnedIsSaved) {
   EXPECT_EQ(shown().HairNames[2], "Moustache");
 }
 
+TEST_F(CharacterSceneTest, TheGiftShopSellsEachDriverOnceAndItsCoinsPayForWhatIsOnOfferToo) {
+  Prefs::setInt("Coins", 2500);
+  game().load(kCharacterSceneId);
+  tapInTurn({"ChooseBtn"});
+  game().load(kCharacterSceneId);
+  tapInTurn({"GiftShopBtn", "BuyMei"});
+  EXPECT_FALSE(Player::canTap("BuyMei"));
+  EXPECT_EQ(Prefs::getInt("FemaleAsian"), 0);
+  tapInTurn({"TakeMei", "BuyEmma", "BuyKenji"});
+  EXPECT_EQ(Prefs::getInt("FemaleAsian"), 1);
+  EXPECT_EQ(Prefs::getInt("Coins"), 500);
+  EXPECT_EQ(Prefs::getInt("CharacterUnlocked_3"), 1);
+  EXPECT_EQ(Prefs::getInt("CharacterUnlocked_1"), 0);
+  EXPECT_TRUE(Player::canTap("BuyKenji"));
+
+  tapInTurn({"CloseBtn", "MaleBlack", "PurchaseBtn", "BuyWithGift", "NotEnoughOk"});
+  EXPECT_EQ(Prefs::getInt("MaleBlack"), 0);
+  Prefs::setInt("Coins", 2000);
+  tapInTurn({"BuyWithGift", "PurchasedOk"});
+  EXPECT_EQ(Prefs::getInt("MaleBlack"), 1);
+  EXPECT_EQ(Prefs::getInt("Coins"), 0);
+  EXPECT_EQ(Prefs::getInt("ScoreDB"), 0);
+  EXPECT_TRUE(Player::canTap("ContinueBtn"));
+}
+
 TEST_F(CharacterSceneTest, TheAutomaticWalkArrivesAfterAJumpAndAStepAside) {
   game().load(kCharacterSceneId);
   tapInTurn({"ChooseBtn", "ContinueBtn"});

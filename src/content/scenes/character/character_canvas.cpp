@@ -9,6 +9,8 @@
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/paint/painter.h"
 #include "game/customizer/character/character_customization.h"
+#include "game/customizer/shop/new_manager.h"
+#include "game/customizer/shop/shop_buttons.h"
 #include "game/customizer/walk/third_person.h"
 #include "game/customizer/walk/walk_input.h"
 #include "game/theme/motion.h"
@@ -33,6 +35,7 @@ constexpr float kActionsY = -kCardSize.y / 2 - 56;
 constexpr int kLongestName = 20;
 constexpr float kFadeSeconds = 0.9f;
 constexpr float kNoticeSeconds = 1.6f;
+constexpr float kBuyButtonWidth = 232;
 
 struct Tab {
   const char* name;
@@ -105,6 +108,7 @@ class CanvasBuilder {
                                   .at(ui::kTopLeft, {kMargin, -kMargin}, theme::kIconButtonSize)
                                   .onClick(manager_, &Manager::LoadMainMenu, std::string("backtomenu"));
     addBuyDialog();
+    addGiftShop();
     addResultDialogs();
     addFade();
   }
@@ -150,6 +154,10 @@ class CanvasBuilder {
       customizer_pages::fillPresets(area, manager_, portraits_, false);
     }
     if (tab == kTabWithLooks) customizer_pages::addLooksWindow(page, manager_);
+    if (tab == 0) {
+      giftShopButton_ = addGiftShopButton(*page.object().findChild("Card"));
+      presetPrices_ = area.object().get<CustomizationButtonReferences>();
+    }
     button.object().setActive(tab != 0);
     selected.object().setActive(tab == 0);
     page.object().setActive(tab == 0);
@@ -198,22 +206,76 @@ class CanvasBuilder {
   }
 
   void addBuyDialog() {
-    const theme::Dialog dialog = theme::dialog(canvas_, "BuyConfirmation", "Unlock this?", {820, 630});
+    const theme::Dialog dialog = theme::dialog(canvas_, "BuyConfirmation", "Unlock this?", {820, 690});
     manager_.BuyConfirmation = dialog.root;
     addOfferedItem(dialog.body);
     theme::closeButton(dialog.card).onClick(dialog.root.object(), &SceneObject::setActive, false);
     const ui::Node row = dialog.body.row("Buttons", 24).edge(ui::kBottom, theme::kButtonSize.y);
-    const ui::Node pay =
-        theme::button(row, "BuyWithCoins", "", Style::Confirm, Icon::Coin).size({350, theme::kButtonSize.y});
+    const Vec2 buttonSize{kBuyButtonWidth, theme::kButtonSize.y};
+    const ui::Node pay = theme::button(row, "BuyWithCoins", "", Style::Confirm, Icon::Coin).size(buttonSize);
     pay.onClick(manager_, &Manager::unlockcharacter_coins);
     theme::button(row, "BuyWithVideo", "Watch ad", Style::Reward, Icon::Video)
-        .size({350, theme::kButtonSize.y})
+        .size(buttonSize)
         .onClick(manager_, &Manager::unlockcharacter_Rward);
+    // The gift coins of the character shop pay too, for anything on offer.
+    theme::button(row, "BuyWithGift", "Gift coins", Style::Plain, Icon::GoldStar)
+        .size(buttonSize)
+        .onClick(manager_, [&manager = manager_] {
+          if (manager.DeductCoins()) {
+            manager.purchaseitem();
+          } else {
+            manager.NotEnoughCoins->setActive(true);
+          }
+        });
+    const ui::Node left = dialog.body.row("GiftCoins", 10).edge(ui::kBottom, 44, theme::kButtonSize.y + 10);
+    theme::label(left, "Label", "Gift coins left:", theme::kSmallSize, theme::kMutedText).size({260, 44});
+    theme::label(left, "Amount", "", theme::kSmallSize, theme::kGold)
+        .size({140, 44})
+        .align(ui::kLeft)
+        .with<GetCoins>()
+        .get<ui::Text>()
+        .translates = false;
     const Ref<ui::Text> price = pay.object().findChild("Caption")->get<ui::Text>();
     ui::Node(*manager_.PurchaseBtn).onClick(manager_, [&manager = manager_, price] {
       price->text = std::to_string(manager.Cost);
       manager.BuyConfirmation->setActive(true);
     });
+  }
+
+  static ui::Node addGiftShopButton(ui::Node card) {
+    return theme::button(card, "GiftShopBtn", "Gift shop", Style::Plain, Icon::GoldStar)
+        .at(ui::kTopRight, {-kCardPadding, -14}, {250, 60});
+  }
+
+  /// A shop of its own: any driver for the same price, paid from the coins it gives away.
+  void addGiftShop() {
+    const theme::Dialog dialog = theme::dialog(canvas_, "GiftShop", "Gift shop", {1040, 700});
+    ui::Node(*giftShopButton_).onClick(dialog.root.object(), &SceneObject::setActive, true);
+    theme::closeButton(dialog.card).onClick(dialog.root.object(), &SceneObject::setActive, false);
+    auto& shop = dialog.root.object().add<NewManager>();
+    shop.coinsText = theme::heading(dialog.body, "GiftCoins", "", 34, theme::kGold).edge(ui::kTop, 44);
+    const ui::Node grid = dialog.body.grid("Drivers", {300, 220}, {24, 20}, 3).edge(ui::kBottom, 460);
+    using Take = void (Manager::*)();
+    constexpr std::array<Take, 6> kTakes{&Manager::First_Character, &Manager::Second_Character,
+                                         &Manager::Third_Character, &Manager::Fourth_Character,
+                                         &Manager::Fifth_Character, &Manager::Sixth_Character};
+    for (int driver = 0; driver < std::ssize(kTakes); ++driver) {
+      const std::string name = customizer_pages::kPresetLabels[driver];
+      const ui::Node cell = theme::card(grid, name).size({300, 220});
+      cell.image("Portrait", portraits_[driver]).at(ui::kTopLeft, {14, -14}, {120, 120}).rounded(16);
+      theme::heading(cell, "Name", name, 32).at(ui::kTopRight, {-14, -40}, {146, 50}).singleLine();
+      const Vec2 action{272, 62};
+      theme::button(cell, "Buy" + name, std::to_string(shop.characterCost), Style::Confirm, Icon::Coin)
+          .at(ui::kBottom, {0, 14}, action)
+          .onClick(shop, &NewManager::OnPurchaseButtonClicked, driver);
+      // Once bought, the driver can be taken into the wardrobe, where it no longer has a price.
+      const ui::Node take = theme::button(cell, "Take" + name, "To wardrobe", Style::Primary, Icon::Check)
+                                .at(ui::kBottom, {0, 14}, action)
+                                .onClick(manager_, kTakes[driver])
+                                .onClick(presetPrices_, &CustomizationButtonReferences::GenderSelectionPriceDisplay)
+                                .hidden();
+      shop.characterPanels.emplace_back(take);
+    }
   }
 
   void addResultDialogs() {
@@ -273,6 +335,8 @@ class CanvasBuilder {
   const std::vector<ui::SpritePtr>& portraits_;
   const ui::Node canvas_ = ui::canvas("CharacterCanvas");
   const ui::Node safe_ = canvas_.child("SafeArea").with<ui::SafeArea>();
+  Ref<SceneObject> giftShopButton_;
+  Ref<CustomizationButtonReferences> presetPrices_;
 };
 
 }  // namespace

@@ -14,7 +14,6 @@ namespace {
 
 using namespace customizer_widgets;
 
-constexpr const char* kPresetLabels[] = {"Oliver", "Kenji", "Marcus", "Emma", "Mei", "Amara"};
 constexpr int kPresetPrice = 2000;
 constexpr float kGap = 12;
 constexpr float kSubTabHeight = 68;
