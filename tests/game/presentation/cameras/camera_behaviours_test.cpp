@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/builder.h"
 #include "game/presentation/cameras/map_camera.h"
 #include "game/presentation/cameras/smooth_follow_script.h"
 #include "kits/spline/spline_controller.h"
@@ -65,6 +66,26 @@ TEST_F(CameraBehavioursTest, SpreadingTwoFingersZoomsTheMapInWithoutPanningIt) {
   runFrames(2);
   EXPECT_FLOAT_EQ(camera.orthographicSize, 80);
   EXPECT_EQ(eye.position(), Vec3());
+}
+
+TEST_F(CameraBehavioursTest, AFingerDraggedOverTheTouchAreaSwingsTheViewAsFarAsItMoves) {
+  ui::addInputDispatcher();
+  const ui::Node area = ui::canvas("Screen").panel("TouchArea", kClear).touchable();
+  auto& look = area.object().add<DragLook>();
+  look.pivot = train;
+  look.degreesAScreen = Screen::size().y;
+  InputFeed::press({600, 300});
+  runFrames(2);
+  for (int step = 1; step <= 10; ++step) {
+    InputFeed::move({600.f + 12 * static_cast<float>(step), 300.f - 3 * static_cast<float>(step)});
+    runFrames();
+  }
+  InputFeed::release();
+  runFrames(2);
+  // A degree a pixel, less what went by before the drag was deliberate.
+  EXPECT_GT(look.angles.y, 80);
+  EXPECT_LE(look.angles.y, 120);
+  EXPECT_NEAR(look.angles.x, look.angles.y / 4, 1);
 }
 
 }  // namespace
