@@ -13,6 +13,7 @@
 #include "game/levels/prefab_level_environment.h"
 #include "game/modes/track/followers.h"
 #include "game/modes/track/pickups.h"
+#include "game/modes/track/prototypes.h"
 #include "game/modes/track/rail_strip.h"
 #include "kits/spline/spline_controller.h"
 #include "kits/spline/spline_sweep.h"
@@ -32,7 +33,7 @@ bool isDynamic(const SceneObject& object) {
   const bool isAdBoard = path.find("300X250") != std::string::npos || path.find("gadsmebanners") != std::string::npos;
   return isAdBoard ||
          liesUnderAny<SplineController, MoveToSpline, CoinRotate, CoinAnimation, cratesAnimation, MoveWithHand,
-                      AdjustPosition, Animator, ClipPlayer, RigidBody, ScriptRefrencer>(object);
+                      AdjustPosition, AdjustPositionTest, Animator, ClipPlayer, RigidBody, ScriptRefrencer>(object);
 }
 
 bool canBeCombined(const MeshRenderer& renderer) {
