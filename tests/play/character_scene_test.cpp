@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls/text_field.h"
 #include "game/customizer/character/character_customization.h"
@@ -139,6 +140,19 @@ TEST_F(CharacterSceneTest, TheAutomaticWalkArrivesAfterAJumpAndAStepAside) {
   player().waitFor(
       "the arrival", [] { return outcome() == Outcome::Won; }, 30);
   EXPECT_LT(distance(position(), Scenes::findWithTag("drivertarget")->position()), 1.2f);
+}
+
+TEST_F(CharacterSceneTest, TheSteamEnginesDriverIsLedToItsCabBehindTheBoiler) {
+  Prefs::setInt("SelectTrain", 2);
+  game().load(kCharacterSceneId);
+  const Vec3 door = Scenes::findWithTag("drivertarget")->position();
+  EXPECT_GT(door.z, 16);
+  tapInTurn({"ChooseBtn", "ContinueBtn"});
+  const Vec2 stick = Player::reach("Joystick").value();
+  player().drag(stick + Vec2(90, 0), stick + Vec2(100, 0), 4);
+  player().waitFor(
+      "the arrival", [] { return outcome() == Outcome::Won; }, 40);
+  EXPECT_LT(distance(position(), door), 1.2f);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "content/models/trains/train_kind.h"
+#include "content/sounds/sounds.h"
+#include "engine/audio/audio_source.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/controls/slider.h"
 #include "game/levels/level_ids.h"
 #include "game/missions/game_master.h"
@@ -47,6 +50,19 @@ TEST_F(DrivingScreenTest, EveryControlAnswersATouch) {
   player().tap("PauseBtn");
   EXPECT_FALSE(cab.ApplyBrakesBool) << "the brake was hidden under the finger";
   EXPECT_FALSE(Player::canTap("CameraBtnChange"));
+}
+
+TEST_F(DrivingScreenTest, TheTrainSoundsItsOwnHornAsItSetsOff) {
+  constexpr int kSteamTrain = 2;
+  Prefs::setInt("SelectTrain", kSteamTrain);
+  game().load(kCareerLevels.first);
+  const Ref<AudioSource> horn = Scenes::findByName("DepartureHorn")->get<AudioSource>();
+  player().wait(1);
+  EXPECT_FALSE(horn->isPlaying());
+  player().tapWhenShown("StartBtn");
+  player().wait(0.2f);
+  EXPECT_TRUE(horn->isPlaying());
+  EXPECT_EQ(horn->clip->name(), sounds::kHorns[kSteamTrain]);
 }
 
 TEST_F(DrivingScreenTest, NothingOverlapsOrHidesTheTrackAtAnyShapeOfScreen) {

@@ -141,6 +141,23 @@ TEST_F(LineFeatures, TurnLessonSlowsTheGameUntilItsButtonIsTapped) {
   EXPECT_NO_THROW(solveCurrentLevel(player()));
 }
 
+TEST_F(LineFeatures, ABrakeHeldInOneLessonSparesTheNextOneItsSlowMotion) {
+  for (const bool held : {true, false}) {
+    load(R"({"at": 400, "lesson": "brake"}, {"at": 750, "lesson": "brake"})", 1200);
+    race([] { return Time::scale() > 0 && Time::scale() < 0.02f; });
+    Cab cab(player());
+    if (held) cab.holdBrake(true);
+    player().wait(4);
+    cab.holdBrake(false);
+    float slowest = 1;
+    race([&] {
+      slowest = std::min(slowest, Time::scale());
+      return master().TrainObj->position().z > 800;
+    });
+    EXPECT_EQ(slowest < 0.02f, !held) << held;
+  }
+}
+
 TEST_F(LineFeatures, SightsComeToLifeAndHinderNobody) {
   load(R"({"at": 0, "secondTrack": "left"}, {"at": 0, "preview": [300, 500, 900]}, {"at": 250, "onlookers": "right"},
           {"at": 300, "chase": "right"}, {"at": 330, "wall": "left"}, {"at": 520, "passingTrain": "bullet"},
