@@ -3,6 +3,7 @@
 #include "content/scenery/lineside.h"
 #include "engine/core/game_time.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "game/missions/game_master.h"
 #include "game/missions/mission_fail_reason.h"
 #include "game/train/rules/train_collision_script.h"
@@ -10,6 +11,7 @@
 #include "game/train/speed_ladder.h"
 #include "game/world/events/crossing_props.h"
 #include "game/world/events/scene_switches.h"
+#include "game/world/guidance/hint_triggers.h"
 #include "game/world/movers/nav_vehicles.h"
 #include "play/level_from_text.h"
 #include "play/play_test.h"
@@ -137,6 +139,8 @@ TEST_F(LineFeatures, TurnLessonSlowsTheGameUntilItsButtonIsTapped) {
     EXPECT_TRUE(Player::sees(side == JunctionSide::Right ? "Tap RIGHT" : "Tap LEFT"));
     Cab(player()).chooseSide(side);
     EXPECT_EQ(Time::scale(), 1);
+    EXPECT_EQ(Scenes::find<timescale_one>()->TurnPause, 1);
+    EXPECT_FALSE(Scenes::findByName("TurnLesson", Include::Inactive)->get<ui::Image>()->isEnabled());
   }
   EXPECT_NO_THROW(solveCurrentLevel(player()));
 }
@@ -155,6 +159,7 @@ TEST_F(LineFeatures, ABrakeHeldInOneLessonSparesTheNextOneItsSlowMotion) {
       return master().TrainObj->position().z > 800;
     });
     EXPECT_EQ(slowest < 0.02f, !held) << held;
+    EXPECT_EQ(Scenes::find<timescale_one>()->brakePause, held ? 1 : 0);
   }
 }
 

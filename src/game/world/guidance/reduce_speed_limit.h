@@ -12,6 +12,7 @@ class Scrollbar;
 }
 
 class GameMaster;
+class timescale_one;
 
 /// The lessons of a level form a chain: each trigger gives the step in `tutr_counter` and leaves its own
 /// `Set_tutr_counter` there for the next.
@@ -50,6 +51,9 @@ class reduceSpeedLimit : public Component {
   Ref<SceneObject> Down_Fingering_Img, Up_Fingering_Img;
   /// Hidden when a computer-driven train has passed.
   Ref<SceneObject> Brakemsg1, BrakeMsg2;
+
+  /// The level's record of the presses that ended its lessons; the lessons leave it to the level to act on it.
+  Ref<timescale_one> timeScaleScript;
 
   /// The overlay, the junction buttons' panel and the panel with the throttle, whose order the lessons change.
   Ref<SceneObject> white_panel, turn_btn, racebtn;

@@ -39,8 +39,12 @@ ui::Node addHand(SceneObject& control, Vec2 stroke = {-10, 22}) {
   return theme::pointingHand(control, "LessonHand", stroke).hidden();
 }
 
+/// The level's record of the presses that ended its lessons.
+timescale_one& pressRecord(const LevelContext& level) { return level.triggers.getOrAdd<timescale_one>(); }
+
 reduceSpeedLimit& makeLesson(const LevelContext& level, SceneObject& trigger) {
   auto& lesson = trigger.add<reduceSpeedLimit>();
+  lesson.timeScaleScript = pressRecord(level);
   lesson.turn_btn = level.screen.junctionPanel;
   lesson.racebtn = level.screen.throttlePanel;
   return lesson;
@@ -73,9 +77,6 @@ void endOnPress(Ender& lesson, Ref<Control> control, Event<> Control::*press, vo
   });
 }
 
-/// The level's record of the presses that ended its lessons.
-timescale_one& pressRecord(const LevelContext& level) { return level.triggers.getOrAdd<timescale_one>(); }
-
 void addTurnLesson(const LevelContext& level, float at, bool right) {
   reduceSpeedLimit& lesson = addLesson(level, at, right ? reduceSpeedLimit::kTurnRight : reduceSpeedLimit::kTurnLeft);
   // It dims everything but the junction buttons, which the lesson brings in front of it.
@@ -93,7 +94,7 @@ void addTurnLesson(const LevelContext& level, float at, bool right) {
   (right ? lesson.turingobj_Right : lesson.turingobj_left) = shade;
   const Ref<ui::Button> taught = right ? level.master.RightIndicator : level.master.LeftIndicator;
   endOnPress(lesson, taught, &ui::Button::onClick, &reduceSpeedLimit::timeScalone, shade);
-  endOnPress(pressRecord(level), taught, &ui::Button::onClick, &timescale_one::timeScalone, shade);
+  endOnPress(*lesson.timeScaleScript, taught, &ui::Button::onClick, &timescale_one::timeScalone, shade);
   // Once the driver has done as asked, the shade lifts at once; the words stay a moment longer.
   endOnPress(lesson, taught, &ui::Button::onClick, &reduceSpeedLimit::white_panel_disabled, shade);
 }
@@ -124,7 +125,7 @@ void addBrakeLesson(const LevelContext& level, float at) {
   lesson.StopTrackBusy = level.screen.TrackBusyUI;
   endOnPress<ui::Control>(lesson, level.screen.brakeButton, &ui::Control::onPress, &reduceSpeedLimit::Brake_timeScalone,
                           lesson.braketutor_img);
-  endOnPress<ui::Control>(pressRecord(level), level.screen.brakeButton, &ui::Control::onPress,
+  endOnPress<ui::Control>(*lesson.timeScaleScript, level.screen.brakeButton, &ui::Control::onPress,
                           &timescale_one::Brake_timeScalone, lesson.braketutor_img);
   spareWhenLearnt(level, lesson);
 }
