@@ -113,7 +113,10 @@ TEST_F(CharacterSceneTest, TheGiftShopSellsEachDriverOnceAndItsCoinsPayForWhatIs
   EXPECT_EQ(Prefs::getInt("CharacterUnlocked_1"), 0);
   EXPECT_TRUE(Player::canTap("BuyKenji"));
 
-  tapInTurn({"CloseBtn", "MaleBlack", "PurchaseBtn", "BuyWithGift", "NotEnoughOk"});
+  Prefs::setInt("CharacterUnlocked_3", 0);
+  tapInTurn({"CloseBtn"});
+  EXPECT_EQ(Prefs::getInt("CharacterUnlocked_3"), 1);
+  tapInTurn({"MaleBlack", "PurchaseBtn", "BuyWithGift", "NotEnoughOk"});
   EXPECT_EQ(Prefs::getInt("MaleBlack"), 0);
   Prefs::setInt("Coins", 2000);
   tapInTurn({"BuyWithGift", "PurchasedOk"});

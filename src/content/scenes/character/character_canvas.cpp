@@ -251,8 +251,10 @@ class CanvasBuilder {
   void addGiftShop() {
     const theme::Dialog dialog = theme::dialog(canvas_, "GiftShop", "Gift shop", {1040, 700});
     ui::Node(*giftShopButton_).onClick(dialog.root.object(), &SceneObject::setActive, true);
-    theme::closeButton(dialog.card).onClick(dialog.root.object(), &SceneObject::setActive, false);
     auto& shop = dialog.root.object().add<NewManager>();
+    theme::closeButton(dialog.card)
+        .onClick(shop, &NewManager::SaveCharacterStates)
+        .onClick(dialog.root.object(), &SceneObject::setActive, false);
     shop.coinsText = theme::heading(dialog.body, "GiftCoins", "", 34, theme::kGold).edge(ui::kTop, 44);
     const ui::Node grid = dialog.body.grid("Drivers", {300, 220}, {24, 20}, 3).edge(ui::kBottom, 460);
     using Take = void (Manager::*)();
