@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <optional>
+#include <string>
 
+#include "content/sounds/sounds.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_time.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -10,6 +14,7 @@
 #include "game/levels/sceneloader.h"
 #include "game/missions/game_master.h"
 #include "game/presentation/cameras/camera_controller_script.h"
+#include "game/presentation/sound/train_engine_sound.h"
 #include "game/train/selected_train.h"
 #include "game/train/train_move.h"
 #include "kits/spline/spline_controller.h"
@@ -21,6 +26,7 @@ namespace lumbreck {
 namespace {
 
 constexpr int kFirstLevel = kCareerLevels.first;
+constexpr int kSteamTrain = 2;
 /// Only passenger levels end their own intro; this one is not scored and gives no lessons.
 constexpr int kPlainLevel = kChallengeLevels.last;
 
@@ -226,6 +232,33 @@ TEST_F(FirstDriveTest, EveryTrainWinsALevelWithATunnelAStopOnTheWayAndTwoJunctio
     game().load(kPlainLevel);
     game().afterFrame = [] { ASSERT_TRUE(view()); };
     EXPECT_NO_THROW(solveCurrentLevel(player())) << train;
+  }
+}
+
+TEST_F(FirstDriveTest, TheEngineStartsWithTheChosenTrainsSoundAndOnlyWhenSoundIsSwitchedOn) {
+  struct Case {
+    int train;
+    std::optional<std::string> soundStatus;
+    std::string_view heard;
+  };
+  const Case cases[] = {{0, "True", sounds::kEngineStarts.modern},
+                        {kSteamTrain, "True", sounds::kEngineStarts.steam},
+                        {5, "True", sounds::kEngineStarts.modern},
+                        {kSteamTrain, std::nullopt, ""},
+                        {0, "False", ""}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.train << " " << test.soundStatus.value_or("absent"));
+    options.train = test.train;
+    restart();
+    if (test.soundStatus) {
+      Prefs::setString("Sound Status", *test.soundStatus);
+    } else {
+      Prefs::remove("Sound Status");
+    }
+    game().load(kPlainLevel);
+    player().wait(0.5f);
+    const Ref<AudioSource> start = Scenes::find<TrainEngineSound>()->A1;
+    EXPECT_EQ(start->isPlaying() ? start->clip->name() : "", test.heard);
   }
 }
 

@@ -43,6 +43,13 @@ inline constexpr EngineLoops kBulletEngine{"Engines/bullet_run", "Engines/bullet
 inline constexpr std::array kTrainEngines{kCommuterEngine, kDieselEngine,  kSteamEngine,
                                           kExpressEngine,  kFreightEngine, kBulletEngine};
 
+/// The engine coming to life as a level opens: for every train but the steam train, and for that one.
+struct EngineStarts {
+  Path modern;
+  Path steam;
+};
+inline constexpr EngineStarts kEngineStarts{"Engines/power_up", "Engines/steam_up"};
+
 // Trains
 inline constexpr std::array<Path, 4> kHorns{"Horns/chord", "Horns/deep", "Horns/double", "Horns/two_tone"};
 inline constexpr Path kSteamWhistle = "Trains/steam_whistle";

@@ -1,4 +1,4 @@
-// The engines of the six trains, running and standing.
+// The engines of the six trains, running and standing, and coming to life.
 #include "content/sounds/recipes/foley.h"
 #include "content/sounds/sounds.h"
 
@@ -84,6 +84,29 @@ void bulletIdle(Signal& out, Random& random) {
 
 void steamChuff(Signal& out, Random& random) { out.add(chuff(0.45f, 680, random)).reverb(0.25f, 0.2f); }
 
+// A modern engine waking: the main switch shuts, the blowers and the compressor run up, and the traction hum rises.
+void powerUp(Signal& out, Random& random) {
+  out.addAt(0.04f, knock(0.3f, 150, random), 0.8f);
+  out.addAt(0.06f, clank(0.35f, 640, random).lowPass(2600), 0.3f);
+  out.addAt(0.35f, tone(3.2f, glide(48, 98, 1.6f), {1, 0.65f, 0.35f, 0.22f, 0.08f}).fade(0.7f, 1.1f), 0.55f);
+  out.addAt(0.6f, rush(3, glide(160, 820, 2.3f), random).fade(1.3f, 0.9f), 0.42f);
+  out.addAt(1.1f, pistons(2.4f, 11, 310, random).fade(0.4f, 0.8f), 0.3f);
+  out.addAt(3.3f, hiss(0.45f, 3900, random), 0.14f);
+  out.reverb(0.3f, 0.25f);
+}
+
+// Steam raised: the cylinder cocks blow off, then the regulator opens and the first heavy beats come slowly.
+void steamUp(Signal& out, Random& random) {
+  out.add(hiss(1.5f, 5400, random), 0.65f);
+  out.addAt(0.2f, hiss(1.2f, 2900, random), 0.45f);
+  constexpr float kBeats[] = {1.35f, 2.25f, 2.95f, 3.5f};
+  for (std::size_t beat = 0; beat < std::size(kBeats); ++beat) {
+    out.addAt(kBeats[beat], chuff(0.6f, 520 + 40.f * static_cast<float>(beat), random), 0.95f);
+    out.addAt(kBeats[beat] + 0.03f, clank(0.2f, beat % 2 == 0 ? 230 : 300, random).lowPass(2000), 0.35f);
+  }
+  out.reverb(0.4f, 0.3f);
+}
+
 constexpr Recipe kRecipes[] = {
     {kCommuterEngine.running, kLoop, commuterRun},
     {kCommuterEngine.idle, kLoop, commuterIdle, Loudness::Soft},
@@ -98,6 +121,8 @@ constexpr Recipe kRecipes[] = {
     {kBulletEngine.running, kLoop, bulletRun},
     {kBulletEngine.idle, kLoop, bulletIdle, Loudness::Soft},
     {"TrainSfx/steam_chuff", 0.45f, steamChuff, Loudness::Loud},
+    {kEngineStarts.modern, 4, powerUp},
+    {kEngineStarts.steam, 4.3f, steamUp},
 };
 
 }  // namespace

@@ -43,10 +43,11 @@ void addSounds(TrainMove& move, int rig) {
   SceneObject& speakers = move.object().addChild("Sounds");
   const sounds::EngineLoops& engine = sounds::kTrainEngines[rig];
   move.TrainSound = sounds::addSource(speakers.addChild("EngineSound"), engine.running, kEngineVolume);
-  auto& choice = move.TrainSound->object().add<TrainEngineSound>();
-  choice.A1 = move.TrainSound;
-  choice.SpeedTrainEngine = move.TrainSound->clip;
-  choice.SteamEngineTrain = move.TrainSound->clip;
+  SceneObject& start = speakers.addChild("EngineStartSound");
+  auto& choice = start.add<TrainEngineSound>();
+  choice.A1 = sounds::addSource(start, sounds::kEngineStarts.modern, kEngineVolume);
+  choice.SpeedTrainEngine = sounds::clip(sounds::kEngineStarts.modern);
+  choice.SteamEngineTrain = sounds::clip(sounds::kEngineStarts.steam);
   move.TrainIdleSound = sounds::addSoundObject(speakers, "IdleSound", engine.idle, kEngineVolume);
   move.TrainBrakeSound = sounds::addSoundObject(speakers, "BrakeSound", sounds::kBrakeLoop, kBrakeVolume);
   move.TrainHornSound = speakers.addInactiveChild("HornSound");
