@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include "engine/audio/audio.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/controls/slider.h"
 #include "game/missions/game_master.h"
 #include "game/presentation/film/station_opening_cutscene.h"
@@ -16,11 +19,12 @@ constexpr std::string_view kOpeningCaptions[] = {"Start at the station",  "Appro
 
 class Film : public PlayTest {
  protected:
-  void load() {
-    playDrivingLevelFrom(R"({
-      "id": 9, "name": "Challenge08", "landscape": "suburb", "hour": 10, "route": [{"straight": 1000}],
-      "along": [{"at": 120, "station": "First"}, {"at": 120, "film": "opening"}, {"at": 480, "junction": "right"},
-                {"at": 820, "station": "Last", "side": "left", "final": true}]})");
+  void load(std::string_view form) {
+    playDrivingLevelFrom(fmt::format(R"({{
+      "id": 9, "name": "Challenge08", "landscape": "suburb", "hour": 10, "route": [{{"straight": 1000}}],
+      "along": [{{"at": 120, "station": "First"}}, {{"at": 120, "film": "{}"}}, {{"at": 480, "junction": "right"}},
+                {{"at": 820, "station": "Last", "side": "left", "final": true}}]}})",
+                                     form));
     game().load(kChallengeLevels.last);
   }
   void watchUntil(std::string_view caption) {
@@ -30,7 +34,7 @@ class Film : public PlayTest {
 };
 
 TEST_F(Film, WatchedToItsEndItHandsOverARollingTrain) {
-  load();
+  load("opening");
   for (const std::string_view caption : kOpeningCaptions) {
     watchUntil(caption);
     EXPECT_FALSE(Player::canTap("HornBtn"));
@@ -46,7 +50,7 @@ TEST_F(Film, SkippedInAnyShotItLeavesALevelThatCanBeWon) {
   for (const std::string_view caption : kOpeningCaptions) {
     SCOPED_TRACE(caption);
     restart();
-    load();
+    load("opening");
     watchUntil(caption);
     const bool hasDeparted = Scenes::find<StationOpeningCutscene>()->DepartureStarted();
     player().tap("Skip");
@@ -56,14 +60,35 @@ TEST_F(Film, SkippedInAnyShotItLeavesALevelThatCanBeWon) {
 }
 
 TEST_F(Film, LeavingInTheMiddleIsNoFault) {
-  load();
+  load("journey");
   watchUntil("Board passengers");
   game().load(kMenuId);
   EXPECT_FALSE(StationOpeningCutscene::isAnyPlaying());
 }
 
+TEST_F(Film, AFullJourneyTakesItsJunctionAndCompletesTheMissionOnce) {
+  load("journey");
+  for (const char* caption : {"Drive the route", "Switch the track", "Destination arrival", "Journey complete"}) {
+    watchUntil(caption);
+  }
+  player().wait(30);
+  EXPECT_EQ(outcome(), Outcome::Won);
+  EXPECT_EQ(Prefs::getInt("ScoreDB"), 700);
+  EXPECT_TRUE(Player::canTap("MenuBtn"));
+}
+
+TEST_F(Film, TheDesertRunIsShownAllTheWayToMirageSprings) {
+  game().load(kCareerLevels.first + 10);
+  for (const char* caption : {"Drive the route", "Switch the track", "Destination arrival", "Journey complete"}) {
+    player().waitFor(
+        caption, [&] { return Player::sees(caption); }, 240);
+  }
+  player().wait(10);
+  EXPECT_EQ(outcome(), Outcome::Won);
+}
+
 TEST_F(Film, TheJunctionShotIsOnTheCameraOnlyWhileItDraws) {
-  load();
+  load("opening");
   const Ref<TrackChangeCameraTransition> shots = Scenes::find<TrackChangeCameraTransition>();
   const Ref<Camera> camera = GameMaster::_instance->MainStaticCamera->get<Camera>();
   std::vector<float> departures;

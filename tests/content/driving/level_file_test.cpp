@@ -37,6 +37,11 @@ TEST_F(LevelFileTest, ABadFileIsRefusedByFieldBeforeAnythingIsBuilt) {
       {.error = "along[0].station: is a second stop",
        .feature = R"({"at": 800, "station": "D"}, {"at": 330, "station": "C"})"},
       {.error = "along: needs somewhere to finish", .stations = R"({"at": 120, "station": "A"})"},
+      {.error = "film: \"journey\" needs every junction that must be taken to lead one way",
+       .feature = R"({"at": 620, "junction": "left", "otherTrack": "runsOn"},
+                     {"at": 780, "junction": "right", "otherTrack": "runsOn"})",
+       .stations = R"({"at": 120, "station": "A"}, {"at": 120, "film": "journey"},
+                      {"at": 1000, "station": "B", "final": true})"},
   };
   for (const BadLevel& level : cases) {
     const std::string text =

@@ -60,6 +60,7 @@ void StationCutsceneAudio::onEnable() {
   sequence->onDoorsClosed.subscribe(this, &StationCutsceneAudio::CloseDoors);
   sequence->onSignalGreen.subscribe(this, &StationCutsceneAudio::Green);
   sequence->onDeparture.subscribe(this, &StationCutsceneAudio::Depart);
+  sequence->onArrival.subscribe(this, &StationCutsceneAudio::Arrive);
   for (Event<>* ending : sequence->endings()) ending->subscribe(this, &StationCutsceneAudio::End);
 }
 
@@ -117,6 +118,12 @@ void StationCutsceneAudio::Depart() {
   moving = true;
   if (hornClip) cues->playOneShot(hornClip);
   running->play();
+}
+
+void StationCutsceneAudio::Arrive() {
+  if (!audioRoot) return;
+  moving = false;
+  boarding->play();
 }
 
 void StationCutsceneAudio::onAfterFrame() {

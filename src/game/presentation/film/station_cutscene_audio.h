@@ -43,6 +43,7 @@ class StationCutsceneAudio final : public Component {
   void CloseDoors();
   void Green();
   void Depart();
+  void Arrive();
   void End();
   AudioSource& addSource(AudioClipPtr loop);
 

@@ -20,9 +20,13 @@ namespace {
 constexpr float kShortestPhase = 0.1f;
 constexpr float kLookHeight = 2;
 constexpr float kDepartureRampSeconds = 3;
+constexpr float kCrawlSpeed = 0.5f;
 constexpr float kNearClip = 0.1f;
 constexpr float kLeastFarClip = 450;
 constexpr int kViewpointPriority = 100000;
+constexpr Vec3 kJunctionFrom{18, 14, 8};
+constexpr Vec3 kJunctionTo{14, 11, 5};
+constexpr Vec3 kMontageRise{0, 2, 0};
 
 }  // namespace
 
@@ -34,7 +38,10 @@ void StationOpeningCutscene::Play() {
   withAds(&AdsCallerManager::HideSmallBanner);
   if (playing || !isRunning()) return;
   if (!target) return Log::error("Assign a target before playing the station intro.");
-  departing = sourceActivatedForHandoff = hasCameraPose = false;
+  if (fullJourney && !destination) {
+    return Log::error("Full journey requires a destination. Assign it or use intro-only mode.");
+  }
+  journeyCompleted_ = cruising = arrived = departing = sourceActivatedForHandoff = hasCameraPose = false;
   departureElapsed = 0;
   playing = true;
   playingFilm_ = this;
@@ -42,7 +49,8 @@ void StationOpeningCutscene::Play() {
 }
 
 void StationOpeningCutscene::unsubscribeAll(Component& listener) {
-  for (Event<>* event : {&onStarted, &onBoarding, &onDoorsClosed, &onSignalGreen, &onDeparture}) {
+  for (Event<>* event :
+       {&onStarted, &onBoarding, &onDoorsClosed, &onSignalGreen, &onDeparture, &onJunction, &onArrival}) {
     event->unsubscribe(listener);
   }
   for (Event<>* ending : endings()) ending->unsubscribe(listener);
@@ -60,7 +68,12 @@ Sequence StationOpeningCutscene::run() {
   setSignal(redEmissionColor);
 
   co_await filmOpening();
-  if (sourceCamera) co_await handOff();
+  if (fullJourney) {
+    co_await filmJourney();
+    co_await filmArrival();
+  } else if (sourceCamera) {
+    co_await handOff();
+  }
   finish(true);
 }
 
@@ -86,6 +99,33 @@ Sequence StationOpeningCutscene::filmOpening() {
   co_await shoot(caption_, {.from = followOffset, .seconds = followDuration});
 }
 
+Sequence StationOpeningCutscene::filmJourney() {
+  cruising = true;
+  const Vec3 montage[] = {sideOffset, closeOffset, followOffset};
+  bool junctionShown = false;
+  for (std::size_t shots = 0; !arrived;) {
+    if (junction && !junctionShown && distance(target->position(), junction->position()) < junctionRadius) {
+      junctionShown = true;
+      onJunction();
+      co_await shoot("Switch the track",
+                     {.from = kJunctionFrom, .to = kJunctionTo, .seconds = junctionDuration, .focus = junction});
+    } else {
+      const Vec3 offset = montage[shots++ % std::size(montage)];
+      co_await shoot("Drive the route", {offset, offset + kMontageRise, montageShotDuration});
+    }
+  }
+}
+
+Sequence StationOpeningCutscene::filmArrival() {
+  departing = cruising = false;
+  onSpeedChanged(0);
+  setDoors(true);
+  onArrival();
+  co_await shoot("Destination arrival", {sideOffset, closeOffset, exitDuration});
+  co_await shoot("Journey complete", {closeOffset, wideOffset, pullbackDuration});
+  journeyCompleted_ = true;
+}
+
 // The gameplay camera's object is switched on so that its rig places it, while the camera itself stays dark.
 Sequence StationOpeningCutscene::handOff() {
   caption_ = kHandOffCaption;
@@ -101,7 +141,7 @@ Sequence StationOpeningCutscene::shoot(std::string_view caption, Shot shot) {
   shot_ = shot;
   shotProgress_ = 0;
   if (hasCameraPose) co_await blend(transitionDuration);
-  while (shotProgress_ < 1) {
+  while (shotProgress_ < 1 && !(cruising && arrived)) {
     co_await nextFrame();
     shotProgress_ += Time::delta() / std::max(shot.seconds, kShortestPhase);
   }
@@ -154,10 +194,25 @@ void StationOpeningCutscene::onAfterFrame() {
 
 void StationOpeningCutscene::onFrame() {
   if (!playing) return;
-  if (!target) return Cancel();
+  const bool isOnJourney = fullJourney && departing;
+  if (!target || (isOnJourney && !destination)) return Cancel();
   if (departing) departureElapsed += Time::delta();
-  onSpeedChanged(departing ? departureSpeed * smoothStep(departureElapsed / kDepartureRampSeconds) : 0);
+  if (isOnJourney && departureElapsed > journeyTimeout) {
+    Log::warning(
+        "Journey timed out before reaching the destination; returning control without completing the mission.");
+    return Cancel();
+  }
+  const float rampSpeed = departing ? departureSpeed * smoothStep(departureElapsed / kDepartureRampSeconds) : 0;
+  onSpeedChanged(isOnJourney ? journeySpeed(rampSpeed) : rampSpeed);
   if (Input::wentDown(Key::Escape) || Input::wentDown(Key::Space)) Skip();
+}
+
+float StationOpeningCutscene::journeySpeed(float rampSpeed) {
+  const float left = distance(target->position(), destination->position()) - arrivalRadius;
+  arrived = left <= 0;
+  if (arrived) return 0;
+  const float brakingSpeed = lerp(kCrawlSpeed, cruiseSpeed, left / std::max(brakingDistance, 1.f));
+  return std::min(brakingSpeed, cruising ? cruiseSpeed : rampSpeed);
 }
 
 void StationOpeningCutscene::setDoors(bool open) const {
@@ -175,7 +230,7 @@ void StationOpeningCutscene::setSignal(Color emission) const {
 void StationOpeningCutscene::finish(bool completed) {
   if (!std::exchange(playing, false)) return;
   stopAllSequences();
-  setDoors(false);
+  if (!journeyCompleted_) setDoors(false);
   for (const Ref<Component>& part : {Ref<Component>(virtualCamera), Ref<Component>(cinematic)}) {
     part->object().setActive(false);
     part->object().destroy();
@@ -185,7 +240,7 @@ void StationOpeningCutscene::finish(bool completed) {
   canvases.restore();
   setSignal(greenEmissionColor);
   controls.restore();
-  (completed ? onCompleted : onCancelled)();
+  (completed ? (journeyCompleted_ ? onJourneyCompleted : onCompleted) : onCancelled)();
   setEnabled(false);
 }
 

@@ -1,6 +1,5 @@
-// The film that opens a level at its station and hands the train over as it pulls out. It knows nothing of trains or
-// missions: it films a target, and tells its companions through events what is happening and how fast the train should
-// go.
+// The film that opens a level at its station. It knows nothing of trains or missions: it films a target, and tells its
+// companions through events what is happening and how fast the train should go.
 #pragma once
 
 #include <array>
@@ -26,7 +25,14 @@ class RigViewpoint;
 
 /// What a level may set. Durations are seconds, each after the blend into its shot; offsets are in the target's axes.
 struct FilmSettings {
+  /// Goes on to drive the train to its destination, in place of handing it over.
+  bool fullJourney = false;
+  float arrivalRadius = 6;
+  float junctionRadius = 55;
   float departureSpeed = 4;
+  float cruiseSpeed = 12;
+  float brakingDistance = 40;
+  float journeyTimeout = 600;
 
   float wideDuration = 3;
   float zoomDuration = 4;
@@ -36,6 +42,10 @@ struct FilmSettings {
   float signalDuration = 2;
   float sideDuration = 3;
   float followDuration = 4;
+  float junctionDuration = 4;
+  float montageShotDuration = 4;
+  float exitDuration = 6;
+  float pullbackDuration = 4;
   float transitionDuration = 2;
   float gameplayTransitionDuration = 2;
 
@@ -66,15 +76,18 @@ class StationOpeningCutscene final : public Component, public FilmSettings {
 
   bool IsPlaying() const { return playing; }
   bool DepartureStarted() const { return departing; }
+  bool JourneyCompleted() const { return journeyCompleted_; }
   std::string_view CurrentShot() const { return caption_; }
   Ref<Camera> OutputCamera() const { return cinematic; }
 
-  std::array<Event<>*, 2> endings() { return {&onCompleted, &onCancelled}; }
+  std::array<Event<>*, 3> endings() { return {&onCompleted, &onJourneyCompleted, &onCancelled}; }
   void unsubscribeAll(Component& listener);
 
   bool playOnStart = true;
   Ref<SceneObject> target;
   Ref<SceneObject> boardingFocus;
+  Ref<SceneObject> destination;
+  Ref<SceneObject> junction;
   /// The gameplay camera: the film's takes its settings, and blends into it at the end.
   Ref<Camera> sourceCamera;
 
@@ -97,14 +110,17 @@ class StationOpeningCutscene final : public Component, public FilmSettings {
   AudioClipPtr greenSignalSound;
   float greenSignalVolume = 1.5f;
 
-  // In the order they come.
+  // In the order they come; the junction and the arrival only on a full journey.
   Event<> onStarted;
   Event<> onBoarding;
   Event<> onDoorsClosed;
   Event<> onSignalGreen;
   Event<> onDeparture;
+  Event<> onJunction;
+  Event<> onArrival;
   // Exactly one of these ends a film.
   Event<> onCompleted;
+  Event<> onJourneyCompleted;
   Event<> onCancelled;
   /// Every frame, with the speed that the train should have.
   Event<float> onSpeedChanged;
@@ -130,12 +146,15 @@ class StationOpeningCutscene final : public Component, public FilmSettings {
 
   Sequence run();
   Sequence filmOpening();
+  Sequence filmJourney();
+  Sequence filmArrival();
   Sequence handOff();
   Sequence shoot(std::string_view caption, Shot shot);
   Sequence blend(float seconds);
 
   void buildRig();
   CameraView wantedView() const;
+  float journeySpeed(float rampSpeed);
   void setDoors(bool open) const;
   void setSignal(Color emission) const;
   void finish(bool completed);
@@ -151,6 +170,9 @@ class StationOpeningCutscene final : public Component, public FilmSettings {
 
   bool playing = false;
   bool departing = false;
+  bool cruising = false;
+  bool arrived = false;
+  bool journeyCompleted_ = false;
   bool hasCameraPose = false;
   bool sourceActivatedForHandoff = false;
   float departureElapsed = 0;

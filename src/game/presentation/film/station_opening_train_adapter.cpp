@@ -32,6 +32,15 @@ std::vector<Ref<T>> allIn(const Scene& scene) {
   return found;
 }
 
+Ref<SceneObject> nearestActive(const std::vector<Ref<SceneObject>>& objects, Vec3 point) {
+  Ref<SceneObject> nearest;
+  for (const Ref<SceneObject>& object : objects) {
+    if (!object || !object->isActive()) continue;
+    if (!nearest || distance(object->position(), point) < distance(nearest->position(), point)) nearest = object;
+  }
+  return nearest;
+}
+
 std::vector<Ref<AudioSource>> soundsOf(const TrainMove& train) {
   std::vector sources{train.TrainSound};
   for (const Ref<SceneObject>& holder : {train.TrainIdleSound, train.TrainHornSound, train.TrainBrakeSound}) {
@@ -90,6 +99,14 @@ Sequence StationOpeningTrainAdapter::bind() {
 }
 
 void StationOpeningTrainAdapter::findSubjects() {
+  intro->destination = destinationOverride;
+  if (!intro->destination) intro->destination = master->stationfullstop ? master->stationfullstop : master->TargetObj;
+  intro->junction =
+      junctionOverride ? junctionOverride : nearestActive(master->TrackChangeObject, intro->target->position());
+  if (intro->fullJourney && !intro->destination) {
+    Log::warning("No destination found; playing the opening only.");
+    intro->fullJourney = false;
+  }
   intro->sourceCamera = cameraController->StaticCameraObj->get<Camera>();
   intro->doorAnimators = movement->TrainManagerScript->object().findAllInTree<Animator>();
   if (const auto sound = object().get<StationCutsceneAudio>()) sound->gameplaySources = soundsOf(*movement);
@@ -100,6 +117,8 @@ void StationOpeningTrainAdapter::stopLevelsOwnOpening() {
   for (const auto step : {&GameMaster::DoorsOpenAll, &GameMaster::DoorsClosedAll, &GameMaster::AutoStart}) {
     master->cancelInvoke(step);
   }
+  masterChecksSuspended = intro->fullJourney;
+  if (masterChecksSuspended) master->cancelInvoke(&GameMaster::checkrepeat);
   const CameraControllerScript& rig = *cameraController;
   for (const auto& shown : {rig.AnimationCameraObj, rig.CustomizationCamera, rig.EnterPassanger})
     setActiveIfSet(shown, false);
@@ -107,6 +126,7 @@ void StationOpeningTrainAdapter::stopLevelsOwnOpening() {
 
 void StationOpeningTrainAdapter::listWhatToSuspend() {
   intro->controlsToSuspend = {movement, cameraController};
+  if (intro->fullJourney) intro->controlsToSuspend.emplace_back(master);
   intro->gameplayCanvases = allIn<ui::Canvas>(object().scene());
   intro->camerasToSuspend = allIn<Camera>(object().scene());
 }
@@ -116,6 +136,9 @@ void StationOpeningTrainAdapter::attachHandlers() {
   intro->onBoarding.subscribe(this, &StationOpeningTrainAdapter::BoardPassengers);
   intro->onDoorsClosed.subscribe(this, &StationOpeningTrainAdapter::CloseDoors);
   intro->onSignalGreen.subscribe(this, &StationOpeningTrainAdapter::SignalGreen);
+  intro->onJunction.subscribe(this, &StationOpeningTrainAdapter::ChooseJunction);
+  intro->onArrival.subscribe(this, &StationOpeningTrainAdapter::ExitPassengers);
+  intro->onJourneyCompleted.subscribe(this, &StationOpeningTrainAdapter::CompleteJourney);
   intro->onCompleted.subscribe(this, &StationOpeningTrainAdapter::ReturnToGameplay);
   intro->onCancelled.subscribe(this, &StationOpeningTrainAdapter::ReturnToGameplay);
   bound = true;
@@ -157,6 +180,31 @@ void StationOpeningTrainAdapter::SignalGreen() {
   master->Greenlight->setActive(true);
 }
 
+void StationOpeningTrainAdapter::ChooseJunction() {
+  if (junctionChoice == JunctionChoice::Left) master->TrainMoveLeft();
+  if (junctionChoice == JunctionChoice::Right) master->TrainMoveRight();
+}
+
+void StationOpeningTrainAdapter::ExitPassengers() {
+  SetSpeed(0);
+  Audio::setListenerPaused(false);
+  setActiveIfSet(master->PassangerExit, true);
+}
+
+void StationOpeningTrainAdapter::CompleteJourney() {
+  if (!intro->JourneyCompleted() || !master || std::exchange(completionSent, true)) return;
+  SetSpeed(0);
+  restoreSignals();
+  if (const auto rules = master->GetActiveTrainCollisionScript()) rules->MissionCompleteBool = false;
+  master->cancelInvoke(&GameMaster::MissionCompleteMsg);
+  // Unless it goes, the start screen that the film never showed would cover the result.
+  setActiveIfSet(master->LoadingScreen, false);
+  cameraController->StaticCameraObj->setActive(true);
+  movement->ScrollbarSize->setValue(0);
+  resumeChecks();
+  master->MissionCompleteMsg();
+}
+
 void StationOpeningTrainAdapter::ReturnToGameplay() {
   if (!cameraController || !master) return;
   restoreSignals();
@@ -190,6 +238,9 @@ void StationOpeningTrainAdapter::restoreSignals() {
   master->Greenlight->setActive(greenWasActive);
 }
 
-void StationOpeningTrainAdapter::resumeChecks() { cameraController->startPolling(); }
+void StationOpeningTrainAdapter::resumeChecks() {
+  if (std::exchange(masterChecksSuspended, false)) master->startPolling();
+  cameraController->startPolling();
+}
 
 }  // namespace lumbreck

@@ -15,7 +15,11 @@ class StationOpeningTrainAdapter final : public Component {
  public:
   /// Ahead of the film, which must not start before it is bound.
   static constexpr int kExecutionOrder = -1;
+  enum class JunctionChoice { KeepCurrentRoute, Left, Right };
 
+  JunctionChoice junctionChoice = JunctionChoice::KeepCurrentRoute;
+  Ref<SceneObject> destinationOverride;
+  Ref<SceneObject> junctionOverride;
   Ref<SceneObject> boardingFocusOverride;
   /// Where the lever stands when a train that is already pulling out is handed over.
   float handoffThrottle = 0.15f;
@@ -34,6 +38,9 @@ class StationOpeningTrainAdapter final : public Component {
   void BoardPassengers();
   void CloseDoors();
   void SignalGreen();
+  void ChooseJunction();
+  void ExitPassengers();
+  void CompleteJourney();
   void ReturnToGameplay();
   void restoreSignals();
   void resumeChecks();
@@ -43,6 +50,8 @@ class StationOpeningTrainAdapter final : public Component {
   Ref<GameMaster> master;
   Ref<TrainMove> movement;
   bool bound = false;
+  bool masterChecksSuspended = false;
+  bool completionSent = false;
   bool signalWasActive = false;
   bool greenWasActive = false;
 };

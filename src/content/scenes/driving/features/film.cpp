@@ -1,5 +1,9 @@
-// {"at": 150, "film": "opening"}       at the start station: a film of the departure that hands the train over
+// {"at": 150, "film": "opening"}       at the start station; "journey" goes on to drive the whole level
 // {"at": 900, "cameraShot": "left"}    the view swings out to that side for a few seconds
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "content/modelling/mesh_builder.h"
 #include "content/scenes/driving/features/features.h"
 #include "content/scenes/driving/level/level_context.h"
@@ -25,17 +29,22 @@ constexpr int kOverlaySortingOrder = 40;
 constexpr Vec3 kJunctionView{8, 12, -32};
 
 /// The camera stays over the platform until the train leaves, then crosses ahead of it: no blend cuts through a car.
-FilmSettings stationShots(float side) {
+/// Along a journey the close and side views keep to the side away from the platforms, whose roofs they would cut, and
+/// short of the trees.
+FilmSettings stationShots(float side, bool isJourney) {
   const auto mirrored = [side](float x, float y, float z) { return Vec3(x * side, y, z); };
-  return {.boardingDuration = 6.5f,
+  return {.junctionRadius = 72,
+          .boardingDuration = 6.5f,
           .doorDuration = 1.5f,
           .redSignalDuration = 1.5f,
           .signalDuration = 1,
+          .junctionDuration = 6,
+          .montageShotDuration = 3.5f,
           .wideOffset = mirrored(-15, 13, 40),
-          .closeOffset = mirrored(4, 3.4f, 17),
+          .closeOffset = isJourney ? mirrored(-4, 4, 17) : mirrored(4, 3.4f, 17),
           .boardingOffset = mirrored(2.3f, 2.2f, 11),
           .signalOffset = mirrored(4.2f, 3.3f, 13),
-          .sideOffset = mirrored(-9, 3.2f, 16),
+          .sideOffset = isJourney ? mirrored(-6, 5, 15) : mirrored(-9, 3.2f, 16),
           .followOffset = mirrored(-8, 9, -20)};
 }
 
@@ -78,27 +87,63 @@ void addCaptions(SceneObject& holder) {
 
 class Film final : public LevelFeature {
  public:
-  explicit Film(const Json& json) : LevelFeature(json) {
-    json["film"].asOneOf({"opening"});
+  explicit Film(const Json& json) : LevelFeature(json), isJourney_(json["film"].asOneOf({"opening", "journey"}) == 1) {
     json.allowOnly({"at", "film"});
   }
 
   void plan(LevelPlan& plan) override {
     if (plan.start != at) entry["at"].fail("must be that of the start station, and come after it in the list");
+    if (isJourney_) turn_ = turnOf(plan.along);
     plan.scenery.clearAreas.push_back({plan.layout.playerPose(at + 25, -12 * signOf(plan.startSide)), {16, 110}});
   }
 
   void build(LevelContext& level) override {
     SceneObject& holder = level.cameras.object();
     const float side = signOf(level.plan.startSide);
-    auto& film = holder.add<StationOpeningCutscene>(stationShots(side));
+    auto& film = holder.add<StationOpeningCutscene>(stationShots(side, isJourney_));
+    film.fullJourney = isJourney_;
     film.signalRenderer =
         addSearchlightSignal(level.addMarker("StartingSignal", level.pose(at + kSignalAhead, kSignalOffset * side)));
     addSound(holder, level.train.kind);
     addCaptions(holder);
 
-    holder.add<StationOpeningTrainAdapter>();
+    auto& adapter = holder.add<StationOpeningTrainAdapter>();
+    if (!isJourney_) return;
+    adapter.destinationOverride = level.addMarker("JourneysEnd", level.pose(*level.plan.finish));
+    if (turn_) {
+      using Choice = StationOpeningTrainAdapter::JunctionChoice;
+      adapter.junctionChoice = turn_->side == TrackSide::Right ? Choice::Right : Choice::Left;
+      adapter.junctionOverride = level.addMarker("JourneysJunction", level.pose(turn_->at));
+    }
   }
+
+ private:
+  struct Turn {
+    float at;
+    TrackSide side;
+  };
+
+  /// The film sets the points once, for the whole way, so every junction must lead to one side but those whose
+  /// straight way rejoins, which may be passed either way. It shows the first one at which the train turns.
+  std::optional<Turn> turnOf(const Json& along) const {
+    std::vector<Turn> junctions;
+    std::optional<TrackSide> side;
+    for (const Json& feature : along.items()) {
+      if (!feature.has("junction") || feature["at"].asFloat() < at) continue;
+      junctions.push_back({feature["at"].asFloat(), readSide(feature["junction"])});
+      if (feature["otherTrack"].asString("deadEnd") == "rejoins") continue;
+      if (side && side != junctions.back().side) {
+        entry["film"].fail("\"journey\" needs every junction that must be taken to lead one way");
+      }
+      side = junctions.back().side;
+    }
+    if (junctions.empty()) return std::nullopt;
+    if (!side) side = junctions.front().side;
+    return *std::ranges::find_if(junctions, [&](const Turn& junction) { return junction.side == side; });
+  }
+
+  bool isJourney_;
+  std::optional<Turn> turn_;
 };
 
 class CameraShot final : public LevelFeature {

@@ -25,6 +25,7 @@ TrackLayout layTracks(const LevelFile& file) {
 
 LevelPlan planLevel(const LevelFile& file, const TrackLayout& layout) {
   LevelPlan plan{layout, {.landscape = file.landscape, .seed = file.seed, .tracks = layout.trackPlans()}};
+  plan.along = file.json["along"];
   for (const auto& feature : file.features) feature->plan(plan);
   return plan;
 }

@@ -25,6 +25,8 @@ struct LevelPlan {
   bool hasIntermediateStop = false;
   /// Where the level is won. One feature must set it.
   std::optional<float> finish;
+  /// Every feature of the file, for one that must agree with others.
+  Json along;
 };
 
 /// The constructor reads and checks the entry. Then each step is taken for all features, in order of place, before the
