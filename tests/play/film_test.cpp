@@ -1,11 +1,16 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls/slider.h"
 #include "game/missions/game_master.h"
 #include "game/presentation/film/station_opening_cutscene.h"
 #include "game/presentation/film/track_change_camera_transition.h"
+#include "game/presentation/sound/train_audio.h"
+#include "game/presentation/sound/train_engine_sound.h"
 #include "game/train/train_move.h"
 #include "play/level_from_text.h"
 #include "play/play_test.h"
@@ -75,6 +80,25 @@ TEST_F(Film, AFullJourneyTakesItsJunctionAndCompletesTheMissionOnce) {
   EXPECT_EQ(outcome(), Outcome::Won);
   EXPECT_EQ(Prefs::getInt("ScoreDB"), 700);
   EXPECT_TRUE(Player::canTap("MenuBtn"));
+}
+
+TEST_F(Film, EveryOneOfTheTrainsOwnSoundsIsMutedUntilItEnds) {
+  Prefs::setString("Sound Status", "True");
+  load("journey");
+  watchUntil("Board passengers");
+  std::vector<Ref<AudioSource>> own{TrainMove::_instance->TrainSound, Scenes::find<TrainEngineSound>()->A1};
+  std::ranges::copy(TrainAudio::Instance->layers(), std::back_inserter(own));
+  ASSERT_EQ(std::ranges::count(own, nullptr), 0);
+  const auto muted = [&] {
+    return std::ranges::count_if(own, [](const Ref<AudioSource>& source) { return source->mute; });
+  };
+  EXPECT_EQ(muted(), std::ssize(own));
+  watchUntil("Drive the route");
+  EXPECT_EQ(muted(), std::ssize(own));
+  player().tap("Skip");
+  EXPECT_EQ(muted(), 0);
+  EXPECT_GT(TrainAudio::Instance->clack->volume, 0);
+  solveCurrentLevel(player());
 }
 
 TEST_F(Film, TheDesertRunIsShownAllTheWayToMirageSprings) {

@@ -14,6 +14,8 @@
 #include "game/presentation/cameras/camera_controller_script.h"
 #include "game/presentation/film/station_cutscene_audio.h"
 #include "game/presentation/film/station_opening_cutscene.h"
+#include "game/presentation/sound/train_audio.h"
+#include "game/presentation/sound/train_engine_sound.h"
 #include "game/services/gadsme_script.h"
 #include "game/train/rules/train_collision_script.h"
 #include "game/train/train_car_manager.h"
@@ -41,10 +43,17 @@ Ref<SceneObject> nearestActive(const std::vector<Ref<SceneObject>>& objects, Vec
   return nearest;
 }
 
+/// The engine, the horn and the brakes, the engine's start, and the seven layers of wheels, wind and surroundings.
 std::vector<Ref<AudioSource>> soundsOf(const TrainMove& train) {
   std::vector sources{train.TrainSound};
   for (const Ref<SceneObject>& holder : {train.TrainIdleSound, train.TrainHornSound, train.TrainBrakeSound}) {
     if (holder) std::ranges::copy(holder->findAllInTree<AudioSource>(Include::Inactive), std::back_inserter(sources));
+  }
+  for (const Ref<TrainEngineSound>& start : train.object().findAllInTree<TrainEngineSound>(Include::Inactive)) {
+    sources.push_back(start->A1);
+  }
+  if (const Ref<TrainAudio> mix = train.object().get<TrainAudio>()) {
+    std::ranges::copy(mix->layers(), std::back_inserter(sources));
   }
   return sources;
 }

@@ -1,6 +1,7 @@
 // The player's train as it is heard: seven loops that follow its speed and surroundings, and the clicks and rattles.
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +44,7 @@ class TrainAudio final : public Component {
   Ref<SceneObject> loopRoot;
   /// Each is empty when its clip is missing.
   Ref<AudioSource> clack, motor, wind, squeal, tunnel, station, ambience;
+  std::array<Ref<AudioSource>, 7> layers() const { return {clack, motor, wind, squeal, tunnel, station, ambience}; }
 
  private:
   struct CarOnSpline {
