@@ -1,11 +1,13 @@
 // The career and challenge levels as they are shipped. That the bot wins each of them is checked by the sweep.
 #include "content/scenes/driving/level/level_route.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
 #include "game/missions/career/career_level_timer.h"
 #include "game/missions/career/career_mission_tracker.h"
 #include "game/missions/game_master.h"
 #include "game/missions/mission_fail_reason.h"
 #include "game/presentation/cameras/camera_controller_script.h"
+#include "game/presentation/environment/day_night_cycle.h"
 #include "game/presentation/film/station_opening_cutscene.h"
 #include "game/train/speed_ladder.h"
 #include "play/play_test.h"
@@ -15,6 +17,10 @@ namespace lumbreck {
 namespace {
 
 constexpr int kTunnelLevel = 12;
+/// The two levels after it set no hour, and go on from the one at which the last was won.
+constexpr int kAfternoonLevel = 13;
+constexpr int kCityLevel = 14;
+constexpr int kSnowLevel = 15;
 
 class PassengerLevels : public PlayTest {
  protected:
@@ -76,6 +82,31 @@ TEST_F(PassengerLevels, TheClockDoesNotCountTheFilm) {
   EXPECT_LT(master().careerLevelTimer->ElapsedSeconds(), 0.5f);
   player().wait(2);
   EXPECT_TRUE(master().careerLevelTimer->IsRunning());
+}
+
+TEST_F(PassengerLevels, TheAfternoonGoesOnThroughTheCityIntoTheSnowAndCanRunIntoANightThatGoesOn) {
+  const auto hour = [] { return DayNightCycle::Instance->timeOfDay; };
+  float wonAt = 0;
+  for (const int level : {kAfternoonLevel, kCityLevel, kSnowLevel}) {
+    SCOPED_TRACE(level);
+    game().load(level);
+    player().wait(0.5f);
+    if (level != kAfternoonLevel) EXPECT_NEAR(hour(), wonAt, 0.01f);
+    solveCurrentLevel(player());
+    wonAt = Prefs::getFloat("DayNight_NextLevelTime_DrivingMode");
+    EXPECT_GT(wonAt, hour() - 0.01f);
+  }
+  EXPECT_GT(wonAt, 17.2f);
+
+  Prefs::setFloat("DayNight_NextLevelTime_DrivingMode", 23);
+  game().load(kSnowLevel);
+  player().wait(0.5f);
+  EXPECT_TRUE(DayNightCycle::Instance->IsNight());
+  // The moon stands ahead of the driver, as it does in the levels that are set at night.
+  EXPECT_NEAR(DayNightCycle::Instance->sunAzimuth, 202, 0.5f);
+  solveCurrentLevel(player());
+  // Unlike a night level's, its clock has run on, and is kept for the next.
+  EXPECT_GT(Prefs::getFloat("DayNight_NextLevelTime_DrivingMode"), 23.2f);
 }
 
 TEST_F(PassengerLevels, InATunnelOnlyTheInsideViewsAreOffered) {

@@ -1,5 +1,7 @@
 #include "content/scenes/outdoors/outdoors.h"
 
+#include <optional>
+
 #include "content/scenes/outdoors/weather_effects.h"
 #include "content/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
@@ -123,9 +125,12 @@ SceneObject& addClockAndWeather() {
 }
 
 void setUpLevelAir(PrefabLevelEnvironment& environment, Landscape landscape, const Json& level) {
-  const float hour = readConditions(environment.object(), level).hour.value_or(kUsualHour);
+  const std::optional<float> ownHour = readConditions(environment.object(), level).hour;
+  // A level that goes on from the last one keeps a day sky, which darkens by itself, so that its clock runs on at
+  // night instead of standing still at the night levels' hour.
+  const float hour = ownHour ? *ownHour : DayNightCycle::Instance ? DayNightCycle::Instance->CarriedTime() : kUsualHour;
   const Air air = airOf(landscape);
-  const bool isNight = hour >= kNightFromHour || hour < kNightUntilHour;
+  const bool isNight = ownHour && (hour >= kNightFromHour || hour < kNightUntilHour);
   environment.skybox = isNight ? makeSky("Night Sky", kNightSky) : makeSky("Day Sky", air.sky);
   environment.fogColor = air.haze;
   environment.fogDensity = air.hazeDensity;

@@ -142,8 +142,9 @@ void DayNightCycle::RebindToLevel(Ref<PrefabLevelEnvironment> env) {
   evaluate();
 }
 
-float DayNightCycle::levelStartTime() const {
-  if (levelHour_) return wrap(*levelHour_, kHoursPerDay);
+float DayNightCycle::levelStartTime() const { return levelHour_ ? wrap(*levelHour_, kHoursPerDay) : CarriedTime(); }
+
+float DayNightCycle::CarriedTime() const {
   const std::string key = savedTimeKey();
   return continueTimeAfterLevelComplete && Prefs::has(key) ? wrap(Prefs::getFloat(key), kHoursPerDay) : _startTime;
 }

@@ -45,6 +45,8 @@ class DayNightCycle final : public Component, public DaylightSettings {
 
   void SetTime(float hours);
   void RebindToLevel(Ref<PrefabLevelEnvironment> env);
+  /// The hour at which a level that sets none will start: that of the last level won here, else the scene's own.
+  float CarriedTime() const;
 
   /// All the published values at once.
   const Daylight& daylight() const { return daylight_; }
