@@ -1,4 +1,6 @@
 // The career and challenge levels as they are shipped. That the bot wins each of them is checked by the sweep.
+#include <set>
+
 #include "content/scenes/driving/level/level_route.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
@@ -9,6 +11,7 @@
 #include "game/presentation/cameras/camera_controller_script.h"
 #include "game/presentation/environment/day_night_cycle.h"
 #include "game/presentation/film/station_opening_cutscene.h"
+#include "game/presentation/weather/weather_system.h"
 #include "game/train/speed_ladder.h"
 #include "play/play_test.h"
 #include "playtest/bots/cab.h"
@@ -21,6 +24,8 @@ constexpr int kTunnelLevel = 12;
 constexpr int kAfternoonLevel = 13;
 constexpr int kCityLevel = 14;
 constexpr int kSnowLevel = 15;
+/// Its dawn may cloud over into snow, and clear again.
+constexpr int kMountainLevel = 22;
 
 class PassengerLevels : public PlayTest {
  protected:
@@ -107,6 +112,22 @@ TEST_F(PassengerLevels, TheAfternoonGoesOnThroughTheCityIntoTheSnowAndCanRunInto
   solveCurrentLevel(player());
   // Unlike a night level's, its clock has run on, and is kept for the next.
   EXPECT_GT(Prefs::getFloat("DayNight_NextLevelTime_DrivingMode"), 23.2f);
+}
+
+TEST_F(PassengerLevels, TheMountainDawnTurnsToSnowAndNeverToRain) {
+  game().load(kMountainLevel);
+  player().tap("Skip");
+  std::set<WeatherType> seen;
+  game().afterFrame = [&] { seen.insert(WeatherSystem::Instance->Current()); };
+  player().wait(280);
+  game().afterFrame = {};
+  EXPECT_EQ(outcome(), Outcome::None);
+  EXPECT_TRUE(seen.contains(WeatherType::Clear));
+  EXPECT_GT(seen.size(), 1U);
+  for (const WeatherType weather : seen) {
+    EXPECT_TRUE(weather == WeatherType::Clear || weather == WeatherType::LightSnow || weather == WeatherType::HeavySnow)
+        << static_cast<int>(weather);
+  }
 }
 
 TEST_F(PassengerLevels, InATunnelOnlyTheInsideViewsAreOffered) {

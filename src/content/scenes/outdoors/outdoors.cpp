@@ -95,11 +95,18 @@ void tune(WeatherSystem& weather) {
   for (const sounds::Path path : sounds::kThunder) weather.thunderClips.push_back(sounds::clip(path));
 }
 
-LevelConditions& readConditions(SceneObject& root, const Json& level) {
+/// What weather may come to a level whose weather changes, by `WeatherType`: snow among the snows, rain elsewhere.
+std::vector<float> weatherWeightsOf(Landscape landscape) {
+  if (landscape == Landscape::Snow) return {1, 0, 0, 3, 2, 0};
+  return {3, 3, 2, 0, 0, 1};
+}
+
+LevelConditions& readConditions(SceneObject& root, Landscape landscape, const Json& level) {
   auto& conditions = root.add<LevelConditions>();
   if (level.has("hour")) conditions.hour = level["hour"].asFloatIn(0, kHoursPerDay);
   if (level.has("weather")) conditions.weather = level["weather"].asOneOf<WeatherType>(kWeatherNames);
   conditions.changeable = level["changeable"].asBool(false);
+  if (conditions.changeable) conditions.weatherWeights = weatherWeightsOf(landscape);
   return conditions;
 }
 
@@ -125,7 +132,7 @@ SceneObject& addClockAndWeather() {
 }
 
 void setUpLevelAir(PrefabLevelEnvironment& environment, Landscape landscape, const Json& level) {
-  const std::optional<float> ownHour = readConditions(environment.object(), level).hour;
+  const std::optional<float> ownHour = readConditions(environment.object(), landscape, level).hour;
   // A level that goes on from the last one keeps a day sky, which darkens by itself, so that its clock runs on at
   // night instead of standing still at the night levels' hour.
   const float hour = ownHour ? *ownHour : DayNightCycle::Instance ? DayNightCycle::Instance->CarriedTime() : kUsualHour;

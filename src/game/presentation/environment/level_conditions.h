@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "game/presentation/weather/weather_type.h"
@@ -15,6 +16,8 @@ class LevelConditions final : public Component {
   std::optional<WeatherType> weather;
   /// The weather goes on to change at random.
   bool changeable = false;
+  /// How likely each kind of weather is to come next, by `WeatherType`; empty leaves the weather's own.
+  std::vector<float> weatherWeights;
 };
 
 }  // namespace lumbreck

@@ -119,6 +119,7 @@ void WeatherSystem::RebindToLevel(Ref<PrefabLevelEnvironment> env) {
     clearFogColor = env->fogColor;
     clearFogDensity = env->fogDensity;
     autoCycle = conditions->changeable;
+    if (!conditions->weatherWeights.empty()) weatherWeights = conditions->weatherWeights;
     startWeather = conditions->weather.value_or(startWeather);
     SetWeather(startWeather, true);
   }
