@@ -105,5 +105,27 @@ TEST_F(DrivingScreenTest, TheStaticViewShowsTheWholeEngineAboveTheGaugesAtAnySha
   }
 }
 
+TEST_F(DrivingScreenTest, TheOfferOfATourCoversNeitherTheEngineNorAControlAtAnyShapeOfScreen) {
+  game().load(kCareerLevels.first);
+  player().tapWhenShown("StartBtn");
+  player().waitFor("the offer of a tour", [] { return Player::canTap("OkBtn"); });
+  for (const Vec2& size : {Vec2(1280, 720), Vec2(1600, 720), Vec2(1024, 768)}) {
+    Screen::display().width = static_cast<int>(size.x);
+    Screen::display().height = static_cast<int>(size.y);
+    player().wait(0.3f);
+    const Rect offer = rectOf("TourOffer");
+    for (const char* name : {"ThrottleCard", "SpeedBtn", "Speedometer", "Journey", "HornBtn", "CameraBtnChange",
+                             "PauseBtn", "BtnLeft", "BtnRight", "Minimap", "PassengerComfortHUD"})
+      EXPECT_FALSE(offer.overlaps(rectOf(name))) << name << ", " << size.x << " wide";
+    // The corners of the engine's body, from its wheels to its roof.
+    for (const float x : {-1.5f, 1.5f})
+      for (const float y : {0.8f, 4.2f})
+        for (const float z : {-kCarLength / 2, kCarLength / 2}) {
+          const Vec2 point = Player::screenPointOf(GameMaster::_instance->TrainObj->toWorld({x, y, z}));
+          EXPECT_FALSE(offer.contains(point)) << x << ", " << y << ", " << z << ", " << size.x << " wide";
+        }
+  }
+}
+
 }  // namespace
 }  // namespace lumbreck

@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <limits>
+
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
 #include "game/missions/game_master.h"
 #include "game/presentation/cameras/camera_controller_script.h"
 #include "game/presentation/cameras/smooth_follow_script.h"
@@ -60,6 +66,52 @@ TEST_F(OutsideViews, KeepGirdersAndCanopiesFromBetweenThemAndTheTrain) {
       EXPECT_EQ(orbit.blocked, 0) << level << " " << view;
     }
   }
+}
+
+/// The edges of the wires that hang along the line, in the world.
+std::vector<std::pair<Vec3, Vec3>> wireEdges() {
+  std::vector<std::pair<Vec3, Vec3>> edges;
+  for (const Ref<MeshRenderer>& renderer : Scenes::findAll<MeshRenderer>(Include::Inactive)) {
+    // Wires neither cast nor take shadows.
+    if (renderer->object().name() != "Structures" || renderer->castsShadows || renderer->receivesShadows) continue;
+    const MeshData& mesh = renderer->mesh->data();
+    for (std::size_t corner = 0; corner + 2 < mesh.indices.size(); corner += 3) {
+      for (std::size_t side = 0; side < 3; ++side) {
+        edges.emplace_back(renderer->object().toWorld(mesh.vertices[mesh.indices[corner + side]].position),
+                           renderer->object().toWorld(mesh.vertices[mesh.indices[corner + (side + 1) % 3]].position));
+      }
+    }
+  }
+  return edges;
+}
+
+float distanceToEdge(Vec3 point, const std::pair<Vec3, Vec3>& edge) {
+  const Vec3 along = edge.second - edge.first;
+  const float span = dot(along, along);
+  const float t = span > 0 ? std::clamp(dot(point - edge.first, along) / span, 0.f, 1.f) : 0;
+  return distance(point, edge.first + along * t);
+}
+
+TEST_F(OutsideViews, NeverHaveAWireRightAcrossTheLens) {
+  constexpr float kNearest = 0.45f;
+  game().load(kTrussBridgeLevel);
+  player().tapWhenShown("StartBtn");
+  player().tapWhenShown("MainCameraBtn");
+  const std::vector<std::pair<Vec3, Vec3>> edges = wireEdges();
+  ASSERT_GT(edges.size(), 1000U);
+  const CameraControllerScript& rig = *GameMaster::_instance->camctrlr_script;
+  float nearest = std::numeric_limits<float>::max();
+  int frame = 0;
+  game().afterFrame = [&] {
+    if (++frame % 4 != 0) return;
+    for (const Ref<SceneObject>& camera : {rig.StaticCameraObj, rig.MainCameraObj}) {
+      if (!camera->isActive()) continue;
+      for (const auto& edge : edges) nearest = std::min(nearest, distanceToEdge(camera->position(), edge));
+    }
+  };
+  EXPECT_NO_THROW(solveCurrentLevel(player()));
+  game().afterFrame = {};
+  EXPECT_GT(nearest, kNearest);
 }
 
 }  // namespace

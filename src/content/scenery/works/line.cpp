@@ -17,8 +17,22 @@ constexpr float kGantryHeight = 7.4f;
 constexpr float kPoleHeight = 7.2f;
 constexpr float kSpan = 45;
 
+/// A wire seen close up would cross the whole picture, so the outside views keep out of this much room round it.
+constexpr float kWireRoom = 0.35f;
+
 void hangWire(Works& works, Vec3 from, Vec3 to, float sag) {
   addWire(works.fabric.at(from, Fabric::Kind::Wire), from, to, sag, 0.013f);
+  // In pieces short enough to follow the sag.
+  const auto at = [&](float t) { return lerp(from, to, t) - kUp * (4 * sag * t * (1 - t)); };
+  const std::vector<float> cuts = stepsAlong(0, 1, sag > 0 ? 0.25f : 1);
+  for (std::size_t cut = 1; cut < cuts.size(); ++cut) {
+    const Vec3 start = at(cuts[cut - 1]);
+    const Vec3 end = at(cuts[cut]);
+    const float half = distance(start, end) / 2;
+    if (half <= 0) continue;
+    works.outline({(start + end) * 0.5f, lookRotation((end - start) / (2 * half))},
+                  {{-kWireRoom, -kWireRoom, -half}, {kWireRoom, kWireRoom, half}});
+  }
 }
 
 bool hasTrackAt(const Works& works, Vec3 point) { return works.layout.distanceToTrack(point, 1) < 1; }
@@ -50,6 +64,7 @@ void addTelegraphPole(Works& works, const Pose& pose, const std::optional<Pose>&
     mesh.paint(kTimber.shaded(0.9f)).cone(-kUp, kUp * (kPoleHeight + 0.4f), 0.16f, 0.11f, 5);
     mesh.box(kUp * (kPoleHeight - 0.15f), {1.7f, 0.11f, 0.11f}).box(kUp * (kPoleHeight - 0.8f), {1.3f, 0.11f, 0.11f});
   }
+  works.outline(pose, {{-0.85f - kWireRoom, 0, -kWireRoom}, {0.85f + kWireRoom, kPoleHeight + 0.6f, kWireRoom}});
   const std::array<Vec3, 3> pins{Vec3(-0.72f, kPoleHeight, 0), Vec3(0.72f, kPoleHeight, 0),
                                  Vec3(0.52f, kPoleHeight - 0.65f, 0)};
   for (const Vec3& pin : pins) {
@@ -114,7 +129,11 @@ void addGantry(Works& works, float along) {
   const auto alsoPlaced = lattice.at(pose);
   mesh.paint(kGalvanised.shaded(0.85f));
   lattice.paint(kGalvanised.shaded(0.85f));
-  for (const float x : ends) mesh.taperedBox({x, -2, 0}, Vec2(0.34f), Vec2(0.22f), kGantryHeight + 2.7f);
+  for (const float x : ends) {
+    mesh.taperedBox({x, -2, 0}, Vec2(0.34f), Vec2(0.22f), kGantryHeight + 2.7f);
+    const float room = 0.17f + kWireRoom;
+    works.outline(pose, {{x - room, -2, -room}, {x + room, kGantryHeight + 0.7f, room}});
+  }
   for (const float y : {kGantryHeight, kGantryHeight + 0.55f}) mesh.rod({ends[0], y, 0}, {ends[1], y, 0}, 0.07f, 3);
   const std::vector<float> nodes = stepsAlong(ends[0], ends[1], 0.9f);
   for (std::size_t i = 1; i < nodes.size(); ++i) {

@@ -59,10 +59,11 @@ class Tour final : public LevelFeature {
   static constexpr Vec2 kToTheRight{470, 130};
   static constexpr float kOfferSeconds = 12;
 
-  /// It leaves the controls free and goes by itself, since the train departs whatever the answer.
+  /// It leaves the controls free and goes by itself, since the train departs whatever the answer. It stands in the sky
+  /// at the top, between the map and the comfort meter: the static view shows the engine in the middle of the screen.
   static SceneObject& addOffer(SceneObject& panel, TutorialScript& tour) {
     const ui::Node card =
-        theme::card(panel, "TourOffer").at({0, 60}, {720, 270}).hidden().with<DelayOff>(kOfferSeconds);
+        theme::card(panel, "TourOffer").at(ui::kTop, {0, -24}, {720, 270}).hidden().with<DelayOff>(kOfferSeconds);
     theme::heading(card, "Title", "New to the cab?").edge(ui::kTop, 70, 28, theme::kMargin);
     const ui::Node row = card.row("Buttons", 24).edge(ui::kBottom, theme::kButtonSize.y, theme::kMargin);
     theme::button(row, "NoTourBtn", "No thanks").onClick(tour, &TutorialScript::FalseTutorial);
