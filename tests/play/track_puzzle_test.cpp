@@ -10,8 +10,11 @@
 #include "game/modes/track/game_manager_train_in_control.h"
 #include "game/modes/track/pickups.h"
 #include "game/modes/track/puzzle_train.h"
+#include "kits/spline/control_point.h"
+#include "kits/spline/spline.h"
 #include "kits/spline/spline_controller.h"
 #include "play/play_test.h"
+#include "playtest/bot.h"
 #include "playtest/bots/junction_bots.h"
 
 namespace lumbreck::track_puzzle {
@@ -183,6 +186,54 @@ TEST_F(TrackPuzzleTest, WildDragsNeverDerailTheTrain) {
     junctions += strips();
   }
   EXPECT_GT(junctions, 5);
+}
+
+TEST_F(TrackPuzzleTest, AFingerPlaysWithEachToyBesideTheLinesAndLeavesTheLevelAsItWas) {
+  open(1);
+  const auto found = [](std::string_view name) { return Scenes::findByName(name); };
+  const Ref<SceneObject> crate = found("ToyCrate");
+  const Ref<SceneObject> engine = found("ToyEngine");
+  const Ref<SceneObject> loose = found("LooseRail");
+  const Ref<SceneObject> fixed = found("FixedRail")->child(0);
+  const Ref<SceneObject> gap = fixed->child(1);
+  ASSERT_TRUE(crate && engine && loose && found("Cube23"));
+
+  const Vec3 rest = crate->position();
+  const Vec3 pushedTo = rest + Vec3(-3, 0, 4);
+  player().drag(Player::screenPointOf(rest), Player::screenPointOf(pushedTo), 0.5f);
+  EXPECT_LT(distance(crate->position(), pushedTo), 0.3f) << "it stays under the finger, on the ground";
+  player().drag(Player::screenPointOf(pushedTo), Player::screenPointOf(pushedTo + kRight * 40.f), 0.5f);
+  EXPECT_LT(crate->position().x, rest.x + 5) << "and out of the loop";
+
+  const Spline& loop = *engine->get<SplineController>()->spline();
+  for (const float along : {0.f, 0.5f}) {
+    const Vec3 pointed = loop.position(loop.parameterAt(along * loop.length()));
+    player().press(Player::screenPointOf(pointed));
+    player().wait(0.1f);
+    EXPECT_LT(distance(engine->position(), pointed), 1) << along;
+    player().release();
+  }
+
+  // Rails join only while the level runs.
+  player().tap("StartBtn");
+  const ControlPoint& end = *loose->child(0).child(0).get<ControlPoint>();
+  const Vec2 shift = Player::screenPointOf(gap->position()) - Player::screenPointOf(end.position());
+  const Vec2 middle = Player::screenPointOf(loose->position() + loose->rotation() * (kRight * 5.f));
+  player().drag(middle, middle + shift, 0.6f);
+  player().waitFor(
+      "the rails to join", [&] { return static_cast<bool>(end.connection()); }, 1);
+  player().wait(0.5f);
+  const Vec3 laidAt = loose->position();
+  EXPECT_NEAR(laidAt.z, fixed->child(0).position().z, 1e-3f) << "in line";
+  EXPECT_NEAR(laidAt.y, fixed->child(0).position().y, 1e-3f);
+  EXPECT_LT(distance(laidAt, gap->position()), 1.6f);
+  const Vec2 laid = Player::screenPointOf(loose->position() + loose->rotation() * (kRight * 5.f));
+  player().drag(laid, laid + Vec2(80, 0), 0.3f);
+  EXPECT_EQ(loose->position(), laidAt) << "a laid rail stays";
+
+  EXPECT_EQ(outcome(), Outcome::None);
+  solveCurrentLevel(player());
+  EXPECT_EQ(outcome(), Outcome::Won);
 }
 
 TEST_F(TrackPuzzleTest, TheSecondLevelOpensBuildingOnlyAfterFastForward) {

@@ -105,13 +105,13 @@ void addBridges(const Board& board) {
 
 }  // namespace
 
-Board::Board(const BoardPlan& plan, const Rect& extent, float shadowDistance)
+Board::Board(const BoardPlan& plan, const Rect& extent, float shadowDistance, std::vector<Patch> keepClear)
     : plan(plan),
       extent(extent),
       root(SceneObject::createInactive("Level")),
       stage(root.addChild(DisableAutoRefresh::kSparedRoot)) {
   lightUp(*this, shadowDistance);
-  addLand(stage, plan, extent);
+  addLand(stage, plan, extent, std::move(keepClear));
   layRails(*this);
   addBridges(*this);
   const Vec2 ground = extent.size() * 2.f;

@@ -1,6 +1,7 @@
 // What every level of the track puzzle and of the conductor is built on: light, land, tracks and what blocks them.
 #pragma once
 
+#include "content/scenery/site/patch.h"
 #include "content/scenes/track_puzzle/board_plan.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -21,8 +22,8 @@ inline constexpr int kTappableTrainLayer = 9;
 inline constexpr int kTrafficLayer = 11;
 
 struct Board {
-  /// Begins a level; `root` is inactive. `extent` is x by z.
-  Board(const BoardPlan& plan, const Rect& extent, float shadowDistance);
+  /// Begins a level; `root` is inactive. `extent` is x by z. The land leaves `keepClear` bare.
+  Board(const BoardPlan& plan, const Rect& extent, float shadowDistance, std::vector<Patch> keepClear = {});
 
   /// A new main camera under `stage`.
   Camera& addCamera(const Pose& pose, float fieldOfView) const;

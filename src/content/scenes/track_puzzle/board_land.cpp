@@ -51,7 +51,8 @@ class LandBuilder {
         random_(plan.seed),
         props_(palette_) {}
 
-  void build(SceneObject& parent) {
+  void build(SceneObject& parent, const std::vector<Patch>& keepClear) {
+    for (const Patch& patch : keepClear) reserve(patch);
     reserveLines();
     for (const BoardPlan::Placed& goal : plan_.all(Mark::Goal)) addStationHouse(goal.position);
     layPlots();
@@ -193,8 +194,8 @@ class LandBuilder {
 
 }  // namespace
 
-void addLand(SceneObject& parent, const BoardPlan& plan, const Rect& extent) {
-  LandBuilder(plan, extent).build(parent);
+void addLand(SceneObject& parent, const BoardPlan& plan, const Rect& extent, const std::vector<Patch>& keepClear) {
+  LandBuilder(plan, extent).build(parent, keepClear);
 }
 
 }  // namespace lumbreck::track_puzzle

@@ -5,6 +5,7 @@
 #include "content/scenes/track_puzzle/pickup_sets.h"
 #include "content/scenes/track_puzzle/puzzle_models.h"
 #include "content/scenes/track_puzzle/puzzle_parts.h"
+#include "content/scenes/track_puzzle/toy_yard.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/modes/track/connect_tracks.h"
@@ -58,8 +59,9 @@ class TrackLevelBuilder {
   explicit TrackLevelBuilder(const TrackLevel& level)
       : level_(level),
         plan_(level.board),
-        board_(plan_, {{-kBoardBefore, -kBoardHalfWidth}, {plan_.length() + kBoardBeyond, kBoardHalfWidth}},
-               kShadowDistance),
+        extent_{{-kBoardBefore, -kBoardHalfWidth}, {plan_.length() + kBoardBeyond, kBoardHalfWidth}},
+        toyYard_(toyYardPlace(plan_, extent_)),
+        board_(plan_, extent_, kShadowDistance, {toyYardGround(toyYard_)}),
         builder_(board_.root.addChild("Builder").add<ConnectTracks>()) {}
 
   SceneObject& build() {
@@ -73,6 +75,7 @@ class TrackLevelBuilder {
     for (const TrackLevel::Traffic& traffic : level_.traffic) addTraffic(traffic);
     for (const float river : plan_.rivers) addBoats(river);
     if (!plan_.all(Mark::Lesson).empty()) addTutorial(train);
+    addToyYard(board_.stage, toyYard_);
     board_.root.addChild("Optimiser").add<DisableAutoRefresh>();
     showTip(level_.tip);
     return board_.root;
@@ -213,6 +216,8 @@ class TrackLevelBuilder {
 
   const TrackLevel& level_;
   const BoardPlan& plan_;
+  Rect extent_;
+  Vec3 toyYard_;
   Board board_;
   ConnectTracks& builder_;
   int trafficCount_ = 0;
