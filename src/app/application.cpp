@@ -30,11 +30,13 @@ Application::~Application() { engine_.announceQuit(); }
 void Application::boot() { Scenes::load(kFirstSceneName); }
 
 void Application::runUntilQuit() {
-  while (!Device::isQuitting()) {
-    step();
-    if (!inBackground_) draw();
-    setInBackground(!surface_.isVisible());
-  }
+  while (!Device::isQuitting()) runFrame();
+}
+
+void Application::runFrame() {
+  step();
+  if (!inBackground_) draw();
+  setInBackground(!surface_.isVisible());
 }
 
 void Application::step() {

@@ -40,6 +40,8 @@ class Application {
   void boot();
   /// Simulates and draws until the player quits.
   void runUntilQuit();
+  /// One turn of that: simulates a frame and, unless the game is in the background, draws and shows it.
+  void runFrame();
 
   /// Simulates one frame. In the background only time passes.
   void step();

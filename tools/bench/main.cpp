@@ -1,4 +1,5 @@
-// Measures a level as its bot plays it: loading, simulation and real frames. See docs/playtest.md.
+// Measures a level as its bot plays it: loading, simulation and real frames, offscreen or in the game's window. See
+// docs/playtest.md.
 #include <fmt/core.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -18,8 +19,13 @@
 #include "engine/render/render_settings.h"
 #include "engine/storage/json.h"
 #include "engine/storage/json_writer.h"
+#include "engine/storage/prefs.h"
+#include "game/frontend/garage/train_shop.h"
 #include "game/levels/sceneloader.h"
+#include "game/train/selected_train.h"
 #include "playtest/bot.h"
+#include "playtest/bots/race_bot.h"
+#include "playtest/bots/tile_bot.h"
 #include "playtest/menu_route.h"
 #include "playtest/player.h"
 
@@ -72,6 +78,10 @@ int chosenSceneLevel(int level, int sceneLevel) {
 constexpr int kFieldsFromStateToStart = 20;
 
 constexpr std::string_view kAsPlayerOption = "--as-player";
+
+/// In the window, how long the bot plays before the frames are counted: what first comes into view is uploaded then.
+constexpr double kWindowSettleSeconds = 2;
+constexpr double kWindowWatchSeconds = 20;
 
 struct Measurements {
   double launchMs = 0;
@@ -230,6 +240,99 @@ class Bench {
   double stretchEnd_ = 0;
 };
 
+/// What a player sees in the game's window: the frames shown, and how long the way there took.
+struct WindowMeasurements {
+  double launchMs = 0;
+  double levelShownMs = 0;
+  double levelLoadMs = 0;
+  /// When each frame that was counted had been shown, in seconds.
+  std::vector<double> shownAt;
+};
+
+/// Runs the game in a window on the display, on the wall clock, and goes the way a player goes: from the splash
+/// through the menu's panels and lists, by taps, into the level, where its bot then plays.
+class WindowBench {
+ public:
+  WindowBench(const SimulationOptions& options, int level, int sceneLevel, int quality)
+      : options_(options), level_(level), sceneLevel_(sceneLevel), quality_(quality) {}
+
+  WindowMeasurements run() {
+    SimulatedGame game(options_, Presentation::Window);
+    Player player(game);
+    game.afterFrame = [this, &game] { afterFrame(game.elapsedSeconds()); };
+    beAPlayerWhoHasWonEverything();
+    menu_route::bootToMenu(player, kConsentAnswer);
+    // After the start-up, which chooses a quality for the device.
+    Quality::setLevel(quality_);
+    player.wait(kMenuSeconds);
+    enterFromMenu(player);
+    results_.levelShownMs = levelShownAt_ * kMsPerSecond;
+    results_.levelLoadMs = lastLoadMs_;
+    countFrom_ = game.elapsedSeconds() + kWindowSettleSeconds;
+    countUntil_ = countFrom_ + kWindowWatchSeconds;
+    playForAWhile(player, static_cast<float>(countUntil_ - game.elapsedSeconds()));
+    game.waitUntil([&] { return game.elapsedSeconds() >= countUntil_; }, static_cast<float>(kWindowWatchSeconds));
+    return results_;
+  }
+
+ private:
+  /// The progress that opens every mode and level, as a player has it who has won all before this one; in a race,
+  /// the train that its bot wins with, owned and chosen, as bench's offscreen plays take it.
+  void beAPlayerWhoHasWonEverything() const {
+    menu_route::unlockEverything();
+    if (level_ == kTilePuzzleId) TileBot::unlock(sceneLevel_);
+    if (kRacingLevels.contains(level_) && !Prefs::has(kSelectTrainKey)) {
+      train_shop::grant(RaceBot::slowestWinner(level_));
+      Prefs::setInt(kSelectTrainKey, RaceBot::slowestWinner(level_));
+    }
+  }
+
+  void enterFromMenu(Player& player) const {
+    if (level_ == kMenuId) return;
+    if (level_ == kCharacterSceneId) return menu_route::enterCharacterScene(player);
+    if (level_ == kTilePuzzleId) {
+      menu_route::enterLevel(player, "tiles");
+      return TileBot::choose(player, sceneLevel_);
+    }
+    if (level_ == kTrainManagerId) return menu_route::enterLevel(player, "manager", sceneLevel_);
+    for (const Mode& mode : modes()) {
+      if (mode.levelsAreIds && mode.levels.contains(level_)) {
+        return menu_route::enterLevel(player, mode.name, level_ - mode.levels.first + 1);
+      }
+    }
+    throw PlayError(fmt::format("no way through the menu leads to level {}", level_));
+  }
+
+  /// Right after each frame has been shown, at that time on the game's clock.
+  void afterFrame(double elapsed) {
+    const double now = wallSeconds();
+    if (results_.launchMs == 0) results_.launchMs = secondsSinceLaunch() * kMsPerSecond;
+    const bool isLoading = Sceneloader::IsLoading();
+    if (isLoading && !wasLoading_) requestedAt_ = lastShown_;
+    if (wasLoading_ && !isLoading) {
+      lastLoadMs_ = (now - requestedAt_) * kMsPerSecond;
+      levelShownAt_ = secondsSinceLaunch();
+    }
+    wasLoading_ = isLoading;
+    lastShown_ = now;
+    if (countFrom_ > 0 && elapsed >= countFrom_ && elapsed < countUntil_) results_.shownAt.push_back(elapsed);
+  }
+
+  SimulationOptions options_;
+  int level_;
+  int sceneLevel_;
+  int quality_;
+  WindowMeasurements results_;
+  double lastShown_ = wallSeconds();
+  double requestedAt_ = lastShown_;
+  bool wasLoading_ = false;
+  double lastLoadMs_ = 0;
+  double levelShownAt_ = 0;
+  /// Seconds on the game's clock, which counts from when this was made; 0 while nothing is counted.
+  double countFrom_ = 0;
+  double countUntil_ = 0;
+};
+
 double percentile(std::vector<double> samples, double fraction) {
   if (samples.empty()) throw PlayError("the level ended before anything was measured");
   const auto place = samples.begin() + static_cast<long>(fraction * static_cast<double>(samples.size() - 1));
@@ -283,6 +386,39 @@ std::string playerReport(const Measurements& measured) {
   return json.key("level_load_ms").raw(milliseconds(measured.levelLoadMs)).end().text();
 }
 
+/// Whole seconds from the first counted frame, each with the number of frames shown in it.
+std::vector<double> framesEachSecond(const std::vector<double>& shownAt) {
+  std::vector<double> counts;
+  for (const double time : shownAt) {
+    const auto second = static_cast<std::size_t>(time - shownAt.front());
+    counts.resize(std::max(counts.size(), second + 1));
+    ++counts[second];
+  }
+  // The last second is cut short.
+  if (counts.size() > 1) counts.pop_back();
+  return counts;
+}
+
+std::string windowReport(int level, int sceneLevel, int quality, const WindowMeasurements& measured) {
+  std::vector<double> frameMs;
+  for (std::size_t frame = 1; frame < measured.shownAt.size(); ++frame) {
+    frameMs.push_back((measured.shownAt[frame] - measured.shownAt[frame - 1]) * kMsPerSecond);
+  }
+  JsonWriter json;
+  json.beginObject().field("level", level);
+  if (sceneLevel > 0) json.field("scene_level", sceneLevel);
+  json.field("quality", quality);
+  json.key("launch_ms").raw(milliseconds(measured.launchMs));
+  json.key("level_shown_ms").raw(milliseconds(measured.levelShownMs));
+  json.key("level_load_ms").raw(milliseconds(measured.levelLoadMs));
+  json.key("fps").raw(fmt::format("{:.1f}", median(framesEachSecond(measured.shownAt))));
+  json.key("fps_1pct_low").raw(fmt::format("{:.1f}", kMsPerSecond / percentile(frameMs, 0.99)));
+  json.key("frame_ms").raw(milliseconds(median(frameMs)));
+  json.key("frame_p99_ms").raw(milliseconds(percentile(frameMs, 0.99)));
+  json.field("frames", static_cast<int>(measured.shownAt.size()));
+  return json.field("peak_rss_mb", peakMemoryMb()).end().text();
+}
+
 std::string report(int level, int sceneLevel, int quality, const Measurements& measured) {
   JsonWriter json;
   json.beginObject().field("level", level);
@@ -311,6 +447,7 @@ int main(int argc, char** argv) {
   int sceneLevel = 0;
   int quality = Quality::kHighest;
   bool asPlayer = false;
+  bool inWindow = false;
 
   CommandLine commandLine("bench", "Measures a level of Lumbreck as its bot plays it.");
   simulation.addTo(commandLine);
@@ -319,9 +456,17 @@ int main(int argc, char** argv) {
                      "A level within the train manager (42, 1-20) or the tile puzzle (44, 1-240), default 1");
   commandLine.flag(std::string(kAsPlayerOption), asPlayer,
                    "Only launch, show the menu and load the level as a player does; print launch_ms and level_load_ms");
+  commandLine.flag("--window", inWindow,
+                   "Play in the game's window on the display, going through the menu as a player does; print the "
+                   "frames shown each second");
   commandLine.number("--quality", quality, Quality::kLowest, Quality::kHighest, "From 1 to 4 (default 4)");
   return commandLine.run(argc, argv, [&] {
     sceneLevel = chosenSceneLevel(level, sceneLevel);
+    if (inWindow) {
+      fmt::print("{}\n",
+                 windowReport(level, sceneLevel, quality, WindowBench(simulation, level, sceneLevel, quality).run()));
+      return 0;
+    }
     Bench bench(simulation, level, sceneLevel, quality);
     if (asPlayer) {
       fmt::print("{}\n", playerReport(bench.runAsPlayer()));

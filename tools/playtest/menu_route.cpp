@@ -87,6 +87,11 @@ void enterLevel(Player& player, std::string_view mode, int number) {
   chooseLevel(player, number);
 }
 
+void enterCharacterScene(Player& player) {
+  tap(player, "CharacterBtn");
+  waitToLeaveMenu(player);
+}
+
 void unlockEverything() {
   Prefs::setInt("firsttime", 1);
   Prefs::setInt("allmodesunlock", 1);

@@ -28,6 +28,8 @@ void chooseLevel(Player& player, int number);
 
 /// All the way from the main panel. The tile puzzle has no list here, so "tiles" ends on that puzzle's first screen.
 void enterLevel(Player& player, std::string_view mode, int number = 1);
+/// From the main panel into the character scene.
+void enterCharacterScene(Player& player);
 /// Saves the progress that opens every mode and level. Call it before the menu is loaded.
 void unlockEverything();
 

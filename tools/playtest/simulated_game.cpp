@@ -14,12 +14,17 @@ constexpr float kLongestLoadSeconds = 60;
 constexpr int kLastTrain = 5;
 constexpr int kLargest = std::numeric_limits<int>::max();
 
-RunOptions runOptionsOf(const SimulationOptions& options) {
+RunOptions runOptionsOf(const SimulationOptions& options, Presentation presentation) {
   return {.dataFolder = options.dataFolder,
           .seed = static_cast<std::uint64_t>(options.seed),
           .device = {.memoryMb = options.memoryMb, .online = !options.offline},
           .display = displayOfSize(options.width, options.height),
-          .audio = options.audio};
+          .audio = presentation == Presentation::Window ? AudioDeviceKind::Default : options.audio};
+}
+
+std::unique_ptr<Surface> surfaceFor(const SimulationOptions& options, Presentation presentation) {
+  if (presentation == Presentation::Simulated) return makeOffscreenSurface();
+  return openWindow({.title = "Lumbreck", .width = options.width, .height = options.height});
 }
 
 }  // namespace
@@ -34,10 +39,13 @@ void SimulationOptions::addTo(CommandLine& commandLine) {
   commandLine.number("--train", train, 0, kLastTrain, "The train to drive, 0 to 5");
 }
 
-SimulatedGame::SimulatedGame(const SimulationOptions& options)
-    : clock_(options.framesPerSecond),
-      surface_(makeOffscreenSurface()),
-      application_(runOptionsOf(options), clock_, *surface_) {
+SimulatedGame::SimulatedGame(const SimulationOptions& options, Presentation presentation)
+    : presentation_(presentation),
+      simulatedClock_(options.framesPerSecond),
+      surface_(surfaceFor(options, presentation)),
+      application_(runOptionsOf(options, presentation),
+                   presentation == Presentation::Window ? static_cast<Clock&>(wallClock_) : simulatedClock_,
+                   *surface_) {
   if (options.train != SimulationOptions::kStoredTrain) Prefs::setInt("SelectTrain", options.train);
 }
 
@@ -70,8 +78,17 @@ void SimulatedGame::runFrame() {
   if (elapsedSeconds() > deadlineSeconds) throw PlayError("out of time");
   ++frames_;
   if (Device::isQuitting()) return;
-  application_.step();
+  if (presentation_ == Presentation::Window) {
+    application_.runFrame();
+  } else {
+    application_.step();
+  }
   if (afterFrame) afterFrame();
+}
+
+double SimulatedGame::elapsedSeconds() const {
+  if (presentation_ == Presentation::Window) return wallSeconds() - startSeconds_;
+  return static_cast<double>(frames_) * simulatedClock_.frameSeconds();
 }
 
 void SimulatedGame::wait(float seconds) {

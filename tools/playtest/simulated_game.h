@@ -1,4 +1,5 @@
-// The real game with its real content on a simulated clock, drawn only when a picture is asked for.
+// The real game with its real content on a simulated clock, drawn only when a picture is asked for; or, to see what a
+// player sees, in a window on the wall clock.
 #pragma once
 
 #include <functional>
@@ -37,10 +38,19 @@ struct SimulationOptions {
   void addTo(CommandLine& commandLine);
 };
 
-/// All times are real seconds of the simulated clock, which also pass while the game is paused.
+/// Where the game is shown, and by what clock it runs.
+enum class Presentation {
+  /// Offscreen, each frame one even step of a simulated clock, so that a run repeats exactly.
+  Simulated,
+  /// In a window on the display, with sound, every frame drawn and shown and paced by the wall clock, as the game
+  /// itself runs. Background work is not waited for.
+  Window,
+};
+
+/// All times are real seconds of the game's clock, which also pass while the game is paused.
 class SimulatedGame {
  public:
-  explicit SimulatedGame(const SimulationOptions& options = {});
+  explicit SimulatedGame(const SimulationOptions& options = {}, Presentation presentation = Presentation::Simulated);
   ~SimulatedGame();
 
   /// Starts at the splash, as the game does.
@@ -54,8 +64,9 @@ class SimulatedGame {
   void wait(float seconds);
   /// Whether `condition` came to hold in that time. It is tested before every frame.
   bool waitUntil(const std::function<bool()>& condition, float longestSeconds);
-  double elapsedSeconds() const { return static_cast<double>(frames_) * clock_.frameSeconds(); }
-  float frameSeconds() const { return clock_.frameSeconds(); }
+  double elapsedSeconds() const;
+  /// How long a frame is meant to last.
+  float frameSeconds() const { return simulatedClock_.frameSeconds(); }
 
   void saveScreenshot(const std::string& path);
   Application& application() { return application_; }
@@ -66,7 +77,10 @@ class SimulatedGame {
   double deadlineSeconds = kInfinity;
 
  private:
-  SimulatedClock clock_;
+  Presentation presentation_;
+  SimulatedClock simulatedClock_;
+  WallClock wallClock_;
+  double startSeconds_ = wallSeconds();
   std::unique_ptr<Surface> surface_;
   Application application_;
   long frames_ = 0;

@@ -36,11 +36,21 @@ void tapAndLoad(Player& player, std::string_view name) {
 }  // namespace
 
 void TileBot::enter(Player& player, int level) {
+  unlock(level);
+  player.game().load(kTilePuzzleId);
+  choose(player, level);
+}
+
+void TileBot::unlock(int level) {
   const int pack = (level - 1) / tiles::kLevelsInPack + 1;
   const int number = (level - 1) % tiles::kLevelsInPack + 1;
   Prefs::setInt(fmt::format("level_pack_{}", pack), 1);
   Prefs::setInt(fmt::format("LP{}_level-{}", pack, number), 1);
-  player.game().load(kTilePuzzleId);
+}
+
+void TileBot::choose(Player& player, int level) {
+  const int pack = (level - 1) / tiles::kLevelsInPack + 1;
+  const int number = (level - 1) % tiles::kLevelsInPack + 1;
   tapAndLoad(player, "PlayBtn");
   tapAndLoad(player, fmt::format("Level Pack {}", pack));
   const std::string button = fmt::format("Level {}", number);

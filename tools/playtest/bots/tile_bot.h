@@ -14,6 +14,10 @@ class TileBot final : public Bot {
 
   /// Opens that level in the preferences, then taps its way there from the puzzle's first screen.
   static void enter(Player& player, int level);
+  /// Opens that level and its pack in the preferences, as winning the ones before would.
+  static void unlock(int level);
+  /// Taps from the puzzle's first screen through its lists to that level, and waits until it is shown.
+  static void choose(Player& player, int level);
   /// Drags the tile in that cell one cell on.
   static void swipe(Player& player, int cell, tiles::Side direction);
 
