@@ -61,7 +61,7 @@ void Application::draw() {
   if (!graphics_) graphics_ = std::make_unique<Graphics>();
   if (hasNewContent_ && !Sceneloader::IsLoading()) prepareNewContent();
   ui::buildOverlay(overlay_);
-  graphics_->draw(overlay_, framebuffer);
+  graphics_->draw(overlay_, framebuffer, [this] { surface_.beforeDrawingIntoPicture(); });
   surface_.endPicture();
 }
 

@@ -5,10 +5,10 @@
 
 namespace lumbreck {
 
-Bitmap RenderTest::draw(const Overlay& overlay) {
+Bitmap RenderTest::draw(const Overlay& overlay, std::function<void()> beforeDrawingOnScreen) {
   const unsigned framebuffer = surface_->beginPicture();
   if (!graphics_) graphics_.emplace();
-  graphics_->draw(overlay, framebuffer);
+  graphics_->draw(overlay, framebuffer, std::move(beforeDrawingOnScreen));
   return graphics_->screenshot();
 }
 

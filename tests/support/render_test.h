@@ -17,7 +17,9 @@ class Light;
 class RenderTest : public EngineTest {
  protected:
   /// Draws the cameras and `overlay` at the screen's size; `savePng` keeps the picture.
-  Bitmap draw(const Overlay& overlay = {});
+  Bitmap draw(const Overlay& overlay = {}, std::function<void()> beforeDrawingOnScreen = {});
+  /// Made by the first `draw`.
+  Graphics& graphics() { return graphics_.value(); }
   /// Of the last `draw`.
   FrameStats stats() const { return graphics_.value().stats(); }
 

@@ -91,6 +91,16 @@ GlWindow::GlWindow(Driver driver, const char* title, int width, int height, std:
 
 GlWindow::~GlWindow() = default;
 
+std::unique_ptr<void, void (*)(void*)> GlWindow::makeSharedContext() {
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+  std::unique_ptr<void, void (*)(void*)> shared(SDL_GL_CreateContext(window()), SDL_GL_DeleteContext);
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+  if (!shared) failWithSdlError("cannot share the OpenGL ES 3 context");
+  // Making it made it current.
+  SDL_GL_MakeCurrent(window(), context());
+  return shared;
+}
+
 unsigned GlWindow::bindSpareFramebuffer(int width, int height) {
   if (framebuffer_ == 0) {
     glGenFramebuffers(1, &framebuffer_);

@@ -18,6 +18,10 @@ class GlWindow {
   ~GlWindow();
 
   SDL_Window* window() const { return window_.get(); }
+  void* context() const { return context_.get(); }
+  /// A second context that shares this one's pictures, buffers and fences, for another thread to make current with
+  /// the window. This one stays current on the calling thread.
+  std::unique_ptr<void, void (*)(void*)> makeSharedContext();
   /// Binds and returns a framebuffer of that size, for a picture that is not the window's own shape.
   unsigned bindSpareFramebuffer(int width, int height);
 

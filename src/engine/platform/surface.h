@@ -18,7 +18,12 @@ class Surface {
 
   /// Makes the context current, and binds and returns a framebuffer of `Screen::size()` with colour and depth.
   virtual unsigned beginPicture() = 0;
-  /// Shows the picture; without a window, waits until it is finished.
+  /// To be called before the first command that draws into that framebuffer in a picture. A window shows the picture
+  /// before from the same framebuffer, and this waits until it has; everything else about the next picture may be
+  /// worked out, and drawn elsewhere, while the last one is still being drawn and shown.
+  virtual void beforeDrawingIntoPicture() {}
+  /// A window shows the picture as soon as it has been drawn, without waiting for that here; without a window, this
+  /// waits until it is drawn.
   virtual void endPicture() = 0;
 };
 

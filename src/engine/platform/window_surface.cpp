@@ -1,7 +1,10 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "engine/platform/device.h"
@@ -18,6 +21,8 @@ namespace {
 constexpr int kSmallestWidth = 320;
 constexpr int kSmallestHeight = 180;
 constexpr Uint64 kNetworkCheckIntervalMs = 3000;
+/// Far longer than any frame takes: a driver that never signals must not hang the game.
+constexpr GLuint64 kLongestPictureWaitNs = 2'000'000'000;
 
 using SystemCursor = std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)>;
 
@@ -34,12 +39,85 @@ SDL_Cursor* createCursor(const Bitmap& picture, Vec2 hotSpot) {
   return cursor;
 }
 
+/// Shows each picture from a thread of its own, with a context that shares the game's, once the rasteriser has drawn
+/// it. The game's thread meanwhile goes on with the next frame: its simulation, its draw lists, and its shadows and
+/// world drawn into pictures of their own, while the last frame's pixels are still being filled, where waiting for
+/// them would idle it. Only what draws into the window's framebuffer waits until the picture before has been shown.
+class Presenter {
+ public:
+  Presenter(SDL_Window* window, std::unique_ptr<void, void (*)(void*)> context)
+      : window_(window), context_(std::move(context)), thread_([this] { run(); }) {}
+  Presenter(const Presenter&) = delete;
+  Presenter& operator=(const Presenter&) = delete;
+
+  ~Presenter() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+    if (waiting_) glDeleteSync(waiting_);
+  }
+
+  /// `drawn` is signalled once the picture in the window's framebuffer is finished. This takes it over.
+  void show(GLsync drawn) {
+    waitUntilShown();
+    const std::lock_guard lock(mutex_);
+    waiting_ = drawn;
+    changed_.notify_all();
+  }
+
+  void waitUntilShown() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !waiting_; });
+  }
+
+  void setSwapInterval(int interval) {
+    const std::lock_guard lock(mutex_);
+    swapInterval_ = interval;
+  }
+
+ private:
+  void run() {
+    SDL_GL_MakeCurrent(window_, context_.get());
+    std::unique_lock lock(mutex_);
+    while (true) {
+      changed_.wait(lock, [this] { return stopping_ || waiting_; });
+      if (stopping_) break;
+      if (const std::optional<int> interval = std::exchange(swapInterval_, std::nullopt)) {
+        SDL_GL_SetSwapInterval(*interval);
+      }
+      const GLsync drawn = waiting_;
+      lock.unlock();
+      glClientWaitSync(drawn, 0, kLongestPictureWaitNs);
+      glDeleteSync(drawn);
+      SDL_GL_SwapWindow(window_);
+      lock.lock();
+      waiting_ = nullptr;
+      changed_.notify_all();
+    }
+    lock.unlock();
+    SDL_GL_MakeCurrent(window_, nullptr);
+  }
+
+  SDL_Window* window_;
+  std::unique_ptr<void, void (*)(void*)> context_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  /// The picture handed over and not yet shown.
+  GLsync waiting_ = nullptr;
+  std::optional<int> swapInterval_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
 class WindowSurface final : public Surface {
  public:
   explicit WindowSurface(const WindowOptions& options)
       : gl_(GlWindow::Driver::Display, options.title, options.width, options.height,
-            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)) {
+            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)),
+        presenter_(gl_.window(), gl_.makeSharedContext()) {
     SDL_SetWindowMinimumSize(gl_.window(), kSmallestWidth, kSmallestHeight);
     // Fingers arrive as fingers, and the click that focuses the window is a touch like any other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -63,14 +141,26 @@ class WindowSurface final : public Surface {
   bool hasFocus() const override { return hasFlag(SDL_WINDOW_INPUT_FOCUS); }
 
   unsigned beginPicture() override {
+    // The driver may make the window's framebuffer anew at another size, while the last picture is shown from it.
+    const glm::ivec2 size(Screen::display().width, Screen::display().height);
+    if (std::exchange(windowSize_, size) != size) presenter_.waitUntilShown();
     if (!fillsWindow()) return gl_.bindSpareFramebuffer(Screen::width(), Screen::height());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return 0;
   }
 
+  void beforeDrawingIntoPicture() override {
+    if (fillsWindow()) presenter_.waitUntilShown();
+  }
+
   void endPicture() override {
-    if (!fillsWindow()) copyToMiddleOfWindow();
-    SDL_GL_SwapWindow(gl_.window());
+    if (!fillsWindow()) {
+      presenter_.waitUntilShown();
+      copyToMiddleOfWindow();
+    }
+    const GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    presenter_.show(drawn);
   }
 
  private:
@@ -105,7 +195,7 @@ class WindowSurface final : public Surface {
   void applyDisplayWishes() {
     if (verticalSync_ != Screen::verticalSync()) {
       verticalSync_ = Screen::verticalSync();
-      SDL_GL_SetSwapInterval(*verticalSync_ ? 1 : 0);
+      presenter_.setSwapInterval(*verticalSync_ ? 1 : 0);
     }
     // SDL does nothing when this is already so.
     Screen::isKeptAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
@@ -162,6 +252,8 @@ class WindowSurface final : public Surface {
   }
 
   GlWindow gl_;
+  Presenter presenter_;
+  glm::ivec2 windowSize_{};
   Uint64 nextNetworkCheckMs_ = 0;
   WindowInput input_;
   std::optional<bool> verticalSync_;

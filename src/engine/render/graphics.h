@@ -1,6 +1,7 @@
 // Draws the running engine's cameras and the interface. It is the only part of the renderer that needs a GPU.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,7 +25,8 @@ class Graphics {
   ~Graphics();
 
   /// Draws a frame into `framebuffer`, which has the screen's size and keeps its pixels until the next frame.
-  void draw(const Overlay& overlay, unsigned framebuffer);
+  /// `beforeDrawingInto` runs before the first command that draws into it; what goes before may not.
+  void draw(const Overlay& overlay, unsigned framebuffer, std::function<void()> beforeDrawingInto = {});
   /// Paints and uploads pictures ahead of their first use, which would otherwise hold up a frame.
   void preload(const std::vector<std::shared_ptr<Texture>>& textures);
   /// Compiles the shaders that the loaded scenes are likely to need in their present light, for the same reason.

@@ -278,6 +278,24 @@ TEST_F(PictureTest, TheOverlayShowsACamerasTextureUprightAndClipped) {
   EXPECT_TRUE(looksLike(unpack(picture.at(90, 24)), kBlack));
 }
 
+// A window shows the last picture from the screen's framebuffer while the next is begun.
+TEST_F(PictureTest, TheScreenIsToldOnceBeforeAnythingDrawsIntoItAndAfterTheCamerasThatDrawElsewhere) {
+  MeshRenderer& box = addFlatBox({}, kRed);
+  Camera& mirror = addCamera({0, 0, 10}, {});
+  mirror.target = std::make_shared<Texture>(Bitmap(64, 64));
+  const glm::ivec2 middle(Screen::width() / 2, Screen::height() / 2);
+  draw();
+  box.material = Material::unlit(kGreen);
+  int told = 0;
+  const Bitmap picture = draw({}, [&] {
+    ++told;
+    EXPECT_GT(graphics().stats().triangles, 0) << "the mirror draws first";
+    EXPECT_TRUE(looksLike(unpack(graphics().screenshot().at(middle.x, middle.y)), kRed));
+  });
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(looksLike(unpack(picture.at(middle.x, middle.y)), kGreen));
+}
+
 TEST_F(PictureTest, AnOverlayThatCoversTheScreenSparesOnlyTheCamerasThatDrawOnIt) {
   addFlatBox({}, kRed);
   const Overlay cover{.coversScreen = true};

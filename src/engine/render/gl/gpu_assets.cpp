@@ -125,6 +125,7 @@ void GpuAssets::bind(const std::shared_ptr<Texture>& texture, int unit) { bound(
 
 GLuint GpuAssets::framebufferOf(const std::shared_ptr<Texture>& texture, bool withDepth) {
   if (texture == borrower_.lock()) {
+    if (beforeLentUse_) std::exchange(beforeLentUse_, nullptr)();
     if (withDepth && !lentDepth_ && lentFramebuffer_ != 0) {
       glBindFramebuffer(GL_FRAMEBUFFER, lentFramebuffer_);
       lentDepth_ = depthBufferOf(texture->width(), texture->height());
@@ -145,7 +146,8 @@ GLuint GpuAssets::framebufferOf(const std::shared_ptr<Texture>& texture, bool wi
   return *copy.framebuffer;
 }
 
-void GpuAssets::lendFramebuffer(const std::shared_ptr<Texture>& texture, GLuint framebuffer) {
+void GpuAssets::lendFramebuffer(const std::shared_ptr<Texture>& texture, GLuint framebuffer,
+                                std::function<void()> beforeUse) {
   if (lentDepth_ && (texture != borrower_.lock() || framebuffer != lentFramebuffer_)) {
     // Its owner may give it another size.
     glBindFramebuffer(GL_FRAMEBUFFER, lentFramebuffer_);
@@ -160,6 +162,7 @@ void GpuAssets::lendFramebuffer(const std::shared_ptr<Texture>& texture, GLuint 
   }
   borrower_ = texture;
   lentFramebuffer_ = framebuffer;
+  beforeLentUse_ = std::move(beforeUse);
 }
 
 std::shared_ptr<GlRenderbuffer> GpuAssets::depthBufferOf(int width, int height) {

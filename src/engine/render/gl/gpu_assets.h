@@ -1,6 +1,7 @@
 // The GPU's copies of meshes and textures: made at first use, kept up to date, and dropped with their originals.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,7 +25,9 @@ class GpuAssets {
   GLuint framebufferOf(const std::shared_ptr<Texture>& texture, bool withDepth = false);
   /// From now on `texture` stands for a framebuffer that something else owns: drawing into the texture draws there.
   /// Asked for with depth, one without depth of its own borrows the one that all of its size share while it is lent.
-  void lendFramebuffer(const std::shared_ptr<Texture>& texture, GLuint framebuffer);
+  /// `beforeUse` runs once, when it is first asked for after this.
+  void lendFramebuffer(const std::shared_ptr<Texture>& texture, GLuint framebuffer,
+                       std::function<void()> beforeUse = {});
   /// Whether the framebuffer of `texture` has or can be given depth: all but a window's own without any.
   bool takesDepth(const std::shared_ptr<Texture>& texture) const {
     return lentFramebuffer_ != 0 || lentHasDepth_ || texture != borrower_.lock();
@@ -59,6 +62,7 @@ class GpuAssets {
   std::unordered_map<const Texture*, TextureCopy> textures_;
   std::weak_ptr<Texture> borrower_;
   GLuint lentFramebuffer_ = 0;
+  std::function<void()> beforeLentUse_;
   /// A window's own framebuffer may have depth; it cannot borrow any.
   bool lentHasDepth_ = false;
   /// Attached to the lent framebuffer while it is lent.

@@ -53,9 +53,9 @@ class Graphics::Backend {
  public:
   Backend() { images_.draw(nullptr, noise_, *Material::make("Hidden/Noise"), 0); }
 
-  void draw(const Overlay& overlay, unsigned framebuffer) {
+  void draw(const Overlay& overlay, unsigned framebuffer, std::function<void()> beforeDrawingInto) {
     beginFrame();
-    gpu.assets.lendFramebuffer(screen_, framebuffer);
+    gpu.assets.lendFramebuffer(screen_, framebuffer, std::move(beforeDrawingInto));
     const std::vector<Ref<Camera>> cameras = camerasThatShow();
     canvas_ = nullptr;
     for (const Ref<Camera>& camera : cameras) {
@@ -168,7 +168,9 @@ Graphics::Graphics() : backend_(std::make_unique<Backend>()) {}
 
 Graphics::~Graphics() = default;
 
-void Graphics::draw(const Overlay& overlay, unsigned framebuffer) { backend_->draw(overlay, framebuffer); }
+void Graphics::draw(const Overlay& overlay, unsigned framebuffer, std::function<void()> beforeDrawingInto) {
+  backend_->draw(overlay, framebuffer, std::move(beforeDrawingInto));
+}
 
 void Graphics::preload(const std::vector<std::shared_ptr<Texture>>& textures) {
   for (const Image& texture : textures) {
