@@ -18,8 +18,10 @@ WallClock::WallClock() : lastFrame_(wallSeconds()), due_(lastFrame_) {}
 
 float WallClock::nextFrame() {
   const int rate = Screen::targetFrameRate();
-  // Counting from the last due time keeps the rate exact however late the sleeps end; a slow frame is not made up for.
-  due_ = std::max(due_ + (rate > 0 ? 1.0 / rate : 0), wallSeconds());
+  const double frame = rate > 0 ? 1.0 / rate : 0;
+  // Counting from the last due time keeps the rate exact however late the sleeps end, and a frame that came late by
+  // less than a frame is made up for by the next; one later still is not, nor are slow frames one after another.
+  due_ = std::max(due_ + frame, wallSeconds() - frame);
   std::this_thread::sleep_for(Seconds(due_ - wallSeconds()));
   const double now = wallSeconds();
   return static_cast<float>(now - std::exchange(lastFrame_, now));
