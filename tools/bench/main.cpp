@@ -399,18 +399,23 @@ std::vector<double> framesEachSecond(const std::vector<double>& shownAt) {
   return counts;
 }
 
+/// What was measured, and how long the launch and the level's load took.
+JsonWriter& beginReport(JsonWriter& json, int level, int sceneLevel, int quality, double launchMs, double levelLoadMs) {
+  json.beginObject().field("level", level);
+  if (sceneLevel > 0) json.field("scene_level", sceneLevel);
+  json.field("quality", quality);
+  json.key("launch_ms").raw(milliseconds(launchMs));
+  return json.key("level_load_ms").raw(milliseconds(levelLoadMs));
+}
+
 std::string windowReport(int level, int sceneLevel, int quality, const WindowMeasurements& measured) {
   std::vector<double> frameMs;
   for (std::size_t frame = 1; frame < measured.shownAt.size(); ++frame) {
     frameMs.push_back((measured.shownAt[frame] - measured.shownAt[frame - 1]) * kMsPerSecond);
   }
   JsonWriter json;
-  json.beginObject().field("level", level);
-  if (sceneLevel > 0) json.field("scene_level", sceneLevel);
-  json.field("quality", quality);
-  json.key("launch_ms").raw(milliseconds(measured.launchMs));
+  beginReport(json, level, sceneLevel, quality, measured.launchMs, measured.levelLoadMs);
   json.key("level_shown_ms").raw(milliseconds(measured.levelShownMs));
-  json.key("level_load_ms").raw(milliseconds(measured.levelLoadMs));
   json.key("fps").raw(fmt::format("{:.1f}", median(framesEachSecond(measured.shownAt))));
   json.key("fps_1pct_low").raw(fmt::format("{:.1f}", kMsPerSecond / percentile(frameMs, 0.99)));
   json.key("frame_ms").raw(milliseconds(median(frameMs)));
@@ -421,11 +426,7 @@ std::string windowReport(int level, int sceneLevel, int quality, const WindowMea
 
 std::string report(int level, int sceneLevel, int quality, const Measurements& measured) {
   JsonWriter json;
-  json.beginObject().field("level", level);
-  if (sceneLevel > 0) json.field("scene_level", sceneLevel);
-  json.field("quality", quality);
-  json.key("launch_ms").raw(milliseconds(measured.launchMs));
-  json.key("level_load_ms").raw(milliseconds(measured.levelLoadMs));
+  beginReport(json, level, sceneLevel, quality, measured.launchMs, measured.levelLoadMs);
   json.key("load_ms").raw(milliseconds(measured.loadMs));
   json.key("first_picture_ms").raw(milliseconds(measured.firstPictureMs));
   json.key("sim_ms").raw(milliseconds(median(measured.simulationMs)));
