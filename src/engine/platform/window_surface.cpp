@@ -118,6 +118,7 @@ class WindowSurface final : public Surface {
       : gl_(GlWindow::Driver::Display, options.title, options.width, options.height,
             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)),
         presenter_(gl_.window(), gl_.makeSharedContext()) {
+    glGenFramebuffers(1, &resting_);
     SDL_SetWindowMinimumSize(gl_.window(), kSmallestWidth, kSmallestHeight);
     // Fingers arrive as fingers, and the click that focuses the window is a touch like any other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -145,7 +146,7 @@ class WindowSurface final : public Surface {
     const glm::ivec2 size(Screen::display().width, Screen::display().height);
     if (std::exchange(windowSize_, size) != size) presenter_.waitUntilShown();
     if (!fillsWindow()) return gl_.bindSpareFramebuffer(Screen::width(), Screen::height());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Not bound yet: binding it may have the driver look at the window while the last picture is shown from it.
     return 0;
   }
 
@@ -161,6 +162,8 @@ class WindowSurface final : public Surface {
     const GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
     presenter_.show(drawn);
+    // Until the next picture draws into the window, nothing here may touch its framebuffer.
+    glBindFramebuffer(GL_FRAMEBUFFER, resting_);
   }
 
  private:
@@ -253,6 +256,8 @@ class WindowSurface final : public Surface {
 
   GlWindow gl_;
   Presenter presenter_;
+  /// Bound between pictures; the context takes it with it.
+  GLuint resting_ = 0;
   glm::ivec2 windowSize_{};
   Uint64 nextNetworkCheckMs_ = 0;
   WindowInput input_;

@@ -154,7 +154,9 @@ void GpuAssets::lendFramebuffer(const std::shared_ptr<Texture>& texture, GLuint 
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
     lentDepth_.reset();
   }
+  beforeLentUse_ = std::move(beforeUse);
   if (framebuffer == 0 && (texture != borrower_.lock() || lentFramebuffer_ != 0)) {
+    if (beforeLentUse_) std::exchange(beforeLentUse_, nullptr)();
     GLint depthBits = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
@@ -162,7 +164,6 @@ void GpuAssets::lendFramebuffer(const std::shared_ptr<Texture>& texture, GLuint 
   }
   borrower_ = texture;
   lentFramebuffer_ = framebuffer;
-  beforeLentUse_ = std::move(beforeUse);
 }
 
 std::shared_ptr<GlRenderbuffer> GpuAssets::depthBufferOf(int width, int height) {

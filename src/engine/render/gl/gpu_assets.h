@@ -25,7 +25,7 @@ class GpuAssets {
   GLuint framebufferOf(const std::shared_ptr<Texture>& texture, bool withDepth = false);
   /// From now on `texture` stands for a framebuffer that something else owns: drawing into the texture draws there.
   /// Asked for with depth, one without depth of its own borrows the one that all of its size share while it is lent.
-  /// `beforeUse` runs once, when it is first asked for after this.
+  /// `beforeUse` runs once, before this or anything else first binds it.
   void lendFramebuffer(const std::shared_ptr<Texture>& texture, GLuint framebuffer,
                        std::function<void()> beforeUse = {});
   /// Whether the framebuffer of `texture` has or can be given depth: all but a window's own without any.
