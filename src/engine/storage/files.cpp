@@ -101,8 +101,13 @@ int WriteCalls::syncFolderOf(const std::string& path) {
 }
 
 std::optional<std::string> readFile(const std::string& path) {
-  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // A pipe or a device in the file's place would block the open, or the reads, for ever.
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (file < 0) return std::nullopt;
+  if (struct stat kind{}; ::fstat(file, &kind) != 0 || !S_ISREG(kind.st_mode)) {
+    ::close(file);
+    return std::nullopt;
+  }
   std::string contents;
   std::array<char, 1 << 14> block;
   long count = 0;

@@ -8,7 +8,7 @@
 
 namespace lumbreck {
 
-/// None when the file cannot be read.
+/// None when the file cannot be read, or is no plain file.
 std::optional<std::string> readFile(const std::string& path);
 bool fileExists(const std::string& path);
 /// The sorted paths of the files directly in `folder` whose names end in `extension`.
