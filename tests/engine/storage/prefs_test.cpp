@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/json.h"
 #include "support/engine_test.h"
 #include "support/failing_writes.h"
 
@@ -74,6 +75,17 @@ TEST_F(PrefsTest, AnythingButAPlainFileInItsPlaceIsDamageAndNeverBlocks) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << status;
   struct stat kept {};
   EXPECT_TRUE(::stat((path + ".damaged").c_str(), &kept) == 0 && S_ISFIFO(kept.st_mode));
+}
+
+TEST_F(PrefsTest, LoadingPassesOverEachKeyOnce) {
+  constexpr int kKeys = 4000;
+  std::string text = "{";
+  for (int key = 0; key < kKeys; ++key) text += fmt::format("{}\"key {}\": {}", key ? ", " : "", key, key);
+  writeFile(path, text + "}");
+  const std::size_t before = Json::membersSearched();
+  Prefs::open(path);
+  EXPECT_LE(Json::membersSearched() - before, std::size_t{kKeys});
+  for (const int key : {0, kKeys / 2, kKeys - 1}) EXPECT_EQ(Prefs::getInt(fmt::format("key {}", key), -1), key);
 }
 
 TEST_F(PrefsTest, AnImpossibleValueCostsOnlyItsKey) {
