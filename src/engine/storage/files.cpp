@@ -50,9 +50,9 @@ int writeSynced(const std::string& path, std::string_view contents, WriteCalls& 
   return error;
 }
 
-/// The names a damaged file may be given: "NAME.damaged", then "NAME.damaged-2" and on.
-std::string asideName(const std::string& path, int number) {
-  return number == 1 ? path + ".damaged" : fmt::format("{}.damaged-{}", path, number);
+/// The names a file may be given: "NAME.damaged", then "NAME.damaged-2" and on.
+std::string asideName(const std::string& path, int number, std::string_view why = kDamaged) {
+  return number == 1 ? fmt::format("{}.{}", path, why) : fmt::format("{}.{}-{}", path, why, number);
 }
 
 bool isSameFile(const struct stat& one, const struct stat& other) {
@@ -173,10 +173,10 @@ bool appendToFile(const std::string& path, std::string_view contents) {
   return report(path, error);
 }
 
-std::optional<std::string> setFileAside(const std::string& path) {
+std::optional<std::string> setFileAside(const std::string& path, std::string_view why) {
   int number = 1;
-  while (fileExists(asideName(path, number))) ++number;
-  const std::string aside = asideName(path, number);
+  while (fileExists(asideName(path, number, why))) ++number;
+  const std::string aside = asideName(path, number, why);
   if (std::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
   return aside;
 }
