@@ -66,6 +66,27 @@ TEST_F(Mission, IntermediateStopThenFinalStopPayOnce) {
   EXPECT_EQ(Prefs::getInt("UnlockedLevel14"), 1);
 }
 
+TEST_F(Mission, ThePromptToGoOnGoesOnceTheTrainIsUnderWayAgainWhoeverStartedIt) {
+  for (const bool byLever : {false, true}) {
+    SCOPED_TRACE(byLever ? "the lever" : "the hint");
+    build(byLever ? 13 : 16);
+    master->StationDistinationPointMulti = trigger("StopPointMulti", 40, 30);
+    master->StationDistinationPoint = master->TargetObjMulti = trigger("StopPoint", 150, 60);
+    begin();
+    runSeconds(14);
+    drive(8);
+    runUntil([&] { return master->continue_panel->isActive(); });
+    runSeconds(1);
+    EXPECT_TRUE(master->continue_panel->isActive()) << "the train still stands";
+    if (byLever) drive(4);
+    runUntil([&] { return speed() > 1; }, 5);
+    runSeconds(0.1f);
+    EXPECT_FALSE(master->continue_panel->isActive());
+    EXPECT_TRUE(master->RaceBtnPanel->isActive());
+    EXPECT_EQ(Audio::listenerVolume(), 1);
+  }
+}
+
 TEST_F(Mission, FailedRunNeverPaysEvenWhenLeavingLetsTimeRun) {
   build(30);
   begin();
