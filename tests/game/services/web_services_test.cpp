@@ -127,7 +127,10 @@ TEST_F(WebServicesTest, TheCountryIsLookedUpUntilItIsKnown) {
 TEST_F(WebServicesTest, ANewerVersionInAHugePageIsOfferedUntilCancelled) {
   begin({.body = std::string(6 << 20, '[') + R"("999.1"]])"});
   std::string opened;
-  Device::profile().openLink = [&opened](const std::string& link) { opened = link; };
+  Device::profile().openLink = [&opened](const std::string& link) {
+    opened = link;
+    return true;
+  };
   AppUpdateChecker& checker = check();
   EXPECT_EQ(server.requests().back().target, "/store/apps/details?id=org.example.trains&hl=en&gl=US");
   EXPECT_EQ(server.requests().back().language, "en-US,en;q=0.9");
