@@ -47,9 +47,10 @@ class DocumentBuilder {
   bool key(String& name) {
     Open& object = open_.back();
     auto& members = object.node->get_ref<Node::object_t&>();
-    const auto [known, isNew] = object.index.try_emplace(name, members.size());
-    if (isNew) members.std::vector<Node::object_t::value_type>::emplace_back(std::move(name), nullptr);
-    member_ = &(members.begin() + static_cast<std::ptrdiff_t>(known->second))->second;
+    const std::size_t place = placeOf(object, members, name);
+    if (place == members.size())
+      members.std::vector<Node::object_t::value_type>::emplace_back(std::move(name), nullptr);
+    member_ = &(members.begin() + static_cast<std::ptrdiff_t>(place))->second;
     return true;
   }
 
@@ -59,11 +60,25 @@ class DocumentBuilder {
   }
 
  private:
+  /// Most objects are small, and cheaper to search than to index.
+  static constexpr std::size_t kIndexedFrom = 16;
+
   struct Open {
     Node* node;
-    /// The place of each key of an object.
+    /// The place of each key of an object that has grown large.
     std::unordered_map<String, std::size_t> index;
   };
+
+  /// The place of a member of that name, or the end for a new one.
+  static std::size_t placeOf(Open& object, const Node::object_t& members, const String& name) {
+    if (members.size() < kIndexedFrom) {
+      return std::ranges::find(members, name, &Node::object_t::value_type::first) - members.begin();
+    }
+    if (object.index.empty()) {
+      for (const auto& [key, value] : members) object.index.emplace(key, object.index.size());
+    }
+    return object.index.try_emplace(name, members.size()).first->second;
+  }
 
   template <class Value>
   bool place(Value&& value) {
