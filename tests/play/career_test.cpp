@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/physics/collider.h"
 #include "engine/platform/screen.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/box.h"
@@ -115,7 +116,7 @@ TEST_F(CareerTest, ACarefulRunOfTheFirstLevelEarnsEverything) {
   }
 }
 
-TEST_F(CareerTest, AStopOnTheWayHasItsOwnPadAndCostsACarefulRunNothing) {
+TEST_F(CareerTest, AStopOnTheWayIsShownByItsGlowSinceNothingRatesItAndCostsACarefulRunNothing) {
   playDrivingLevelFrom(kLineWithAStop);
   game().load(kLevel);
   const auto padsShown = [] {
@@ -123,12 +124,15 @@ TEST_F(CareerTest, AStopOnTheWayHasItsOwnPadAndCostsACarefulRunNothing) {
       return zone->object().findChild("ReferenceTrackPad")->isActive();
     });
   };
+  const Ref<SceneObject> stopOnTheWay = master().StationDistinationPointMulti;
+  EXPECT_TRUE(stopOnTheWay->findChild("Glow"));
+  EXPECT_FALSE(PrecisionParkingZone::ForCollider(*stopOnTheWay->get<Collider>()));
   std::vector shown{padsShown()};
   game().afterFrame = [&] {
     if (padsShown() != shown.back()) shown.push_back(padsShown());
   };
   solveCurrentLevel(player());
-  EXPECT_EQ(shown, (decltype(shown){2, 1, 0}));
+  EXPECT_EQ(shown, (decltype(shown){1, 0}));
   EXPECT_EQ(Prefs::getInt("ScoreDB"), 1400) << DrivingBot().score();
 }
 

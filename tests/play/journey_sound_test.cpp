@@ -6,6 +6,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "game/missions/game_master.h"
+#include "game/presentation/sound/train_sfx.h"
+#include "game/presentation/sound/train_sfx_host.h"
 #include "kits/spline/spline_controller.h"
 #include "play/play_test.h"
 #include "support/audio_test.h"
@@ -113,6 +115,24 @@ TEST_F(JourneySound, ThePausePanelSilencesIt) {
   EXPECT_LT(levelOfNextSecond(), 0.0001f);
   player().tapWhenShown("ResumeBtn");
   EXPECT_GT(levelOfNextSecond(), 0.01f);
+}
+
+TEST_F(JourneySound, OnlyATrainWhoseDoorsOpenForBoardersSoundsThemAtTheStart) {
+  struct Start {
+    int level;
+    bool boards;
+  };
+  for (const auto [level, boards] : {Start{kCareerLevels.first, true},
+                                     {kCargoLevels.first, false},
+                                     {kRacingLevels.first, false},
+                                     {kForkliftLevels.first, false}}) {
+    game().load(level);
+    player().tapWhenShown("StartBtn");
+    player().wait(2);
+    const auto& loops = TrainSfx::Host().loops;
+    const auto footsteps = loops.find("boarding_footsteps_loop");
+    EXPECT_EQ(footsteps != loops.end() && footsteps->second.target > 0, boards) << level;
+  }
 }
 
 }  // namespace

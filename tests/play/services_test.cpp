@@ -107,7 +107,10 @@ TEST_F(ServicesInPlayTest, SettingsThatNameAGameToPromoteGiveThePausePanelALinkT
   settings.storeHost = "https://store.example";
   settings.firstPromotedGame = "org.example.ferries";
   std::vector<std::string> opened;
-  Device::profile().openLink = [&opened](const std::string& link) { opened.push_back(link); };
+  Device::profile().openLink = [&opened](const std::string& link) {
+    opened.push_back(link);
+    return true;
+  };
   game().load(kChallengeLevels.first);
   player().tap("StartBtn");
   player().wait(12);

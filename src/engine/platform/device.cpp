@@ -47,8 +47,7 @@ bool Device::openLink(std::string_view link) {
     Log::warning("Not opening \"{}\": it is not a web address", link);
     return false;
   }
-  if (device->openLink) device->openLink(std::string(link));
-  return true;
+  return !device->openLink || device->openLink(std::string(link));
 }
 
 void Device::startActivityIndicator() { activityIndicatorShown = true; }

@@ -18,7 +18,8 @@ struct DeviceProfile {
   std::string language = "en";
   /// The package names of the other applications on it.
   std::vector<std::string> installedApps;
-  std::function<void(const std::string& link)> openLink;
+  /// Whether the link could be opened.
+  std::function<bool(const std::string& link)> openLink;
   std::function<void(int milliseconds, int amplitude)> vibrate;
 };
 
@@ -39,7 +40,8 @@ struct Device {
 
   /// Replaces a vibration that is still running.
   static void vibrate(int milliseconds = kPlainVibrationMs, int amplitude = kFullAmplitude);
-  /// Opens an http or https address in the browser. Anything else is refused with a warning.
+  /// Opens an http or https address in the browser, and says whether it could. Anything else is refused with a
+  /// warning.
   static bool openLink(std::string_view link);
 
   /// The small spinner that says the application is busy.

@@ -24,8 +24,10 @@ std::string preferredLanguage() {
 }
 
 /// SDL starts the desktop's opener directly, with no shell in between.
-void openInBrowser(const std::string& link) {
-  if (SDL_OpenURL(link.c_str()) != 0) Log::warning("Cannot open {}: {}", link, SDL_GetError());
+bool openInBrowser(const std::string& link) {
+  if (SDL_OpenURL(link.c_str()) == 0) return true;
+  Log::warning("Cannot open {}: {}", link, SDL_GetError());
+  return false;
 }
 
 }  // namespace

@@ -50,9 +50,9 @@ int writeSynced(const std::string& path, std::string_view contents, WriteCalls& 
   return error;
 }
 
-/// The names a damaged file may be given: "NAME.damaged", then "NAME.damaged-2" and on.
-std::string asideName(const std::string& path, int number) {
-  return number == 1 ? path + ".damaged" : fmt::format("{}.damaged-{}", path, number);
+/// The names a file may be given: "NAME.damaged", then "NAME.damaged-2" and on.
+std::string asideName(const std::string& path, int number, std::string_view why = kDamaged) {
+  return number == 1 ? fmt::format("{}.{}", path, why) : fmt::format("{}.{}-{}", path, why, number);
 }
 
 bool isSameFile(const struct stat& one, const struct stat& other) {
@@ -101,8 +101,13 @@ int WriteCalls::syncFolderOf(const std::string& path) {
 }
 
 std::optional<std::string> readFile(const std::string& path) {
-  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // A pipe or a device in the file's place would block the open, or the reads, for ever.
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (file < 0) return std::nullopt;
+  if (struct stat kind{}; ::fstat(file, &kind) != 0 || !S_ISREG(kind.st_mode)) {
+    ::close(file);
+    return std::nullopt;
+  }
   std::string contents;
   std::array<char, 1 << 14> block;
   long count = 0;
@@ -168,10 +173,10 @@ bool appendToFile(const std::string& path, std::string_view contents) {
   return report(path, error);
 }
 
-std::optional<std::string> setFileAside(const std::string& path) {
+std::optional<std::string> setFileAside(const std::string& path, std::string_view why) {
   int number = 1;
-  while (fileExists(asideName(path, number))) ++number;
-  const std::string aside = asideName(path, number);
+  while (fileExists(asideName(path, number, why))) ++number;
+  const std::string aside = asideName(path, number, why);
   if (std::rename(path.c_str(), aside.c_str()) != 0) return std::nullopt;
   return aside;
 }

@@ -8,7 +8,7 @@
 
 namespace lumbreck {
 
-/// None when the file cannot be read.
+/// None when the file cannot be read, or is no plain file.
 std::optional<std::string> readFile(const std::string& path);
 bool fileExists(const std::string& path);
 /// The sorted paths of the files directly in `folder` whose names end in `extension`.
@@ -23,8 +23,10 @@ bool writeFile(const std::string& path, std::string_view contents);
 void removeAbandonedWrites(const std::string& path);
 /// Adds to the end of a log-like file, with none of `writeFile`'s guarantees.
 bool appendToFile(const std::string& path, std::string_view contents);
-/// Renames a damaged file to a name that is not yet taken, so that it is never overwritten. Returns that name.
-std::optional<std::string> setFileAside(const std::string& path);
+inline constexpr std::string_view kDamaged = "damaged";
+/// Renames a damaged file, or one that is set aside for another reason, to a name that is not yet taken, so that it
+/// is never overwritten: "NAME.damaged", then "NAME.damaged-2" and on. Returns that name.
+std::optional<std::string> setFileAside(const std::string& path, std::string_view why = kDamaged);
 /// Gives a damaged file a second, durable name of the same kind and leaves it in place, so that it is never missing
 /// while its replacement is written. Returns that name; a file kept aside before under one of them keeps it.
 std::optional<std::string> keepFileAside(const std::string& path);

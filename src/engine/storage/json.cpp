@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "engine/storage/files.h"
 #include "engine/storage/json_writer.h"
@@ -14,11 +15,105 @@ namespace {
 
 using Node = nlohmann::ordered_json;
 
-/// Growing an ordered object copies its members recursively, so hostile nesting must not get as far as that.
 constexpr int kDeepestNesting = 64;
 constexpr std::size_t kIndentWidth = 2;
 
 const Node& nodeAt(const void* node) { return *static_cast<const Node*>(node); }
+
+thread_local std::size_t searchedMembers = 0;
+
+/// Builds the document as the library's own reader would, with the last of two equal keys standing in the place of
+/// the first, but finds a repeated key through an index rather than by a search through the object, which would make
+/// reading an object of many members take time that grows with the square of their number.
+class DocumentBuilder {
+ public:
+  using String = Node::string_t;
+
+  explicit DocumentBuilder(Node& root, const std::string& source) : root_(root), source_(source) {}
+
+  bool null() { return place(nullptr); }
+  bool boolean(bool value) { return place(value); }
+  bool number_integer(Node::number_integer_t value) { return place(value); }
+  bool number_unsigned(Node::number_unsigned_t value) { return place(value); }
+  bool number_float(Node::number_float_t value, const String& /*text*/) { return place(value); }
+  bool string(String& value) { return place(std::move(value)); }
+  bool binary(Node::binary_t& value) { return place(std::move(value)); }
+
+  bool start_object(std::size_t /*size*/) { return open(Node::value_t::object); }
+  bool start_array(std::size_t /*size*/) { return open(Node::value_t::array); }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+
+  bool key(String& name) {
+    Open& object = open_.back();
+    auto& members = object.node->get_ref<Node::object_t&>();
+    const std::size_t place = placeOf(object, members, name);
+    if (place == members.size())
+      members.std::vector<Node::object_t::value_type>::emplace_back(std::move(name), nullptr);
+    member_ = &(members.begin() + static_cast<std::ptrdiff_t>(place))->second;
+    return true;
+  }
+
+  template <class Exception>
+  bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Exception& error) {
+    throw error;
+  }
+
+ private:
+  /// Most objects are small, and cheaper to search than to index.
+  static constexpr std::size_t kIndexedFrom = 16;
+
+  struct Open {
+    Node* node;
+    /// The place of each key of an object that has grown large.
+    std::unordered_map<String, std::size_t> index;
+  };
+
+  /// The place of a member of that name, or the end for a new one.
+  static std::size_t placeOf(Open& object, const Node::object_t& members, const String& name) {
+    if (members.size() < kIndexedFrom) {
+      return std::ranges::find(members, name, &Node::object_t::value_type::first) - members.begin();
+    }
+    if (object.index.empty()) {
+      for (const auto& [key, value] : members) object.index.emplace(key, object.index.size());
+    }
+    return object.index.try_emplace(name, members.size()).first->second;
+  }
+
+  template <class Value>
+  bool place(Value&& value) {
+    placed_ = &slot();
+    *placed_ = Node(std::forward<Value>(value));
+    return true;
+  }
+
+  Node& slot() {
+    if (open_.empty()) return root_;
+    Node& container = *open_.back().node;
+    if (container.is_object()) return *member_;
+    container.get_ref<Node::array_t&>().emplace_back();
+    return container.get_ref<Node::array_t&>().back();
+  }
+
+  bool open(Node::value_t kind) {
+    // Growing an ordered object copies its members recursively, so hostile nesting must not get as far as that.
+    if (std::ssize(open_) >= kDeepestNesting) throw JsonError(source_ + ": nested too deeply");
+    place(kind);
+    open_.push_back({placed_, {}});
+    return true;
+  }
+
+  bool close() {
+    open_.pop_back();
+    return true;
+  }
+
+  Node& root_;
+  const std::string& source_;
+  std::vector<Open> open_;
+  Node* member_ = nullptr;
+  Node* placed_ = nullptr;
+};
 
 /// The library's message without its bracketed code.
 std::string_view plainMessage(std::string_view message) {
@@ -56,12 +151,9 @@ Json Json::load(const std::string& path) {
 Json Json::parse(std::string_view text, std::string source) {
   auto document = std::make_shared<Document>();
   document->source = std::move(source);
-  const auto limitNesting = [&document](int depth, Node::parse_event_t, const Node&) {
-    if (depth > kDeepestNesting) throw JsonError(document->source + ": nested too deeply");
-    return true;
-  };
+  DocumentBuilder builder(document->root, document->source);
   try {
-    document->root = Node::parse(text, limitNesting);
+    Node::sax_parse(text, &builder);
   } catch (const Node::exception& error) {
     throw JsonError(fmt::format("{}: {}", document->source, plainMessage(error.what())));
   }
@@ -92,14 +184,21 @@ void Json::require(Type expected, std::string_view description) const {
   if (type() != expected) fail(fmt::format("{}expected {}", exists() ? "" : "missing, ", description));
 }
 
+std::string Json::memberField(std::string_view key) const {
+  return field_.empty() ? std::string(key) : fmt::format("{}.{}", field_, key);
+}
+
 Json Json::operator[](std::string_view key) const {
   const Node* member = nullptr;
   if (exists()) {
     require(Type::Object, "an object");
-    const auto found = nodeAt(node_).find(std::string(key));
-    if (found != nodeAt(node_).end()) member = &*found;
+    // An ordered object is searched from its first member.
+    const auto& object = nodeAt(node_).get_ref<const Node::object_t&>();
+    const auto found = object.find(std::string(key));
+    searchedMembers += found == object.end() ? object.size() : found - object.begin() + 1;
+    if (found != object.end()) member = &found->second;
   }
-  return {document_, member, field_.empty() ? std::string(key) : fmt::format("{}.{}", field_, key)};
+  return {document_, member, memberField(key)};
 }
 
 std::vector<std::string> Json::keys() const {
@@ -109,6 +208,18 @@ std::vector<std::string> Json::keys() const {
   for (const auto& member : nodeAt(node_).items()) names.push_back(member.key());
   return names;
 }
+
+std::vector<std::pair<std::string, Json>> Json::members() const {
+  if (!exists()) return {};
+  require(Type::Object, "an object");
+  std::vector<std::pair<std::string, Json>> found;
+  for (const auto& [name, value] : nodeAt(node_).items()) {
+    found.emplace_back(name, Json(document_, &value, memberField(name)));
+  }
+  return found;
+}
+
+std::size_t Json::membersSearched() { return searchedMembers; }
 
 void Json::allowOnly(std::initializer_list<std::string_view> allowed) const {
   for (const std::string& key : keys()) {

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/maths.h"
@@ -51,6 +52,12 @@ class Json {
   bool has(std::string_view key) const { return (*this)[key].exists(); }
   /// An object's keys in the file's order; none when it is absent.
   std::vector<std::string> keys() const;
+  /// An object's members in the file's order, found in one pass; none when it is absent. Looking each key up instead
+  /// would take time that grows with the square of their number.
+  std::vector<std::pair<std::string, Json>> members() const;
+  /// How many members the lookups by key have passed over on this thread, which is how a test tells a reader that
+  /// walks an object once from one that searches it for every key.
+  static std::size_t membersSearched();
   /// Refuses any other key, so that a misspelt one is an error and not a silent default.
   void allowOnly(std::initializer_list<std::string_view> allowed) const;
   /// An array's elements; none when it is absent.
@@ -93,6 +100,7 @@ class Json {
 
   Json(std::shared_ptr<const Document> document, const void* node, std::string field);
   void require(Type expected, std::string_view description) const;
+  std::string memberField(std::string_view key) const;
   std::size_t indexIn(std::span<const std::string_view> names) const;
 
   std::shared_ptr<const Document> document_;

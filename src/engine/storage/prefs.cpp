@@ -73,8 +73,8 @@ Values readValues(const std::string& path) {
   const Json document = Json::load(path);
   if (!document.isObject()) document.fail("expected an object");
   Values values;
-  for (const std::string& key : document.keys()) {
-    if (std::optional<Value> value = valueOf(document[key])) values.emplace(key, std::move(*value));
+  for (const auto& [key, member] : document.members()) {
+    if (std::optional<Value> value = valueOf(member)) values.emplace(key, std::move(*value));
   }
   return values;
 }

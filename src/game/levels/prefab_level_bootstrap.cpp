@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "game/levels/level_error_screen.h"
 #include "game/levels/level_identity.h"
 #include "game/levels/prefab_level_scene_loader.h"
 
@@ -14,7 +15,8 @@ Sequence PrefabLevelBootstrap::mountLevel() {
 
   Ref<SceneObject> level;
   co_await PrefabLevelSceneLoader::LoadInactive(*entry, object().scene(), [&](Ref<SceneObject> copy) { level = copy; });
-  if (!level) co_return fail("Missing level prefab: " + entry->resourcePath);
+  // The loader has said why.
+  if (!level) co_return fail();
 
   PrefabLevelSceneLoader::activate(*level);
   co_await nextFrame();
@@ -31,8 +33,9 @@ const PrefabLevelCatalog::Entry* PrefabLevelBootstrap::chooseEntry() const {
 
 void PrefabLevelBootstrap::fail(std::string_view message) {
   failed_ = true;
-  Log::error("{}", message);
+  if (!message.empty()) Log::error("{}", message);
   onFailed();
+  LevelErrorScreen::Show();
 }
 
 }  // namespace lumbreck

@@ -24,7 +24,8 @@ class PrefabLevelBootstrap final : public Component {
   void onStart() override { startSequence(mountLevel()); }
   Sequence mountLevel();
   const PrefabLevelCatalog::Entry* chooseEntry() const;
-  void fail(std::string_view message);
+  /// With no message when the reason has been logged already.
+  void fail(std::string_view message = {});
 
   bool ready_ = false;
   bool failed_ = false;

@@ -7,7 +7,9 @@
 namespace lumbreck {
 namespace {
 
-Ref<SceneObject> instantiateFrom(const Scene& loadingScene, Scene& destination) {
+/// None when there is no template, or when it throws, which is the one line logged for it.
+Ref<SceneObject> instantiateFrom(const Scene& loadingScene, Scene& destination,
+                                 const PrefabLevelCatalog::Entry& entry) {
   for (const SceneObject* root : loadingScene.roots()) {
     const Ref<PrefabLevelSceneReference> reference = root->get<PrefabLevelSceneReference>();
     if (!reference || !reference->prefab) continue;
@@ -20,6 +22,7 @@ Ref<SceneObject> instantiateFrom(const Scene& loadingScene, Scene& destination) 
       return nullptr;
     }
   }
+  Log::error("Missing level prefab: {}", entry.resourcePath);
   return nullptr;
 }
 
@@ -36,9 +39,11 @@ Sequence PrefabLevelSceneLoader::LoadInactive(PrefabLevelCatalog::Entry entry, R
 
   Ref<SceneObject> level;
   if (const Ref<Scene> loadingScene = loading->scene) {
-    if (destination && destination->isLoaded()) level = instantiateFrom(*loadingScene, *destination);
+    if (destination && destination->isLoaded()) level = instantiateFrom(*loadingScene, *destination, entry);
     const Scenes::Operation unloading = Scenes::unload(*loadingScene);
     co_await until([&] { return unloading->isDone; });
+  } else {
+    Log::error("Missing level prefab: {}", entry.resourcePath);
   }
   completed(level);
 }

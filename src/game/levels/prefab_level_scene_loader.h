@@ -17,8 +17,9 @@ class PrefabLevelSceneReference final : public Component {
 };
 
 struct PrefabLevelSceneLoader {
-  /// Builds the entry's level, inactive, in `destination` and hands it to `completed`; or hands over none. What a
-  /// template throws, such as the error of a broken level file, is logged and is no fault.
+  /// Builds the entry's level, inactive, in `destination` and hands it to `completed`; or hands over none, having
+  /// logged one error line that says why, unless `destination` has gone meanwhile. What a template throws, such as
+  /// the error of a broken level file, is that line, and no fault.
   static Sequence LoadInactive(PrefabLevelCatalog::Entry entry, Ref<Scene> destination,
                                std::function<void(Ref<SceneObject>)> completed);
   /// Applies the level's environment, then wakes the level.

@@ -3,6 +3,7 @@
 #include "engine/core/game_time.h"
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
+#include "game/levels/level_error_screen.h"
 #include "game/levels/level_identity.h"
 #include "game/levels/prefab_level_bootstrap.h"
 #include "game/levels/prefab_level_scene_loader.h"
@@ -134,7 +135,8 @@ Sequence Sceneloader::mountIntoHost(const Entry& entry, bool& succeeded) {
   Ref<SceneObject> level;
   co_await PrefabLevelSceneLoader::LoadInactive(entry, host, [&](Ref<SceneObject> copy) { level = copy; });
   progress = kProgressLoaded;
-  if (!level) co_return Log::error("Missing level prefab: {}", entry.resourcePath);
+  // The loader has said why. The host has no level to show, and is left with a way back.
+  if (!level) co_return LevelErrorScreen::Show();
 
   if (additiveLevel) {
     additiveLevel->setActive(false);

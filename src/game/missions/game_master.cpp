@@ -38,6 +38,8 @@ constexpr float kFrozenTimeScale = 0.01f;
 constexpr float kFirstPollSeconds = 1;
 constexpr float kPollSeconds = 0.5f;
 constexpr float kStopToDoorsSeconds = 0.5f;
+/// In units a second: a train this fast has left its stop.
+constexpr float kUnderWaySpeed = 1;
 /// Levels up to this one begin with boarding at a platform.
 constexpr int kLastBoardingLevel = 45;
 constexpr float kBoardingOpenSeconds = 1;
@@ -156,6 +158,9 @@ void GameMaster::onStep() {
   kph = speedKph();
   KPH->text = fmt::format("{:03}", roundHalfAwayFromZero(kph));
   FillKPH->fillAmount = clamp01(Time::step() * speed * kGaugeFillPerUnit);
+
+  // The prompt to go on from a stop covers the middle of the screen, and has nothing more to say once the train goes.
+  if (multistation && speed > kUnderWaySpeed && continue_panel->isActive()) continue_click();
 
   if (!EnvironmentDstroybool) Distance = distance(TrainObj->position(), TargetObj->position());
   DistnaceinKM = std::floor(Distance / kMetresPerShownStep) * kMetresPerShownStep / kMetresPerKilometre;

@@ -81,8 +81,9 @@ void GameMaster::EnvironmentDestroy() {
 void GameMaster::delaypanelcomplete() { MissionComplete->setActive(true); }
 
 void GameMaster::Rate_Us() {
-  if (Prefs::getInt("rateusclick") == 0 && Device::isOnline()) {
-    Device::openLink(ServiceSettings::current().storeLink);
+  // A store page that could not be opened has not been rated, and the prompt comes back.
+  if (Prefs::getInt("rateusclick") == 0 && Device::isOnline() &&
+      Device::openLink(ServiceSettings::current().storeLink)) {
     Prefs::setInt(kRatingCounterKey, kCounterOnceRated);
   }
   setActiveIfSet(RateUs_Panel, false);

@@ -28,12 +28,15 @@ constexpr bool hintsAtDeparture(int levelId) { return levelId == 14 || levelId =
 }  // namespace
 
 void GameMaster::setDoors(bool open) {
+  bool hasDoors = false;
   for (const Ref<Animator>& doors : doorAnimators[selectedTrain()]) {
     if (!doors) continue;
     doors->setBool("DoorOpen", open);
     doors->setBool("DoorClosed", !open);
+    hasDoors = true;
   }
-  if (std::exchange(doorsSfxOpen, open) == open) return;
+  // A train that keeps its doors shut, since nobody boards it, makes no sound of them or of feet.
+  if (!hasDoors || std::exchange(doorsSfxOpen, open) == open) return;
   if (open) {
     TrainSfx::Play("door_open", 0.8f);
     TrainSfx::LoopFor(kFootsteps, 9, 0.45f);

@@ -37,7 +37,7 @@ TextTable loadTable() {
   for (const std::string& path : listFiles(contentPath("texts"), ".json")) {
     try {
       const Json file = Json::load(path);
-      for (const std::string& english : file.keys()) table.add(english, file[english].asString());
+      for (const auto& [english, translation] : file.members()) table.add(english, translation.asString());
     } catch (const JsonError& error) {
       Log::error("{}", error.what());
     }

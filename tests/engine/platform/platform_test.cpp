@@ -9,7 +9,10 @@ using PlatformTest = EngineTest;
 
 TEST_F(PlatformTest, OnlyWebLinksAreOpened) {
   std::vector<std::string> opened;
-  Device::profile().openLink = [&opened](const std::string& link) { opened.push_back(link); };
+  Device::profile().openLink = [&opened](const std::string& link) {
+    opened.push_back(link);
+    return true;
+  };
   for (const char* link : {"", "file:///etc/passwd", "--help", "https://a.example/ b", "https://a.example/?x=1"}) {
     Device::openLink(link);
   }

@@ -41,6 +41,18 @@ TEST(JsonTest, ErrorsNameTheFileAndTheField) {
   EXPECT_EQ(level["train"]["cars"].asInt(4), 4);
 }
 
+TEST(JsonTest, MembersKeepTheFileOrderAndARepeatedKeyItsFirstPlaceAndLastValue) {
+  const Json file = Json::parse(R"({"b": 1, "a": {"x": [1, {"y": 2}]}, "b": 3, "c": null})", "d.json");
+  std::vector<std::string> keys;
+  for (const auto& [key, member] : file.members()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"b", "a", "c"}));
+  EXPECT_EQ(file.keys(), keys);
+  EXPECT_EQ(file["b"].asInt(), 3);
+  EXPECT_EQ(file.members()[1].second["x"].items()[1]["y"].asInt(), 2);
+  EXPECT_EQ(errorOf([&] { file.members()[1].second["x"].asInt(); }), "d.json: a.x: expected a whole number");
+  EXPECT_FALSE(file["c"].exists());
+}
+
 TEST(JsonTest, TheWriterKeepsOrderAndIndents) {
   JsonWriter json(JsonWriter::Layout::Indented);
   json.beginObject().field("z", "a\"\xff").key("none").beginArray().end().key("a").beginArray();

@@ -1,5 +1,6 @@
 #include "engine/storage/prefs.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/json.h"
 #include "support/engine_test.h"
 #include "support/failing_writes.h"
 
@@ -53,6 +55,37 @@ TEST_F(PrefsTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
   }
   EXPECT_EQ(readFile(path + ".damaged"), damages.front());
   EXPECT_EQ(readFile(path + ".damaged-4"), damages.back());
+}
+
+TEST_F(PrefsTest, AnythingButAPlainFileInItsPlaceIsDamageAndNeverBlocks) {
+  Prefs::setInt("coins", 700);
+  Prefs::flush();
+  ::unlink(path.c_str());
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("no process");
+  if (child == 0) {
+    // A pipe with no writer would hold an ordinary open for ever.
+    ::alarm(10);
+    Prefs::open(path);
+    ::_exit(Prefs::getInt("coins") == 700 ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << status;
+  struct stat kept {};
+  EXPECT_TRUE(::stat((path + ".damaged").c_str(), &kept) == 0 && S_ISFIFO(kept.st_mode));
+}
+
+TEST_F(PrefsTest, LoadingPassesOverEachKeyOnce) {
+  constexpr int kKeys = 4000;
+  std::string text = "{";
+  for (int key = 0; key < kKeys; ++key) text += fmt::format("{}\"key {}\": {}", key ? ", " : "", key, key);
+  writeFile(path, text + "}");
+  const std::size_t before = Json::membersSearched();
+  Prefs::open(path);
+  EXPECT_LE(Json::membersSearched() - before, std::size_t{kKeys});
+  for (const int key : {0, kKeys / 2, kKeys - 1}) EXPECT_EQ(Prefs::getInt(fmt::format("key {}", key), -1), key);
 }
 
 TEST_F(PrefsTest, AnImpossibleValueCostsOnlyItsKey) {

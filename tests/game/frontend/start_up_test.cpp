@@ -25,11 +25,17 @@ TEST_F(SplashTest, MemoryDecidesTheDevicesClass) {
   }
 }
 
-TEST_F(SplashTest, TheCharacterFileIsEmptiedOnlyUntilACharacterHasBeenSaved) {
+TEST_F(SplashTest, TheCharacterFileIsEmptiedOnlyUntilACharacterHasBeenSavedAndWhatItHeldIsKept) {
   const std::string path = savedDataPath("CharacterCustomizer.json");
-  writeFile(path, "characters");
+  // Preferences lost with their copy read as a first start.
+  const std::string saved = R"({"SavedCharacters": [{"CharacterName": "SavedCharacter"}]})";
+  writeFile(path, saved);
   SplashScript::firsttimecharacterselection();
   EXPECT_EQ(readFile(path), R"({ "SavedCharacters": [] })");
+  EXPECT_EQ(readFile(path + ".kept"), saved);
+  // Nothing more is kept at the starts after that, until a character is saved.
+  SplashScript::firsttimecharacterselection();
+  EXPECT_FALSE(fileExists(path + ".kept-2"));
 
   writeFile(path, "characters");
   Prefs::setInt("1stTimeCharacterSelection", 1);

@@ -128,10 +128,10 @@ TEST_F(LevelLoading, AFailedRequestSaysWhyAndTheQueueGoesOn) {
   EXPECT_FALSE(overlayIsUp());
   for (const char* line : {"Unknown stable scene/level ID: 999", "Scene could not be loaded.",
                            "Level requested from the wrong mode scene: Levels/Level80.scene",
-                           "Missing level loading scene in build settings: Assets/PrefabLevels/LoadScenes/Level_11",
-                           "Missing level prefab: Levels/Lost"}) {
+                           "Missing level loading scene in build settings: Assets/PrefabLevels/LoadScenes/Level_11"}) {
     EXPECT_TRUE(logged(line)) << line;
   }
+  EXPECT_FALSE(logged("Missing level prefab")) << "the reason is given once";
 }
 
 TEST_F(LevelLoading, ABrokenLevelLeavesNothingBehindAndRestartStillWorks) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "engine/audio/audio.h"
 #include "engine/platform/device.h"
 #include "engine/storage/prefs.h"
@@ -6,6 +9,7 @@
 #include "game/driving_stage.h"
 #include "game/levels/level_identity.h"
 #include "game/missions/level_rewards.h"
+#include "game/services/service_settings.h"
 
 namespace lumbreck {
 namespace {
@@ -66,6 +70,27 @@ TEST_F(Mission, IntermediateStopThenFinalStopPayOnce) {
   EXPECT_EQ(Prefs::getInt("UnlockedLevel14"), 1);
 }
 
+TEST_F(Mission, ThePromptToGoOnGoesOnceTheTrainIsUnderWayAgainWhoeverStartedIt) {
+  for (const bool byLever : {false, true}) {
+    SCOPED_TRACE(byLever ? "the lever" : "the hint");
+    build(byLever ? 13 : 16);
+    master->StationDistinationPointMulti = trigger("StopPointMulti", 40, 30);
+    master->StationDistinationPoint = master->TargetObjMulti = trigger("StopPoint", 150, 60);
+    begin();
+    runSeconds(14);
+    drive(8);
+    runUntil([&] { return master->continue_panel->isActive(); });
+    runSeconds(1);
+    EXPECT_TRUE(master->continue_panel->isActive()) << "the train still stands";
+    if (byLever) drive(4);
+    runUntil([&] { return speed() > 1; }, 5);
+    runSeconds(0.1f);
+    EXPECT_FALSE(master->continue_panel->isActive());
+    EXPECT_TRUE(master->RaceBtnPanel->isActive());
+    EXPECT_EQ(Audio::listenerVolume(), 1);
+  }
+}
+
 TEST_F(Mission, FailedRunNeverPaysEvenWhenLeavingLetsTimeRun) {
   build(30);
   begin();
@@ -113,18 +138,35 @@ TEST_F(Mission, PauseHoldsTimeAndResumeRestoresOnlyControlsThatWereShown) {
   }
 }
 
-TEST_F(Mission, RatingIsAskedForOnEverySixthClearUntilItIsGiven) {
+TEST_F(Mission, RatingIsAskedForOnEverySixthClearUntilTheStorePageOpens) {
+  constexpr std::string_view kStorePage = "https://store.example/details?id=org.example.trains";
+  std::vector<std::string> opened;
+  // What keeps the page shut at each prompt in turn, until nothing does.
+  const std::function<void()> hindrances[] = {
+      [] { Device::profile().online = false; },
+      [] { ServiceSettings::current().storeLink.clear(); },
+      [] { Device::profile().openLink = [](const std::string&) { return false; }; },
+      [] {},
+  };
   std::vector<int> prompted;
-  for (int clear = 1; clear <= 19; ++clear) {
+  for (int clear = 1; clear <= 31; ++clear) {
     build(12);
     begin();
     master->Unloadcomplete();
     runSeconds(7);
-    if (master->RateUs_Panel->isActive()) prompted.push_back(clear);
-    Device::profile().online = clear > 6;
-    if (master->RateUs_Panel->isActive()) master->Rate_Us();
+    if (!master->RateUs_Panel->isActive()) continue;
+    prompted.push_back(clear);
+    Device::profile().online = true;
+    ServiceSettings::current().storeLink = kStorePage;
+    Device::profile().openLink = [&opened](const std::string& link) {
+      opened.push_back(link);
+      return true;
+    };
+    hindrances[std::min(prompted.size(), std::size(hindrances)) - 1]();
+    master->Rate_Us();
   }
-  EXPECT_EQ(prompted, (std::vector{6, 12}));
+  EXPECT_EQ(prompted, (std::vector{6, 12, 18, 24}));
+  EXPECT_EQ(opened, (std::vector<std::string>{std::string(kStorePage)}));
   EXPECT_EQ(Prefs::getInt("allmodesunlock"), 1);
 }
 

@@ -70,7 +70,10 @@ TEST_F(SmallServicesTest, BannerSpaceFollowsDensityAndCanvasScale) {
 TEST_F(SmallServicesTest, ThePromotionButtonOpensOnlyTheGameItShows) {
   ServiceSettings::current() = {.storeHost = "https://s.example", .firstPromotedGame = "a", .secondPromotedGame = "b"};
   std::string opened;
-  Device::profile().openLink = [&opened](const std::string& link) { opened += link.back(); };
+  Device::profile().openLink = [&opened](const std::string& link) {
+    opened += link.back();
+    return true;
+  };
   const ui::Node button = ui::canvas("Canvas").button("Promotion", nullptr).hidden();
   button.with<Animator>(pulsing()).with<CrossPromoAnimScripttt>();
   for (int showing = 0; showing < 3; ++showing) {

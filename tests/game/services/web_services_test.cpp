@@ -1,6 +1,8 @@
 // The three services that use the web, against a real server.
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
@@ -50,10 +52,11 @@ class WebServicesTest : public EngineTest {
     runUntil([] { return Prefs::getInt("rectangle_banner") != -1; });
   }
 
-  AppUpdateChecker& check(int timeoutSeconds = 30) {
+  AppUpdateChecker& check(int timeoutSeconds = 30,
+                          std::string storeLink = "https://store.example/details?x=1&id=org.example.trains") {
     SceneObject& object = SceneObject::create("Checker");
     auto& checker = object.add<AppUpdateChecker>();
-    checker.playStoreLink = "https://store.example/details?x=1&id=org.example.trains";
+    checker.playStoreLink = std::move(storeLink);
     checker.requestTimeoutSeconds = timeoutSeconds;
     checker.updatePanel = object.addInactiveChild("Panel");
     checker.updateButtonsContainer = checker.updatePanel->addChild("Buttons");
@@ -127,7 +130,10 @@ TEST_F(WebServicesTest, TheCountryIsLookedUpUntilItIsKnown) {
 TEST_F(WebServicesTest, ANewerVersionInAHugePageIsOfferedUntilCancelled) {
   begin({.body = std::string(6 << 20, '[') + R"("999.1"]])"});
   std::string opened;
-  Device::profile().openLink = [&opened](const std::string& link) { opened = link; };
+  Device::profile().openLink = [&opened](const std::string& link) {
+    opened = link;
+    return true;
+  };
   AppUpdateChecker& checker = check();
   EXPECT_EQ(server.requests().back().target, "/store/apps/details?id=org.example.trains&hl=en&gl=US");
   EXPECT_EQ(server.requests().back().language, "en-US,en;q=0.9");
@@ -154,6 +160,19 @@ TEST_F(WebServicesTest, AnythingButANewerVersionLetsTheGameGoOn) {
     EXPECT_EQ(proceeded, 1) << line;
     EXPECT_TRUE(logged(line)) << line;
   }
+}
+
+TEST_F(WebServicesTest, AStoreLinkLeftEmptyIsNoCauseForAlarm) {
+  begin({});
+  std::vector<std::pair<LogLevel, std::string>> lines;
+  Log::setListener([&lines](LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
+  check(30, "");
+  EXPECT_EQ(proceeded, 1);
+  EXPECT_TRUE(server.requests().empty());
+  EXPECT_EQ(std::ranges::count_if(lines, [](const auto& line) { return line.first >= LogLevel::Warning; }), 0);
+  EXPECT_EQ(std::ranges::count_if(lines,
+                                  [](const auto& line) { return line.second.find("store link") != std::string::npos; }),
+            1);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The seeds are fixed; --gtest_random_seed=N tries other mutants.
 #include <filesystem>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "game/customizer/records/save_data.h"
+#include "game/levels/level_identity.h"
 #include "play/play_test.h"
 #include "play/whole_game/mutation.h"
 #include "playtest/menu_route.h"
@@ -68,6 +70,36 @@ TEST_F(MutatedFilesTest, TheCharacterSceneWorksWhateverHasBecomeOfTheSavedCharac
       game().application().draw();
       solveCurrentLevel(player());
     });
+  }
+}
+
+TEST_F(MutatedFilesTest, EveryModeRefusesABrokenLevelWithOneLineAndAWayBackToTheMenu) {
+  std::vector<std::string> errors;
+  Log::setListener([&](LogLevel level, std::string_view line) {
+    logLines.emplace_back(line);
+    if (level == LogLevel::Error) errors.emplace_back(line);
+  });
+  for (const std::string_view name : {"career", "track", "conductor", "traffic", "manager", "yard", "tiles"}) {
+    SCOPED_TRACE(name);
+    const Mode& mode = modeNamed(name);
+    const std::string path = listFiles(contentPath("levels/" + std::string(name)), ".json").front();
+    const std::string original = readFile(path).value();
+    writeFile(path, R"({"map": 5)");
+    errors.clear();
+    try {
+      enterLevelOf(player(), mode, mode.levels.first);
+    } catch (const PlayError&) {
+      // Some ways in wait for a level that never comes.
+    }
+    player().wait(1);
+    EXPECT_TRUE(Player::sees("This level could not be loaded."));
+    ASSERT_EQ(errors.size(), 1U) << testing::PrintToString(errors);
+    EXPECT_TRUE(errors.front().starts_with(path + ": ")) << errors.front();
+    player().tap("MenuBtn");
+    game().finishLoading();
+    EXPECT_EQ(LevelIdentity::CurrentId(), kMenuId);
+    writeFile(path, original);
+    restart();
   }
 }
 

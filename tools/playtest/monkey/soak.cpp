@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdio>
 #include <map>
 
 #include "engine/core/fault.h"
@@ -49,6 +50,8 @@ class Soak {
     random_.shuffle(tour);
     for (const Mode* mode : tour) visit(*mode);
     for (const auto& [place, seconds] : secondsIn_) fmt::print("{} {:.0f}\n", place, seconds);
+    // The tally is the run's verdict, and must not wait in a buffer on checks at exit that may end the process.
+    std::fflush(stdout);
   }
 
  private:

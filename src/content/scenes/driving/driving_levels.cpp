@@ -3,13 +3,13 @@
 #include <fmt/core.h>
 
 #include "content/scenes/catalog.h"
+#include "content/scenes/common/level_error.h"
 #include "content/scenes/driving/level/level_builder.h"
 #include "content/scenes/outdoors/outdoors.h"
 #include "engine/storage/folders.h"
+#include "engine/ui/builder.h"
 #include "game/levels/level_ids.h"
 #include "game/levels/prefab_level_bootstrap.h"
-#include "game/levels/sceneloader.h"
-#include "game/theme/widgets.h"
 
 namespace lumbreck {
 namespace {
@@ -40,25 +40,12 @@ SceneObject& buildLevel(int id, const std::string& name) {
   return buildDrivingLevel(file);
 }
 
-/// Everything else comes with the level, so without one this is all there is to see.
-void addWayBack(PrefabLevelBootstrap& bootstrap) {
-  const ui::Node canvas = ui::canvas("LevelError");
-  canvas.panel("Backdrop", theme::kCardBottom.withAlpha(1));
-  const theme::Dialog dialog = theme::dialog(canvas, "LevelErrorPanel", "Line closed", {820, 430});
-  theme::label(dialog.body, "Note", "This level could not be loaded.").edge(ui::kTop, 110);
-  theme::button(dialog.body, "MenuBtn", "Menu", theme::Style::Primary, theme::Icon::Home)
-      .at(ui::kBottom, {}, theme::kButtonSize)
-      .onClick(bootstrap, [] { Sceneloader::LoadScene(kMenuId); });
-  dialog.root.object().setActive(true);
-  bootstrap.onFailed.subscribe(canvas.hidden().object(), &SceneObject::setActive, true);
-}
-
 void buildModeScene() {
   ui::addInputDispatcher();
   addClockAndWeather();
-  auto& bootstrap = SceneObject::create("Bootstrap").add<PrefabLevelBootstrap>();
-  bootstrap.defaultLevelId = kCareerLevels.first;
-  addWayBack(bootstrap);
+  SceneObject::create("Bootstrap").add<PrefabLevelBootstrap>().defaultLevelId = kCareerLevels.first;
+  // Everything else comes with the level, so without one this is all there is to see.
+  addLevelErrorScreen();
 }
 
 }  // namespace

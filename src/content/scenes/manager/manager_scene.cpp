@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "content/scenes/catalog.h"
+#include "content/scenes/common/level_error.h"
 #include "content/scenes/manager/manager_parts.h"
 #include "content/sounds/sounds.h"
 #include "engine/core/log.h"
 #include "engine/storage/json.h"
+#include "game/levels/level_error_screen.h"
 #include "game/levels/level_ids.h"
 #include "game/modes/manager/arrivals.h"
 #include "game/modes/manager/game_manager.h"
@@ -42,6 +44,7 @@ class LevelBuilder final : public Component {
     } catch (const JsonError& error) {
       Log::error("{}", error.what());
       captions_.show(index_ + 1, {.title = "Line closed", .goal = "This level could not be loaded."});
+      LevelErrorScreen::Show();
     }
   }
 
@@ -155,6 +158,7 @@ void buildScene(const LevelSeries& series) {
       tabletop::addModeScreen(kClearCoins, "Two trains collided. Hold one of them until the other is clear.");
   bindPanels(screen, game, series);
   addControls(screen.hud, game);
+  addLevelErrorScreen();
   screen.progress.icon("Sign", theme::icon(Icon::Train), theme::kGold).at(ui::kLeft, {40, 0}, Vec2(54));
   const ui::Node arrived = theme::heading(screen.progress, "Arrived", "").edge(ui::kRight, 150);
   for (int index = 0; index < series.levelCount; ++index) {

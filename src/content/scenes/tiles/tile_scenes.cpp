@@ -1,6 +1,7 @@
 #include "content/scenes/tiles/tile_scenes.h"
 
 #include "content/scenes/catalog.h"
+#include "content/scenes/common/level_error.h"
 #include "content/scenes/tiles/result_stars.h"
 #include "content/scenes/tiles/tile_art.h"
 #include "content/scenes/tiles/tile_levels.h"
@@ -156,6 +157,7 @@ void buildPlay() {
 
   addResultDialog(stage);
   SceneObject::create("LevelLoader").add<LevelLoader>().HintPObj = pointer;
+  addLevelErrorScreen();
 }
 
 }  // namespace

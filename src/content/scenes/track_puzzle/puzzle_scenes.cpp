@@ -1,6 +1,7 @@
 #include "content/scenes/track_puzzle/puzzle_scenes.h"
 
 #include "content/scenes/catalog.h"
+#include "content/scenes/common/level_error.h"
 #include "content/scenes/tiles/result_stars.h"
 #include "content/scenes/track_puzzle/host_screen.h"
 #include "content/scenes/track_puzzle/level_builders.h"
@@ -52,6 +53,7 @@ void buildTrackHost() {
   controller.add<Score>().scoreValueText = screen.counter;
   tiles::addResultStars(*manager.GameComplete, screen.prize);
   addStartPrompt(screen.hud, manager);
+  addLevelErrorScreen();
 
   manager.TurorialPanal = addLessonNotice(screen.hud, "Hold the button at the bottom to speed up.");
   const ui::Node hand = theme::pointingHand(*manager.racebtn, "Hand").hidden();
@@ -80,6 +82,7 @@ void buildConductorHost() {
   host.score = screen.counter;
   screen.prize.icon("Trophy", theme::icon(Icon::Trophy), theme::kGold).size(Vec2(200));
   addStartPanel(screen.canvas, manager);
+  addLevelErrorScreen();
 
   const ui::Node hint = addLessonNotice(screen.hud, "");
   manager.conductormodetutorial = hint;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/scenes/catalog.h"
+#include "content/scenes/common/level_error.h"
 #include "content/scenes/traffic/traffic_parts.h"
 #include "content/sounds/sounds.h"
 #include "engine/animation/animator.h"
@@ -124,6 +125,7 @@ void buildHost() {
   screen.captions.show(1, {.title = "Line closed", .goal = "This level could not be loaded."});
   bindPanels(screen, manager);
   addProgress(screen, manager);
+  addLevelErrorScreen();
   for (int number = 0; number <= kTrafficLevels.count(); ++number) {
     auto& holder = controller.addInactiveChild(fmt::format("Holder {}", number)).add<Tld>();
     if (number > 0) holder.LevelName = levelName(number);

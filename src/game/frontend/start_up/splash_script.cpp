@@ -11,6 +11,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
+#include "engine/storage/json.h"
 #include "engine/storage/json_writer.h"
 #include "engine/storage/prefs.h"
 #include "game/levels/sceneloader.h"
@@ -25,6 +26,15 @@ constexpr float kAnalyticsDelaySeconds = 0.5f;
 constexpr float kMenuDelaySeconds = 1;
 /// Memory above each of these, in MB, is worth one more quality level.
 constexpr std::array kMemoryStepsMb{2048, 3072, 5120};
+constexpr std::string_view kUnclaimedCharacters = "kept";
+
+bool holdsNoCharacters(const std::string& path) {
+  try {
+    return Json::load(path)["SavedCharacters"].items().empty();
+  } catch (const JsonError&) {
+    return false;
+  }
+}
 
 }  // namespace
 
@@ -42,9 +52,16 @@ void SplashScript::onStart() {
 void SplashScript::firsttimecharacterselection() {
   if (Prefs::getInt("1stTimeCharacterSelection") != 0) return;
   const std::string path = savedDataPath("CharacterCustomizer.json");
+  const bool exists = fileExists(path);
+  // Preferences lost together with their copy say that no character was ever saved, and the file may belie them.
+  if (exists && !holdsNoCharacters(path)) {
+    const std::optional<std::string> aside = setFileAside(path, kUnclaimedCharacters);
+    Log::warning("The saved characters were kept as {}, since the preferences say that none was saved",
+                 aside.value_or(path));
+  }
   JsonWriter newFile(JsonWriter::Layout::Indented);
   newFile.beginObject().key("SavedCharacters").beginArray().end().end();
-  writeFile(path, fileExists(path) ? R"({ "SavedCharacters": [] })" : newFile.text());
+  writeFile(path, exists ? R"({ "SavedCharacters": [] })" : newFile.text());
 }
 
 void SplashScript::qualitysettings() {

@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/json.h"
 #include "engine/ui/interface.h"
+#include "game/levels/level_error_screen.h"
 #include "game/modes/tiles/ball.h"
 #include "game/modes/tiles/game_manager.h"
 #include "game/modes/tiles/sound_manager.h"
@@ -56,6 +57,7 @@ bool GameManager::mountBoard() {
       }
     } catch (const JsonError& error) {
       Log::error("{}", error.what());
+      LevelErrorScreen::Show();
     }
   }
   board = Scenes::findWithTag("Board");

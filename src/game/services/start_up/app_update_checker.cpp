@@ -33,10 +33,15 @@ void AppUpdateChecker::onStart() {
 }
 
 Sequence AppUpdateChecker::check() {
+  // The settings leave the link empty on purpose where the game has no page in a store.
+  if (playStoreLink.empty()) {
+    Log::info("[AppUpdateChecker] The settings give no store link, so there is no update to look for.");
+    co_return CloseUpdatePanel();
+  }
   const std::string local(Device::appVersion());
   Log::info("[AppUpdateChecker] Local App Version is: {}", local);
   activeStoreUrl = playStoreLink;
-  const std::string package = playStoreLink.empty() ? "" : ExtractAndroidPackageName(playStoreLink);
+  const std::string package = ExtractAndroidPackageName(playStoreLink);
   Log::info("[AppUpdateChecker] Extracted Android Package Name: {}", package);
   if (package.empty()) {
     Log::warning("[AppUpdateChecker] Play Store link is empty or package name could not be extracted!");

@@ -31,12 +31,17 @@ void addGlow(SceneObject& zone) {
   zone.addChild("Glow").add<MeshRenderer>(mesh.build(), light).castsShadows = false;
 }
 
+/// The trigger rules rate the place where a train stops at every stop but one on the way, which is only made.
+bool isRated(std::string_view tag) { return tag != "StopPointMulti"; }
+
 }  // namespace
 
 StopZone addStopZone(const LevelContext& level, std::string tag, float at, bool withFullStop) {
+  // A pad where nothing rates the stop would be a target worth nothing.
+  const bool withPad = isScored(level.file) && isRated(tag);
   StopZone stop{level.addTrigger("StopZone", std::move(tag), at - kStopZoneBefore, kZoneLength),
                 level.addGate("Overrun", "MissionFailed", at + kStopZoneAfter + kCarLength)};
-  if (isScored(level.file)) {
+  if (withPad) {
     addParkingPad(level, stop.zone);
   } else {
     addGlow(stop.zone);
