@@ -230,6 +230,9 @@ TEST_F(TrackPuzzleTest, AFingerPlaysWithEachToyBesideTheLinesAndLeavesTheLevelAs
   const Vec2 laid = Player::screenPointOf(loose->position() + loose->rotation() * (kRight * 5.f));
   player().drag(laid, laid + Vec2(80, 0), 0.3f);
   EXPECT_EQ(loose->position(), laidAt) << "a laid rail stays";
+  player().wait(1.5f);
+  EXPECT_LT(distance(found("RailTrolley")->position(), found("TrolleyStop")->position()), 1e-3f)
+      << "the trolley has ridden over the joined rail";
 
   EXPECT_EQ(outcome(), Outcome::None);
   solveCurrentLevel(player());

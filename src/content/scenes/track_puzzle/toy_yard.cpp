@@ -34,6 +34,10 @@ constexpr float kRailLength = 10;
 constexpr Vec3 kLooseRailAt{-19, 0, 3.5f};
 constexpr float kLooseRailHeading = 12;
 constexpr float kJoinRadius = 1.6f;
+/// A crate on the fixed rail that rides over the loose one once the two are joined.
+constexpr float kTrolleyScale = 1.1f;
+constexpr float kTrolleyStartsIn = 2.5f;
+constexpr float kTrolleyStopsShort = 2;
 
 constexpr float kToyScale = 0.42f;
 constexpr Vec3 kLoopCentre{23, 0, 0};
@@ -69,11 +73,11 @@ class StaysInYard final : public Component {
 };
 
 /// Once its end is joined to the fixed rail, the loose rail lies in line with it, even under a finger that still holds
-/// it.
+/// it, and the trolley sets off over it.
 class LaysInLine final : public Component {
  public:
   /// `onto` is where the fixed rail ends, as it is laid.
-  LaysInLine(Ref<ControlPoint> end, Vec3 onto) : end_(end), onto_(onto) {}
+  LaysInLine(Ref<ControlPoint> end, Vec3 onto, Ref<test> trolley) : end_(end), onto_(onto), trolley_(trolley) {}
 
  private:
   void onAfterFrame() override {
@@ -81,10 +85,12 @@ class LaysInLine final : public Component {
     object().setTag({});
     if (const Ref<StaysInYard> keeper = object().get<StaysInYard>()) keeper->setEnabled(false);
     object().setPose({onto_, {}});
+    trolley_->start = true;
   }
 
   Ref<ControlPoint> end_;
   Vec3 onto_;
+  Ref<test> trolley_;
 };
 
 Rect inWorld(const SceneObject& yard, const Rect& ground) {
@@ -121,6 +127,16 @@ void addLoop(SceneObject& yard) {
   addTrainCar(engine.addChild("Model"), {TrainKind::Steam, 1}, CarRole::Engine);
 }
 
+Ref<test> addTrolley(SceneObject& yard) {
+  const Vec3 onRail = kUp * (kTrolleyScale * 0.83f);
+  SceneObject& trolley = yard.addChild("RailTrolley", kFixedRailFrom + kRight * kTrolleyStartsIn + onRail);
+  trolley.addChild("Model").setLocalScale(kTrolleyScale);
+  trolley.child(0).add<MeshRenderer>(crateMesh());
+  auto& ride = trolley.add<test>();
+  ride.target = yard.addChild("TrolleyStop", kFixedRailTo + kRight * (kRailLength - kTrolleyStopsShort) + onRail);
+  return ride;
+}
+
 void addRailGap(SceneObject& yard) {
   SceneObject& buffer = yard.addChild("Cube23", kFixedRailFrom, lookRotation(-kRight));
   buffer.add<MeshRenderer>(deadEndMesh());
@@ -146,7 +162,7 @@ void addRailGap(SceneObject& yard) {
   grabber.current = rail.points().front();
   detect.grabber = grabber;
   loose.add<StaysInYard>(inWorld(yard, kLooseRailGround));
-  loose.add<LaysInLine>(rail.points().front(), yard.position() + kFixedRailTo);
+  loose.add<LaysInLine>(rail.points().front(), yard.position() + kFixedRailTo, addTrolley(yard));
 }
 
 }  // namespace
