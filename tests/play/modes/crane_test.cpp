@@ -1,9 +1,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
+#include <ranges>
 #include <set>
 
 #include "content/scenes/driving/level/level_builder.h"
+#include "engine/core/game_time.h"
 #include "engine/core/random.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -13,6 +16,7 @@
 #include "game/missions/game_master.h"
 #include "game/presentation/cameras/smooth_follow_script.h"
 #include "game/train/train_move.h"
+#include "game/world/cranes/crane_job.h"
 #include "game/world/cranes/crane_mode_tutorial.h"
 #include "game/world/cranes/crane_pad.h"
 #include "game/world/cranes/crane_rigging.h"
@@ -124,6 +128,100 @@ TEST_F(CraneTest, NoLoadIsEverSetDownInsideAnother) {
     EXPECT_NO_THROW(solveCurrentLevel(player())) << level;
     game().afterFrame = {};
     EXPECT_EQ(overlaps, std::set<std::string>()) << level;
+  }
+}
+
+/// The corners of a model's box on the screen, and the height of its foot in the world.
+std::pair<std::vector<Vec2>, float> sightOf(const SceneObject& model) {
+  const Bounds& box = model.get<MeshRenderer>()->mesh->bounds();
+  std::vector<Vec2> corners;
+  float foot = std::numeric_limits<float>::max();
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 world =
+        model.toWorld({(corner & 1) != 0 ? box.max.x : box.min.x, (corner & 2) != 0 ? box.max.y : box.min.y,
+                       (corner & 4) != 0 ? box.max.z : box.min.z});
+    corners.push_back(Player::screenPointOf(world));
+    foot = std::min(foot, world.y);
+  }
+  return {corners, foot};
+}
+
+/// Whether the outlines of two boxes on the screen share more than a few pixels: they do unless a line between two
+/// corners of one of them has a side that both keep apart.
+bool coverEachOther(const std::vector<Vec2>& one, const std::vector<Vec2>& other) {
+  constexpr float kPixels = 3;
+  for (const std::vector<Vec2>* points : {&one, &other}) {
+    for (const Vec2& from : *points) {
+      for (const Vec2& to : *points) {
+        if (distance(from, to) < 1) continue;
+        const Vec2 across = normalize(Vec2(to.y - from.y, from.x - to.x));
+        const auto spread = [&](const std::vector<Vec2>& set) {
+          const auto [low, high] =
+              std::ranges::minmax(set | std::views::transform([&](Vec2 p) { return dot(p, across); }));
+          return std::pair{low, high};
+        };
+        const auto [oneLow, oneHigh] = spread(one);
+        const auto [otherLow, otherHigh] = spread(other);
+        if (std::min(oneHigh, otherHigh) - std::max(oneLow, otherLow) < kPixels) return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Two loads side by side on a deck or on the ground read as neighbours; one at a different height behind or in front
+// of the other reads as standing on it or in it. Each set-down is judged among the loads of its own stop, the ones the
+// player is looking at; a stop down the line shows its loads far off and small.
+TEST_F(CraneTest, NoLoadIsSetDownWhereItLooksToStandOnOrInAnother) {
+  constexpr float kSameFloor = 0.5f;
+  constexpr float kSettleSeconds = 0.6f;
+  // The lesson's timed holds put the pipe bundle behind the crate's place on the deck in this view.
+  constexpr int kLessonLaidOutByItsHolds = kTaughtLevel;
+  for (int level = kCraneLevels.first; level <= kCraneLevels.last; ++level) {
+    if (level == kLessonLaidOutByItsHolds) continue;
+    start(level);
+    std::vector<Ref<SceneObject>> models;
+    for (const Ref<LoadGlide>& model : Scenes::findAll<LoadGlide>(Include::Inactive))
+      models.emplace_back(model->object());
+    std::optional<double> lookAt;
+    Ref<CraneJob> placing;
+    std::vector<Ref<SceneObject>> hooks;
+    for (const Ref<CraneJob>& job : Scenes::findAll<CraneJob>(Include::Inactive)) {
+      job->onPlaced.subscribe(*job, [&, job] {
+        lookAt = Time::now() + kSettleSeconds;
+        placing = job;
+      });
+      hooks.push_back(job->hook);
+    }
+    const auto isAtStop = [&](const SceneObject& model) {
+      return std::ranges::any_of(placing->lifts,
+                                 [&](const CraneJob::Lift& lift) { return model.parent() == lift.load; });
+    };
+    const auto isHanging = [&](const SceneObject& model) {
+      for (Ref<SceneObject> holder = model.parent(); holder; holder = holder->parent())
+        if (std::ranges::find(hooks, holder) != hooks.end()) return true;
+      return false;
+    };
+    std::set<std::string> seen;
+    game().afterFrame = [&] {
+      if (!lookAt || Time::now() < *lookAt) return;
+      lookAt.reset();
+      std::vector<std::pair<std::vector<Vec2>, float>> sights;
+      for (const Ref<SceneObject>& model : models) {
+        if (model->isActive() && !isHanging(*model) && isAtStop(*model)) sights.push_back(sightOf(*model));
+      }
+      for (std::size_t one = 0; one < sights.size(); ++one) {
+        for (std::size_t other = one + 1; other < sights.size(); ++other) {
+          if (std::abs(sights[one].second - sights[other].second) > kSameFloor &&
+              coverEachOther(sights[one].first, sights[other].first)) {
+            seen.insert(fmt::format("{}: {} and {}", level, one, other));
+          }
+        }
+      }
+    };
+    EXPECT_NO_THROW(solveCurrentLevel(player())) << level;
+    game().afterFrame = {};
+    EXPECT_EQ(seen, std::set<std::string>()) << level;
   }
 }
 
