@@ -170,15 +170,13 @@ bool coverEachOther(const std::vector<Vec2>& one, const std::vector<Vec2>& other
 }
 
 // Two loads side by side on a deck or on the ground read as neighbours; one at a different height behind or in front
-// of the other reads as standing on it or in it. Each set-down is judged among the loads of its own stop, the ones the
+// of the other reads as standing on it or in it. Each set-down is judged among the loads around the hook, the ones the
 // player is looking at; a stop down the line shows its loads far off and small.
 TEST_F(CraneTest, NoLoadIsSetDownWhereItLooksToStandOnOrInAnother) {
   constexpr float kSameFloor = 0.5f;
   constexpr float kSettleSeconds = 0.6f;
-  // The lesson's timed holds put the pipe bundle behind the crate's place on the deck in this view.
-  constexpr int kLessonLaidOutByItsHolds = kTaughtLevel;
+  constexpr float kNearby = 30;
   for (int level = kCraneLevels.first; level <= kCraneLevels.last; ++level) {
-    if (level == kLessonLaidOutByItsHolds) continue;
     start(level);
     std::vector<Ref<SceneObject>> models;
     for (const Ref<LoadGlide>& model : Scenes::findAll<LoadGlide>(Include::Inactive))
@@ -193,9 +191,8 @@ TEST_F(CraneTest, NoLoadIsSetDownWhereItLooksToStandOnOrInAnother) {
       });
       hooks.push_back(job->hook);
     }
-    const auto isAtStop = [&](const SceneObject& model) {
-      return std::ranges::any_of(placing->lifts,
-                                 [&](const CraneJob::Lift& lift) { return model.parent() == lift.load; });
+    const auto isNearby = [&](const SceneObject& model) {
+      return distance(model.position(), placing->hook->position()) < kNearby;
     };
     const auto isHanging = [&](const SceneObject& model) {
       for (Ref<SceneObject> holder = model.parent(); holder; holder = holder->parent())
@@ -208,7 +205,7 @@ TEST_F(CraneTest, NoLoadIsSetDownWhereItLooksToStandOnOrInAnother) {
       lookAt.reset();
       std::vector<std::pair<std::vector<Vec2>, float>> sights;
       for (const Ref<SceneObject>& model : models) {
-        if (model->isActive() && !isHanging(*model) && isAtStop(*model)) sights.push_back(sightOf(*model));
+        if (model->isActive() && !isHanging(*model) && isNearby(*model)) sights.push_back(sightOf(*model));
       }
       for (std::size_t one = 0; one < sights.size(); ++one) {
         for (std::size_t other = one + 1; other < sights.size(); ++other) {

@@ -25,6 +25,9 @@ namespace {
 
 // In the crane's space. Every view looks out along the boom, more or less, so the buttons keep their meaning.
 constexpr Viewpoint kFollowingView{{-14.5f, 16.5f, -15}, {5.5f, 4.6f, 0}, 52};
+/// The lesson's yard is laid out by its timed holds; looking down on it steeply keeps what lies beside the track
+/// from showing behind what stands on the wagon.
+constexpr Viewpoint kTaughtFollowingView{{-2, 25, -11}, {5.5f, 4.6f, 0}, 52};
 constexpr Viewpoint kOverheadView{{3, 30, -2}, {7, 0, -2}};
 constexpr Viewpoint kCloseView{{-0.5f, 8.5f, -6}, {9, 2.6f, 0}};
 constexpr Viewpoint kWideView{{-14, 12, 17}, {5, 5.5f, 0}};
@@ -44,22 +47,23 @@ SceneObject& addMount(SceneObject& parent, const Viewpoint& view) {
 }
 
 /// The follower rides a fixed height over its target, so the target is put that far down the line of sight.
-void addFollowing(SceneObject& camera, const MobileCraneController& crane) {
+void addFollowing(SceneObject& camera, const MobileCraneController& crane, const Viewpoint& view) {
   SceneObject& dolly = crane.object().addChild("Dolly");
   auto& drift = dolly.add<Dolly>();
   drift.leader = crane.body;
   drift.share = kFollowedShare;
-  const Vec3 sight = kFollowingView.target - kFollowingView.position;
+  const Vec3 sight = view.target - view.position;
   const Vec3 toTarget = sight * (SmoothFollowScript::kHeight / -sight.y);
   auto& follow = camera.add<SmoothFollowScript>();
-  follow.target = dolly.addChild("Followed", kFollowingView.position + toTarget, lookRotation(flattened(sight)));
+  follow.target = dolly.addChild("Followed", view.position + toTarget, lookRotation(flattened(sight)));
   follow.distance = length(flattened(toTarget));
 }
 
-void addCameras(const LevelContext& level, liftmanager& stops, const MobileCraneController& crane) {
-  stops.camObj = inPlaceOfStaticView(addLevelCamera(level.root, "CraneCam", kFollowingView, kCameraDepth));
+void addCameras(const LevelContext& level, liftmanager& stops, const MobileCraneController& crane, bool isTaught) {
+  const Viewpoint& following = isTaught ? kTaughtFollowingView : kFollowingView;
+  stops.camObj = inPlaceOfStaticView(addLevelCamera(level.root, "CraneCam", following, kCameraDepth));
   stops.camObj->setActive(true);
-  addFollowing(*stops.camObj, crane);
+  addFollowing(*stops.camObj, crane, following);
   stops.camPos1 = addMount(crane.object(), kOverheadView);
   stops.camPos2 = addMount(*crane.object().findChild("Dolly"), kCloseView);
   stops.camPos3 = addMount(crane.object(), kWideView);
@@ -91,7 +95,7 @@ liftmanager& addCraneStops(const LevelContext& level, const Pose& cranePose, boo
   connectTask(level, crane, stops);
   stops.craneScript = crane;
 
-  addCameras(level, stops, crane);
+  addCameras(level, stops, crane, isTaught);
   stops.craneControls = addCraneControls(level);
   stops.craneControls->setActive(true);
   level.screen.continueButton->onClick.subscribe(level.master, &GameMaster::cranecontiune_click);
