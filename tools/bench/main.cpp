@@ -52,6 +52,7 @@ struct SceneWithLevels {
 };
 
 constexpr std::array kScenesWithLevels{SceneWithLevels{kTrainManagerId, "manager"},
+                                       SceneWithLevels{kTrainConductorId, "yard"},
                                        SceneWithLevels{kTilePuzzleId, "tiles"}};
 
 const SceneWithLevels* sceneWithLevels(int level) {
@@ -294,7 +295,9 @@ class WindowBench {
       menu_route::enterLevel(player, "tiles");
       return TileBot::choose(player, sceneLevel_);
     }
-    if (level_ == kTrainManagerId) return menu_route::enterLevel(player, "manager", sceneLevel_);
+    if (const SceneWithLevels* scene = sceneWithLevels(level_)) {
+      return menu_route::enterLevel(player, scene->mode, sceneLevel_);
+    }
     for (const Mode& mode : modes()) {
       if (mode.levelsAreIds && mode.levels.contains(level_)) {
         return menu_route::enterLevel(player, mode.name, level_ - mode.levels.first + 1);
@@ -453,8 +456,10 @@ int main(int argc, char** argv) {
   CommandLine commandLine("bench", "Measures a level of Lumbreck as its bot plays it.");
   simulation.addTo(commandLine);
   commandLine.number("--level", level, 0, kCharacterSceneId, "The level's id (default: the heaviest career level)");
-  commandLine.number("--scene-level", sceneLevel, 1, std::numeric_limits<int>::max(),
-                     "A level within the train manager (42, 1-20) or the tile puzzle (44, 1-240), default 1");
+  commandLine.number(
+      "--scene-level", sceneLevel, 1, std::numeric_limits<int>::max(),
+      "A level within the train manager (42, 1-20), the conductor's yard (43, 1-3) or the tile puzzle (44, 1-240), "
+      "default 1");
   commandLine.flag(std::string(kAsPlayerOption), asPlayer,
                    "Only launch, show the menu and load the level as a player does; print launch_ms and level_load_ms");
   commandLine.flag("--window", inWindow,
