@@ -14,6 +14,8 @@ namespace {
 constexpr float kPaintHeight = 0.025f;
 constexpr Color kLinePaint = rgb(0xe8c545);
 constexpr float kMastHeight = 11;
+/// As far as a platform's waiting people: a yard seen far off along the line shows none.
+constexpr float kWorkersSeenWithin = 200;
 
 SceneObject& addMark(SceneObject& parent, std::string name, MeshBuilder& mesh, bool onTop) {
   SceneObject& mark = addPart(parent, std::move(name), mesh);
@@ -168,8 +170,9 @@ void dressCraneYard(SceneObject& yard, Landscape landscape, std::uint32_t seed) 
   for (const Vec3& foot : {Vec3(17.3f, 0, -3), Vec3(-11, 0, 26), Vec3(17.3f, 0, 25), Vec3(17.3f, 0, -25)})
     addLampMast(yard, mesh, foot);
   drawOffice(mesh, {-19, 0, 15});
-  addWorkers(mesh, seed);
   addPart(yard, "Fittings", mesh);
+  addWorkers(mesh, seed);
+  addPart(yard, "Workers", mesh).get<MeshRenderer>()->lods = {{kWorkersSeenWithin, nullptr}};
   addStores(yard, seed);
   addRoadVehicle(yard, VehicleKind::Lorry, seed).root.setLocalPosition({-8, 0, 36});
   addRoadVehicle(yard, VehicleKind::Pickup, seed).root.setLocalPosition({-18, 0, -14});

@@ -15,6 +15,11 @@ namespace {
 constexpr std::array kColors{rgb(0x2f6fb0), rgb(0xc4452f), rgb(0x2f8a62), rgb(0xe08a26), rgb(0x2a9aa8), rgb(0xd8d4c8)};
 constexpr Color kDeal = rgb(0xd2ab6e);
 constexpr float kSkidHeight = 0.16f;
+/// From here on a load is drawn plain: its ribs, boards and turns are a pixel or two across, and a yard seen far off
+/// along the line would cost as many triangles as the one the crane works in.
+constexpr float kPlainFrom = 250;
+constexpr int kPlainSides = 6;
+constexpr int kPlainRimSides = 10;
 
 void addSkids(MeshBuilder& mesh, Vec3 size) {
   mesh.paint(kDeal.shaded(0.6f));
@@ -30,9 +35,15 @@ void addContainerDoors(MeshBuilder& mesh, Vec3 size) {
   }
 }
 
-void drawContainer(MeshBuilder& mesh, Vec3 size, Color color) {
+void drawContainer(MeshBuilder& mesh, Vec3 size, Color color, bool plain) {
   constexpr int kRibs = 13;
   constexpr float kPost = 0.17f;
+  // From afar the ribs, which stand proud of the darker walls and cover about half of them, blend with those.
+  if (plain) {
+    mesh.paint(color.shaded(0.9f), kSatin).box(kUp * (size.y / 2), size);
+    mesh.paint(rgb(0xf1efe6)).mirrored([&] { mesh.panel({size.x / 2 + 0.01f, 1.85f, 1.5f}, {1.7f, 0.5f}, kRight); });
+    return;
+  }
   const Vec3 corner = (size - kPost) / 2.f;
   mesh.paint(color.shaded(0.84f), kSatin).box(kUp * (size.y / 2), size - 0.14f);
   mesh.paint(color, kSatin);
@@ -53,9 +64,13 @@ void drawContainer(MeshBuilder& mesh, Vec3 size, Color color) {
   mesh.mirrored([&] { addContainerDoors(mesh, size); }, kForward);
 }
 
-void drawCrate(MeshBuilder& mesh, Vec3 size, Color color) {
+void drawCrate(MeshBuilder& mesh, Vec3 size, Color color, bool plain) {
   constexpr int kBoards = 6;
   constexpr float kBatten = 0.16f;
+  if (plain) {
+    mesh.paint(kDeal.shaded(0.86f)).box(kUp * (size.y / 2), size);
+    return;
+  }
   addSkids(mesh, size);
   const float board = (size.y - kSkidHeight - 0.04f) / kBoards;
   for (int row = 0; row < kBoards; ++row) {
@@ -75,14 +90,15 @@ void drawCrate(MeshBuilder& mesh, Vec3 size, Color color) {
 
 /// Round things of that radius, laid lengthways three, two and three high between two straps.
 template <class Draw>
-void stackRounds(MeshBuilder& mesh, Vec3 size, float radius, Draw draw) {
-  addSkids(mesh, size);
+void stackRounds(MeshBuilder& mesh, Vec3 size, float radius, bool plain, Draw draw) {
+  if (!plain) addSkids(mesh, size);
   int index = 0;
   for (int row = 0; row < 3; ++row) {
     for (float x = row == 1 ? -0.5f : -1; x <= 1; ++x) {
       draw(Vec3(2 * radius * x, kSkidHeight + radius * (1 + 1.73f * static_cast<float>(row)), 0), index++);
     }
   }
+  if (plain) return;
   const float side = 3 * radius + 0.02f;
   mesh.paint(kSafetyYellow);
   for (const float z : {-0.33f * size.z, 0.33f * size.z}) {
@@ -91,35 +107,46 @@ void stackRounds(MeshBuilder& mesh, Vec3 size, float radius, Draw draw) {
   }
 }
 
-void drawPipes(MeshBuilder& mesh, Vec3 size, Color color) {
+void drawPipes(MeshBuilder& mesh, Vec3 size, Color color, bool plain) {
   constexpr float kRadius = 0.29f;
   const Vec3 half = kForward * (size.z / 2);
-  stackRounds(mesh, size, kRadius, [&](Vec3 middle, int) {
-    mesh.paint(color, kGlossy).cylinder(middle - half, middle + half, kRadius, 10).paint(kRubber);
-    for (const float end : {-1.f, 1.f}) mesh.disc(middle + half * (end * 1.004f), kRadius - 0.05f, kForward * end, 10);
+  const int sides = plain ? kPlainSides : 10;
+  stackRounds(mesh, size, kRadius, plain, [&](Vec3 middle, int) {
+    mesh.paint(color, kGlossy).cylinder(middle - half, middle + half, kRadius, sides).paint(kRubber);
+    for (const float end : {-1.f, 1.f})
+      mesh.disc(middle + half * (end * 1.004f), kRadius - 0.05f, kForward * end, sides);
   });
 }
 
-void drawTimber(MeshBuilder& mesh, Vec3 size, Color) {
+void drawTimber(MeshBuilder& mesh, Vec3 size, Color, bool plain) {
   constexpr float kRadius = 0.29f;
-  stackRounds(mesh, size, kRadius, [&](Vec3 middle, int log) {
+  const int sides = plain ? kPlainSides : 8;
+  stackRounds(mesh, size, kRadius, plain, [&](Vec3 middle, int log) {
     const Vec3 half = kForward * (size.z / 2 - 0.05f * static_cast<float>(log * 5 % 4));
     mesh.paint(rgb(0x755236).shaded(0.85f + 0.1f * static_cast<float>(log % 4)))
-        .cylinder(middle - half, middle + half, kRadius, 8)
+        .cylinder(middle - half, middle + half, kRadius, sides)
         .paint(rgb(0xe2c48c));
-    for (const float end : {-1.f, 1.f}) mesh.disc(middle + half * (end * 1.004f), kRadius - 0.04f, kForward * end, 8);
+    for (const float end : {-1.f, 1.f})
+      mesh.disc(middle + half * (end * 1.004f), kRadius - 0.04f, kForward * end, sides);
   });
 }
 
-void addCradle(MeshBuilder& mesh, Vec3 size) {
+void addCradle(MeshBuilder& mesh, Vec3 size, bool plain) {
   mesh.paint(kDeal.shaded(0.62f)).box(kUp * 0.05f, {size.x, 0.1f, size.z});
+  if (plain) return;
   mesh.mirrored([&] { mesh.extrudeX({{0.35f, 0.1f}, {0.95f, 0.1f}, {0.8f, 0.5f}}, -0.85f, 0.85f, 0); }, kForward);
 }
 
-void drawCableDrum(MeshBuilder& mesh, Vec3 size, Color color) {
+void drawCableDrum(MeshBuilder& mesh, Vec3 size, Color color, bool plain) {
   const float radius = (size.y - 0.1f) / 2;
   const auto onAxle = [&](float x) { return Vec3(x, size.y - radius, 0); };
-  addCradle(mesh, size);
+  addCradle(mesh, size, plain);
+  if (plain) {
+    // The cable's turns, alike from afar.
+    mesh.paint(color.shaded(0.89f), kSatin).rod(onAxle(-0.7f), onAxle(0.7f), radius - 0.18f, kPlainSides);
+    mesh.mirrored([&] { mesh.paint(kDeal).cylinder(onAxle(0.7f), onAxle(0.84f), radius, kPlainRimSides); });
+    return;
+  }
   for (int turn = -3; turn <= 3; ++turn) {
     const float x = 0.2f * static_cast<float>(turn);
     mesh.paint(color.shaded(turn % 2 == 0 ? 1 : 0.75f), kSatin)
@@ -131,8 +158,15 @@ void drawCableDrum(MeshBuilder& mesh, Vec3 size, Color color) {
   });
 }
 
-void drawTransformer(MeshBuilder& mesh, Vec3 size, Color color) {
+void drawTransformer(MeshBuilder& mesh, Vec3 size, Color color, bool plain) {
   const Color enamel = lerp(color, rgb(0x8d9794), 0.6f);
+  if (plain) {
+    // The fins, which stand out to the full width along most of its length.
+    mesh.paint(enamel.shaded(0.88f), kSatin).box({0, 0.7f, 0}, {size.x, 1.1f, size.z - 0.2f});
+    mesh.paint(enamel, kSatin).box({0, 1.26f, 0}, {1.45f, 0.07f, size.z});
+    mesh.cylinder({-0.6f, 1.58f, -0.95f}, {0.6f, 1.58f, -0.95f}, 0.27f, kPlainSides);
+    return;
+  }
   addSkids(mesh, size);
   mesh.paint(enamel, kSatin).bevelBox({0, 0.7f, 0}, {1.3f, 1.1f, size.z - 0.2f}, 0.06f);
   mesh.box({0, 1.26f, 0}, {1.45f, 0.07f, size.z}).cylinder({-0.6f, 1.58f, -0.95f}, {0.6f, 1.58f, -0.95f}, 0.27f, 10);
@@ -152,10 +186,15 @@ void drawTransformer(MeshBuilder& mesh, Vec3 size, Color color) {
           kForward);
 }
 
-void drawCoil(MeshBuilder& mesh, Vec3 size, Color color) {
+void drawCoil(MeshBuilder& mesh, Vec3 size, Color color, bool plain) {
   const float radius = (size.y - 0.1f) / 2;
   const auto onAxle = [&](float x) { return Vec3(x, size.y - radius, 0); };
-  addCradle(mesh, size);
+  addCradle(mesh, size, plain);
+  if (plain) {
+    mesh.paint(rgb(0xc3c9cf), kGlossy).cylinder(onAxle(-0.75f), onAxle(0.75f), radius - 0.02f, kPlainRimSides);
+    mesh.mirrored([&] { mesh.paint(color, kSatin).rod(onAxle(0.36f), onAxle(0.48f), radius, kPlainRimSides); });
+    return;
+  }
   mesh.paint(rgb(0xc3c9cf), kGlossy).cylinder(onAxle(-0.75f), onAxle(0.75f), radius - 0.02f, 20);
   mesh.mirrored([&] {
     mesh.paint(color, kSatin).rod(onAxle(0.36f), onAxle(0.48f), radius, 20);
@@ -166,7 +205,8 @@ void drawCoil(MeshBuilder& mesh, Vec3 size, Color color) {
 
 struct Design {
   Vec3 size;
-  void (*draw)(MeshBuilder& mesh, Vec3 size, Color color);
+  /// Plain is its outline in the colours it shows from afar, with no small parts.
+  void (*draw)(MeshBuilder& mesh, Vec3 size, Color color, bool plain);
 };
 
 /// In the order of `Load`.
@@ -181,14 +221,17 @@ Vec3 loadSize(Load load) { return kDesigns.at(static_cast<std::size_t>(load)).si
 
 SceneObject& addLoad(SceneObject& parent, Load load, int variant) {
   const std::size_t color = static_cast<std::size_t>(variant) % kColors.size();
-  const auto mesh = Resources::cached<Mesh>(fmt::format("Loads/{}/{}", static_cast<int>(load), color), [&] {
-    const Design& design = kDesigns.at(static_cast<std::size_t>(load));
-    MeshBuilder builder;
-    design.draw(builder, design.size, kColors[color]);
-    return builder.shadeGround(0.5f, 0.25f).build();
-  });
+  const auto drawn = [&](bool plain) {
+    return Resources::cached<Mesh>(fmt::format("Loads/{}/{}/{}", static_cast<int>(load), color, plain), [&] {
+      const Design& design = kDesigns.at(static_cast<std::size_t>(load));
+      MeshBuilder builder;
+      design.draw(builder, design.size, kColors[color], plain);
+      return builder.shadeGround(0.5f, 0.25f).build();
+    });
+  };
   SceneObject& object = parent.addChild("Load");
-  object.add<MeshRenderer>(mesh);
+  auto& renderer = object.add<MeshRenderer>(drawn(false));
+  renderer.lods = {{kPlainFrom, drawn(true)}};
   return object;
 }
 
