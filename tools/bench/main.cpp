@@ -44,6 +44,11 @@ constexpr double kStretchWallSeconds = 1.2;
 constexpr int kWarmUpFrames = 2;
 constexpr double kMsPerSecond = 1000;
 constexpr long kKbPerMb = 1024;
+/// The character scene's pages in the order that a player looks through them: the driver's face, which shows once one
+/// is chosen, in its four pages, the body, and the photographed hairstyles, each slot of clothes, uniforms and beards.
+constexpr std::array<std::string_view, 12> kCustomizerTour{"ChooseBtn", "EyesTab",  "BrowsTab",   "MouthTab",
+                                                           "BodyTab",   "HairTab",  "ClothesTab", "SlotNext",
+                                                           "SlotNext",  "SlotNext", "UniformTab", "BeardTab"};
 
 /// The scenes that hold many levels, which the menu chooses between by a preference before it loads the scene.
 struct SceneWithLevels {
@@ -271,7 +276,11 @@ class WindowBench {
     results_.levelLoadMs = lastLoadMs_;
     countFrom_ = game.elapsedSeconds() + kWindowSettleSeconds;
     countUntil_ = countFrom_ + kWindowWatchSeconds;
-    playForAWhile(player, static_cast<float>(countUntil_ - game.elapsedSeconds()));
+    if (level_ == kCharacterSceneId) {
+      tourTheCustomizer(player);
+    } else {
+      playForAWhile(player, static_cast<float>(countUntil_ - game.elapsedSeconds()));
+    }
     game.waitUntil([&] { return game.elapsedSeconds() >= countUntil_; }, static_cast<float>(kWindowWatchSeconds));
     return results_;
   }
@@ -304,6 +313,17 @@ class WindowBench {
       }
     }
     throw PlayError(fmt::format("no way through the menu leads to level {}", level_));
+  }
+
+  /// Its bot wins within seconds, and the scene is then left for the menu, so a player's look through its pages is
+  /// counted instead, the photographs of each made as it first shows.
+  void tourTheCustomizer(Player& player) const {
+    const double stay = (countUntil_ - player.game().elapsedSeconds()) / static_cast<double>(kCustomizerTour.size());
+    for (std::size_t page = 0; page < kCustomizerTour.size(); ++page) {
+      menu_route::tap(player, kCustomizerTour[page]);
+      const double leaveAt = countUntil_ - stay * static_cast<double>(kCustomizerTour.size() - page - 1);
+      player.game().waitUntil([&] { return player.game().elapsedSeconds() >= leaveAt; }, static_cast<float>(stay) + 1);
+    }
   }
 
   /// Right after each frame has been shown, at that time on the game's clock.
