@@ -226,6 +226,8 @@ ui::SpritePtr keyArt() {
       ui::spriteOf(Texture::paintedLater(pixels.x, pixels.y, [pixelsPerUnit = static_cast<float>(pixels.x) / kSize.x] {
         return paintKeyArt(pixelsPerUnit);
       }));
+  // Its sky and lake fill it, so a loading screen that shows it spares the cameras behind.
+  art->texture->isOpaque = true;
   Resources::add<Sprite>(kPath, [art] { return art; });
   return art;
 }

@@ -48,6 +48,9 @@ class Texture {
   std::uint32_t version() const { return version_; }
 
   std::string name;
+  /// Its maker's word that every pixel is opaque, so that a picture of it over all of the screen, as a loading screen's
+  /// art, hides the scene as a plain rectangle does.
+  bool isOpaque = false;
 
  private:
   struct Promise {

@@ -43,12 +43,13 @@ class OverlayWriter {
   }
 
  private:
-  /// Whether the shape just traced is one plain, opaque rectangle over all of the screen.
+  /// Whether the shape just traced is one opaque rectangle over all of the screen, plain or of an opaque picture.
   bool fillsScreen(const Rect& clip) {
     const Rect screen{Vec2(0), Screen::size()};
     const Overlay& shape = stencil_.shape();
     if (shape.vertices.size() != kCornersOfRectangle || !covers(clip, screen)) return false;
-    if (std::ranges::any_of(shape.batches, [](const OverlayBatch& run) { return run.texture != nullptr; }))
+    if (std::ranges::any_of(shape.batches,
+                            [](const OverlayBatch& run) { return run.texture && !run.texture->isOpaque; }))
       return false;
     Rect covered{Vec2(kInfinity), Vec2(-kInfinity)};
     for (const OverlayVertex& vertex : shape.vertices) {

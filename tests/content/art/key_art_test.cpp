@@ -27,5 +27,15 @@ TEST_F(KeyArtTest, HasThePixelsThatItCoversOnTheScreenUpToItsOwnSize) {
   }
 }
 
+TEST_F(KeyArtTest, IsOpaqueEverywhereAsItClaims) {
+  Screen::display() = {.width = 640, .height = 360};
+  const Texture& art = *keyArt()->texture;
+  ASSERT_TRUE(art.isOpaque);
+  const Bitmap& pixels = art.pixels();
+  for (int y = 0; y < pixels.height(); ++y) {
+    for (int x = 0; x < pixels.width(); ++x) ASSERT_EQ(pixels.at(x, y).a, 255) << x << ", " << y;
+  }
+}
+
 }  // namespace
 }  // namespace lumbreck

@@ -60,6 +60,16 @@ TEST_F(DrawingTest, OnlyAnOpaquePlainRectangleOverAllOfTheScreenHidesTheScene) {
     EXPECT_EQ(overlay.coversScreen, hides) << name;
     panel.setActive(false);
   }
+  // A picture hides it only on its maker's word that it is opaque, as a loading screen's art is.
+  for (const bool isOpaque : {false, true}) {
+    const SpritePtr picture = Painter({30, 30}).fill(kRed).sprite();
+    picture->texture->isOpaque = isOpaque;
+    SceneObject& image = canvas.image("Picture", picture).size(Screen::size() * 2.f).object();
+    Overlay overlay;
+    buildOverlay(overlay);
+    EXPECT_EQ(overlay.coversScreen, isOpaque) << "opaque: " << isOpaque;
+    image.setActive(false);
+  }
 }
 
 TEST_F(DrawingTest, DrawsAChineseCharacterSharplyUnderAnyScale) {
