@@ -154,7 +154,9 @@ void SkinnedRenderer::addTo(DrawList& list) {
   if (castsApart && !sight.seen) castVertices.swap(vertices);
   if (sight.seen) {
     const std::shared_ptr<Mesh>& shown = posed(kSeenSlot, source, cell, std::move(vertices));
-    list.add(*this, sight, shown);
+    // The box that a pose may fill is loose: a part wholly out of the picture, as the legs are in a close-up of the
+    // face, is left out once posed.
+    if (list.view().frustum.touches(shown->bounds())) list.add(*this, sight, shown);
     if (sight.shades && !shadowOfItsOwn) list.addCaster(*this, shown);
   }
   if (castsApart) {
