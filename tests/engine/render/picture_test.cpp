@@ -368,6 +368,22 @@ TEST_F(PictureTest, ASkinnedMeshTakesTheTrianglesOfEachNewSource) {
   EXPECT_TRUE(looksLike(colorAt(middleOf(1)), kBlack));
 }
 
+TEST_F(PictureTest, ASkinnedMeshPosedWhollyOutOfSightIsNotSent) {
+  camera.allowsMultisampling = false;  // The edge filter would add to the counts.
+  MeshData data = quadMesh()->data();
+  data.skin.resize(4);
+  data.bindPoses = {Mat4()};
+  auto& skinned = SceneObject::create("Body").add<SkinnedRenderer>(std::make_shared<Mesh>(data), Material::unlit(kRed));
+  SceneObject& bone = SceneObject::create("Bone");
+  skinned.bones = {bone};
+  // Just behind the camera: what its limbs could reach comes into sight, the pose does not.
+  bone.setPosition({0, 0, -10.2f});
+  draw();
+  EXPECT_EQ(stats().triangles, 0);
+  bone.setPosition({});
+  EXPECT_TRUE(looksLike(colorAt({}), kRed));
+}
+
 TEST_F(PictureTest, ACoverHidesASkinnedMeshsTrianglesFromSightButNotFromTheSun) {
   addFloor();
   addSun(90, 0);
