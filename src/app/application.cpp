@@ -14,6 +14,15 @@
 #include "game/levels/sceneloader.h"
 
 namespace lumbreck {
+namespace {
+
+/// The seconds since `since`, which becomes now.
+double lapSeconds(double& since) {
+  const double now = wallSeconds();
+  return now - std::exchange(since, now);
+}
+
+}  // namespace
 
 Application::Application(const RunOptions& options, Clock& clock, Surface& surface)
     : clock_(clock), surface_(surface), engine_(options.seed) {
@@ -40,10 +49,13 @@ void Application::runFrame() {
 }
 
 void Application::step() {
+  double lap = wallSeconds();
   unsimulatedSeconds_ += clock_.nextFrame();
+  frameTimes_ = {.paced = lapSeconds(lap)};
   followSurface();
   if (inBackground_) return;
   engine_.runFrame(std::exchange(unsimulatedSeconds_, 0));
+  frameTimes_.simulated = lapSeconds(lap);
 
   const Ref<Scene> scene = Scenes::active();
   const bool sceneChanged = std::exchange(lastScene_, scene) != scene;
@@ -57,12 +69,24 @@ void Application::followSurface() {
 }
 
 void Application::draw() {
+  double lap = wallSeconds();
   const unsigned framebuffer = surface_.beginPicture();
   if (!graphics_) graphics_ = std::make_unique<Graphics>();
-  if (hasNewContent_ && !Sceneloader::IsLoading()) prepareNewContent();
+  if (hasNewContent_ && !Sceneloader::IsLoading()) {
+    prepareNewContent();
+    frameTimes_.prepared = lapSeconds(lap);
+  }
   ui::buildOverlay(overlay_);
-  graphics_->draw(overlay_, framebuffer, [this] { surface_.beforeDrawingIntoPicture(); });
+  double waited = 0;
+  graphics_->draw(overlay_, framebuffer, [&] {
+    double since = wallSeconds();
+    surface_.beforeDrawingIntoPicture();
+    waited += lapSeconds(since);
+  });
+  const double drawn = lapSeconds(lap);
   surface_.endPicture();
+  frameTimes_.waitedForSurface = waited + lapSeconds(lap);
+  frameTimes_.drawn = drawn - waited;
 }
 
 /// While the loading screen is still the last picture shown.

@@ -29,6 +29,19 @@ struct RunOptions {
   AudioDeviceKind audio = AudioDeviceKind::None;
 };
 
+/// Where the game's thread spent the last frame, in seconds on the wall clock.
+struct FrameTimes {
+  /// Waiting until the frame was due.
+  double paced = 0;
+  double simulated = 0;
+  /// Uploading and compiling ahead of new content, behind its loading screen.
+  double prepared = 0;
+  /// Working out the frame and handing it to the GPU, waits for the surface left out.
+  double drawn = 0;
+  /// Waiting until the surface had shown the picture before.
+  double waitedForSurface = 0;
+};
+
 class Application {
  public:
   /// Reads the settings and the saved data and installs the content; no scene is loaded yet. The clock and the surface
@@ -50,6 +63,7 @@ class Application {
   Bitmap screenshot();
   /// Of the picture drawn last.
   FrameStats frameStats() const { return graphics_ ? graphics_->stats() : FrameStats{}; }
+  const FrameTimes& frameTimes() const { return frameTimes_; }
 
   bool isInBackground() const { return inBackground_; }
   void setInBackground(bool inBackground);
@@ -64,6 +78,7 @@ class Application {
   std::unique_ptr<Graphics> graphics_;
   Engine engine_;
   Overlay overlay_;
+  FrameTimes frameTimes_;
   Ref<Scene> lastScene_;
   float unsimulatedSeconds_ = 0;
   bool inBackground_ = false;

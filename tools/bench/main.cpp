@@ -28,6 +28,7 @@
 #include "playtest/bots/tile_bot.h"
 #include "playtest/menu_route.h"
 #include "playtest/player.h"
+#include "slow_frames.h"
 
 namespace lumbreck {
 namespace {
@@ -259,13 +260,14 @@ struct WindowMeasurements {
 /// through the menu's panels and lists, by taps, into the level, where its bot then plays.
 class WindowBench {
  public:
-  WindowBench(const SimulationOptions& options, int level, int sceneLevel, int quality)
-      : options_(options), level_(level), sceneLevel_(sceneLevel), quality_(quality) {}
+  /// Keeps the `slowFrames` slowest frames counted too, where that is above 0.
+  WindowBench(const SimulationOptions& options, int level, int sceneLevel, int quality, int slowFrames)
+      : options_(options), level_(level), sceneLevel_(sceneLevel), quality_(quality), slowFrames_(slowFrames) {}
 
   WindowMeasurements run() {
     SimulatedGame game(options_, Presentation::Window);
     Player player(game);
-    game.afterFrame = [this, &game] { afterFrame(game.elapsedSeconds()); };
+    game.afterFrame = [this, &game] { afterFrame(game); };
     beAPlayerWhoHasWonEverything();
     menu_route::bootToMenu(player, kConsentAnswer);
     // After the start-up, which chooses a quality for the device.
@@ -284,6 +286,8 @@ class WindowBench {
     game.waitUntil([&] { return game.elapsedSeconds() >= countUntil_; }, static_cast<float>(kWindowWatchSeconds));
     return results_;
   }
+
+  const SlowFrames& slowFrames() const { return slowFrames_; }
 
  private:
   /// The progress that opens every mode and level, as a player has it who has won all before this one; in a race,
@@ -327,7 +331,8 @@ class WindowBench {
   }
 
   /// Right after each frame has been shown, at that time on the game's clock.
-  void afterFrame(double elapsed) {
+  void afterFrame(SimulatedGame& game) {
+    const double elapsed = game.elapsedSeconds();
     const double now = wallSeconds();
     if (results_.launchMs == 0) results_.launchMs = secondsSinceLaunch() * kMsPerSecond;
     const bool isLoading = Sceneloader::IsLoading();
@@ -338,7 +343,9 @@ class WindowBench {
     }
     wasLoading_ = isLoading;
     lastShown_ = now;
-    if (countFrom_ > 0 && elapsed >= countFrom_ && elapsed < countUntil_) results_.shownAt.push_back(elapsed);
+    const bool counted = countFrom_ > 0 && elapsed >= countFrom_ && elapsed < countUntil_;
+    if (counted) results_.shownAt.push_back(elapsed);
+    slowFrames_.afterFrame(game.application(), elapsed, counted);
   }
 
   SimulationOptions options_;
@@ -354,6 +361,7 @@ class WindowBench {
   /// Seconds on the game's clock, which counts from when this was made; 0 while nothing is counted.
   double countFrom_ = 0;
   double countUntil_ = 0;
+  SlowFrames slowFrames_;
 };
 
 double percentile(std::vector<double> samples, double fraction) {
@@ -472,6 +480,7 @@ int main(int argc, char** argv) {
   int quality = Quality::kHighest;
   bool asPlayer = false;
   bool inWindow = false;
+  int slowFrames = 0;
 
   CommandLine commandLine("bench", "Measures a level of Lumbreck as its bot plays it.");
   simulation.addTo(commandLine);
@@ -485,12 +494,16 @@ int main(int argc, char** argv) {
   commandLine.flag("--window", inWindow,
                    "Play in the game's window on the display, going through the menu as a player does; print the "
                    "frames shown each second");
+  commandLine.number("--slow-frames", slowFrames, 0, std::numeric_limits<int>::max(),
+                     "With --window: print that many of the slowest frames counted, with what each did, to standard "
+                     "error");
   commandLine.number("--quality", quality, Quality::kLowest, Quality::kHighest, "From 1 to 4 (default 4)");
   return commandLine.run(argc, argv, [&] {
     sceneLevel = chosenSceneLevel(level, sceneLevel);
     if (inWindow) {
-      fmt::print("{}\n",
-                 windowReport(level, sceneLevel, quality, WindowBench(simulation, level, sceneLevel, quality).run()));
+      WindowBench bench(simulation, level, sceneLevel, quality, slowFrames);
+      fmt::print("{}\n", windowReport(level, sceneLevel, quality, bench.run()));
+      bench.slowFrames().print(stderr);
       return 0;
     }
     Bench bench(simulation, level, sceneLevel, quality);

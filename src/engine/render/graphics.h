@@ -16,6 +16,17 @@ struct Overlay;
 struct FrameStats {
   int triangles = 0;
   int drawCalls = 0;
+  /// What the frame handed to the GPU for the first time or anew, which a frame that comes late often did.
+  int texturesUploaded = 0;
+  long long texelsUploaded = 0;
+  int meshesUploaded = 0;
+  long long verticesUploaded = 0;
+  int shadersCompiled = 0;
+  /// What those took on the processor, the pictures' painting included.
+  double uploadMs = 0;
+  double compileMs = 0;
+  /// Waiting for the rasteriser to take the chunks of the frame handed to it.
+  double rasteriserWaitMs = 0;
 };
 
 /// An OpenGL ES 3.0 context must be current for its whole life. It may outlive any number of engine runs.

@@ -54,6 +54,8 @@ const ShaderProgram* Gpu::programOf(const std::string& shader, const std::string
 
   const ShaderSource* source = ShaderSource::find(shader);
   hasCompiled_ = true;
+  ++stats.shadersCompiled;
+  const TimeAdder timed(stats.compileMs);
   auto program = source ? std::make_unique<ShaderProgram>(*source, definitionsOf(macros)) : nullptr;
   if (program && program->error().empty()) {
     entry->second = std::move(program);

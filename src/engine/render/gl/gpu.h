@@ -23,8 +23,8 @@ bool hasSoftwareRasteriser();
 
 class Gpu {
  public:
-  GpuAssets assets;
   FrameStats stats;
+  GpuAssets assets{stats};
   /// The processor draws the pictures, so what is nearly free on a graphics chip may be dear.
   const bool isSoftware = hasSoftwareRasteriser();
 

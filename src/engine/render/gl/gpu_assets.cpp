@@ -92,6 +92,7 @@ void GpuAssets::bind(const std::shared_ptr<Mesh>& mesh) {
   MeshCopy& copy = copyOf(meshes_, mesh);
   glBindVertexArray(copy.array);
   if (copy.version == mesh->version()) return;
+  const TimeAdder timed(stats_.uploadMs);
   const GLenum usage = copy.version ? GL_STREAM_DRAW : GL_STATIC_DRAW;
   fillBuffer(GL_ARRAY_BUFFER, copy.vertices, mesh->data().vertices, usage);
   if (copy.trianglesVersion != mesh->trianglesVersion()) {
@@ -99,6 +100,8 @@ void GpuAssets::bind(const std::shared_ptr<Mesh>& mesh) {
     copy.trianglesVersion = mesh->trianglesVersion();
   }
   describeVertices();
+  ++stats_.meshesUploaded;
+  stats_.verticesUploaded += static_cast<long long>(mesh->data().vertices.size());
   copy.version = mesh->version();
   mesh->uploaded();
 }
@@ -114,7 +117,10 @@ GpuAssets::TextureCopy& GpuAssets::bound(const std::shared_ptr<Texture>& texture
       copy.framebuffer.reset();
       glBindTexture(targetOf(*texture), copy.name);
     }
+    const TimeAdder timed(stats_.uploadMs);
     uploadBound(*texture);
+    ++stats_.texturesUploaded;
+    stats_.texelsUploaded += static_cast<long long>(texture->width()) * texture->height();
     copy.version = texture->version();
     copy.depth.reset();
   }

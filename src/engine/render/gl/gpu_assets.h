@@ -1,6 +1,7 @@
 // The GPU's copies of meshes and textures: made at first use, kept up to date, and dropped with their originals.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,13 +9,32 @@
 #include <unordered_map>
 
 #include "engine/render/gl/gl_name.h"
+#include "engine/render/graphics.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
 namespace lumbreck {
 
+/// Adds the milliseconds from its making to its end to a count.
+class TimeAdder {
+ public:
+  explicit TimeAdder(double& milliseconds) : milliseconds_(milliseconds) {}
+  TimeAdder(const TimeAdder&) = delete;
+  TimeAdder& operator=(const TimeAdder&) = delete;
+  ~TimeAdder() {
+    milliseconds_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+  }
+
+ private:
+  double& milliseconds_;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
 class GpuAssets {
  public:
+  /// Counts what is uploaded into `stats`, which must outlive this.
+  explicit GpuAssets(FrameStats& stats) : stats_(stats) {}
+
   /// Binds the mesh's vertex array.
   void bind(const std::shared_ptr<Mesh>& mesh);
   void bind(const std::shared_ptr<Texture>& texture, int unit);
@@ -57,6 +77,7 @@ class GpuAssets {
   TextureCopy& bound(const std::shared_ptr<Texture>& texture, int unit);
   std::shared_ptr<GlRenderbuffer> depthBufferOf(int width, int height);
 
+  FrameStats& stats_;
   std::map<std::pair<int, int>, std::weak_ptr<GlRenderbuffer>> depthBuffers_;
   std::unordered_map<const Mesh*, MeshCopy> meshes_;
   std::unordered_map<const Texture*, TextureCopy> textures_;

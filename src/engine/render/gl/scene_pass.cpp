@@ -243,6 +243,7 @@ void ScenePass::flushChunk() {
     glFlush();
     return;
   }
+  const TimeAdder timed(gpu_.stats.rasteriserWaitMs);
   GLsync& oldest = chunksInFlight_[oldestChunk_];
   oldestChunk_ = (oldestChunk_ + 1) % chunksInFlight_.size();
   if (oldest) {
