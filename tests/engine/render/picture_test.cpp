@@ -494,6 +494,24 @@ TEST_F(PictureTest, EveryWorldShaderCompilesInEveryLight) {
   EXPECT_EQ(logLines, std::vector<std::string>());
 }
 
+TEST_F(PictureTest, WhatIsHiddenWhenTheSceneIsRehearsedIsDrawnWithoutCompiling) {
+  addFloor();
+  addSun();
+  draw();
+  // As the route ahead, which shows only near a junction, and a crash's sparks, made inactive until it happens.
+  MeshRenderer& route = addBox({-4, 0, 0}, Vec3(1), Material::make("RouteIndicator", Blend::Alpha));
+  route.setEnabled(false);
+  MeshRenderer& sparks = addBox({4, 0, 0}, Vec3(1), Material::make("Unlit", Blend::Additive));
+  sparks.material->setTexture("_MainTex", softDotTexture());
+  sparks.object().setActive(false);
+  graphics().rehearse();
+  route.setEnabled(true);
+  sparks.object().setActive(true);
+  draw();
+  EXPECT_EQ(stats().shadersCompiled, 0);
+  EXPECT_GT(stats().drawCalls, 2);
+}
+
 TEST_F(PictureTest, ABrokenShaderIsOneErrorAndTheRestIsDrawn) {
   const auto broken = Material::lit(kRed);
   broken->setKeyword("vColor=!", true);

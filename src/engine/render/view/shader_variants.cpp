@@ -74,8 +74,10 @@ std::vector<VariantUse> likelyVariants(const View& view) {
   const bool hasLamps = countLamps() > 0;
   std::vector<VariantUse> uses;
   std::set<std::string> known;
-  for (const Ref<Renderer>& renderer : Scenes::findAll<Renderer>()) {
-    if (!renderer->isRunning() || view.layerReach.at(renderer->object().layer()) < 0) continue;
+  // What is hidden until something happens, as the route ahead near a junction or a crash's sparks, too: compiled when
+  // it first shows, it would hold up that frame.
+  for (const Ref<Renderer>& renderer : Scenes::findAll<Renderer>(Include::Inactive)) {
+    if (view.layerReach.at(renderer->object().layer()) < 0) continue;
     for (const DrawState& state : statesOf(*renderer, view, hasLamps)) {
       std::string variant = variantOf(state, view);
       if (known.insert(state.material->shader + variant + samplingKeyOf(state)).second) {
