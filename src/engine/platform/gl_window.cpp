@@ -4,8 +4,11 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +16,8 @@
 namespace lumbreck {
 namespace {
 
+constexpr std::string_view kRasteriserThreadName = "llvmpipe-";
+constexpr int kRasteriserNiceness = 5;
 constexpr const char* kNoDisplay = "there is no display to open a window on (playtest runs without one)";
 
 [[noreturn]] void failWithSdlError(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
@@ -46,6 +51,20 @@ void keepGlDriverLoaded() {
       },
       nullptr);
 #endif
+}
+
+/// Mesa's software rasteriser fills pixels on threads of its own, one for each core, beside the game's own thread,
+/// which works out every frame and, at lower qualities, is what a frame waits for. At the same priority the kernel
+/// shares the cores out evenly and keeps preempting the game's thread for them; a little lower, they take the time
+/// that it leaves.
+void yieldRasteriserThreads() {
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    if (!std::getline(comm, name) || !name.starts_with(kRasteriserThreadName)) continue;
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(std::stoi(task.path().filename().string())), kRasteriserNiceness);
+  }
 }
 
 void attachStorage(GLuint buffer, GLenum format, GLenum attachment, int width, int height) {
@@ -87,6 +106,7 @@ GlWindow::GlWindow(Driver driver, const char* title, int width, int height, std:
   context_.reset(SDL_GL_CreateContext(window()));
   if (!context_) failWithSdlError("OpenGL ES 3 is not available");
   keepGlDriverLoaded();
+  yieldRasteriserThreads();
 }
 
 GlWindow::~GlWindow() = default;
