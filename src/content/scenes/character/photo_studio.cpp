@@ -1,5 +1,10 @@
 #include "content/scenes/character/photo_studio.h"
 
+#include <algorithm>
+#include <array>
+
+#include <glm/ext/quaternion_common.hpp>
+
 #include "content/models/characters/character.h"
 #include "content/models/characters/wardrobe.h"
 #include "engine/core/jobs.h"
@@ -27,6 +32,57 @@ MeshRenderer& addPart(SceneObject& stand, std::shared_ptr<Mesh> mesh, const Mate
   renderer.material->setColor("_HairTint", kSitterHair);
   return renderer;
 }
+
+/// What an orthographic camera sees, in its stand's space.
+class Sight {
+ public:
+  Sight(Vec3 eye, Quat view, float halfSize) : eye_(eye), toView_(glm::conjugate(view)), halfSize_(halfSize) {}
+
+  /// The triangles that face the camera and reach into its square picture. The others give no pixel, and would each
+  /// cost the rasteriser's vertex and setup work. For one-sided parts only.
+  std::shared_ptr<Mesh> seenOf(const Mesh& part) const {
+    const MeshData& whole = part.data();
+    MeshData seen;
+    std::vector<std::uint32_t> newIndex(whole.vertices.size(), kUnused);
+    for (std::size_t first = 0; first + 2 < whole.indices.size(); first += 3) {
+      const std::array corners{whole.indices[first], whole.indices[first + 1], whole.indices[first + 2]};
+      if (!isSeen(whole, corners)) continue;
+      for (const std::uint32_t corner : corners) {
+        if (newIndex[corner] == kUnused) {
+          newIndex[corner] = static_cast<std::uint32_t>(seen.vertices.size());
+          seen.vertices.push_back(whole.vertices[corner]);
+        }
+        seen.indices.push_back(newIndex[corner]);
+      }
+    }
+    return std::make_shared<Mesh>(std::move(seen));
+  }
+
+ private:
+  static constexpr std::uint32_t kUnused = ~0u;
+  /// Of the picture beyond its edges, and of a triangle's turn past edge-on, so that rounding drops nothing that could
+  /// give a pixel.
+  static constexpr float kMargin = 0.02f;
+
+  bool isSeen(const MeshData& mesh, const std::array<std::uint32_t, 3>& corners) const {
+    std::array<Vec3, 3> onView;
+    for (int corner = 0; corner < 3; ++corner) {
+      onView[corner] = toView_ * (mesh.vertices[corners[corner]].position - eye_);
+    }
+    // Clockwise seen from the front: a front's normal points back at the camera, which looks along kForward.
+    const Vec3 normal = glm::cross(onView[1] - onView[0], onView[2] - onView[0]);
+    if (glm::dot(normal, kForward) > kMargin * glm::length(normal)) return false;
+    const float edge = halfSize_ * (1 + kMargin);
+    const auto allBeyond = [&](int axis, float sign) {
+      return std::ranges::all_of(onView, [&](const Vec3& point) { return sign * point[axis] > edge; });
+    };
+    return !allBeyond(0, 1) && !allBeyond(0, -1) && !allBeyond(1, 1) && !allBeyond(1, -1);
+  }
+
+  Vec3 eye_;
+  Quat toView_;
+  float halfSize_;
+};
 
 /// Gives a stand's parts their meshes only for the frame in which its camera takes the photograph. They are made in the
 /// background when the photograph first shows, which draws the bare backdrop meanwhile, so that a wardrobe keeps no
@@ -108,10 +164,13 @@ SceneObject& PhotoStudio::newStand() {
                         euler(0, 180, 0));
 }
 
+Quat PhotoStudio::Framing::view() const { return euler(pitch, 180 + yaw, 0); }
+
+Vec3 PhotoStudio::Framing::eye() const { return center - view() * kForward * kCameraDistance; }
+
 ui::SpritePtr PhotoStudio::photograph(SceneObject& stand, const Framing& framing) {
   const auto picture = Texture::blank(framing.pixels, framing.pixels, {.mipmaps = true});
-  const Quat view = euler(framing.pitch, 180 + framing.yaw, 0);
-  stand.addChild("Camera", framing.center - view * kForward * kCameraDistance, view)
+  stand.addChild("Camera", framing.eye(), framing.view())
       .add<Camera>(CameraSettings{.orthographic = true,
                                   .orthographicSize = framing.height / 2,
                                   .farClip = kCameraDistance + 0.6f,
@@ -126,22 +185,29 @@ ui::SpritePtr PhotoStudio::photograph(SceneObject& stand, const Framing& framing
   return ui::spriteOf(picture);
 }
 
-ui::SpritePtr PhotoStudio::photographHair(const Hairstyle& style, int slot, Build build) {
-  constexpr Framing kFramings[] = {{kHeadCenter + Vec3(0, 0.025f, 0), 0.39f, -32},
-                                   {kHeadCenter + Vec3(0, 0.012f, 0), 0.155f},
-                                   {kHeadCenter + Vec3(0, -0.055f, 0.02f), 0.225f, -20}};
+const PhotoStudio::Framing& PhotoStudio::hairFraming(int slot) {
+  static constexpr Framing kFramings[] = {{kHeadCenter + Vec3(0, 0.025f, 0), 0.39f, -32},
+                                          {kHeadCenter + Vec3(0, 0.012f, 0), 0.155f},
+                                          {kHeadCenter + Vec3(0, -0.055f, 0.02f), 0.225f, -20}};
+  return kFramings[slot];
+}
+
+ui::SpritePtr PhotoStudio::photographHair(const Hairstyle& style, int slot, Build build, const Sitter& sitter) {
   const Wardrobe& wardrobe = Wardrobe::of(build);
   SceneObject& stand = newStand();
-  addPart(stand, wardrobe.head, *characterMaterial("FACE"))
+  addPart(stand, sitter.head, *characterMaterial("FACE"))
       .material->setTexture(wardrobe.hair[slot].ShadowMapProperty, style.ShadowMap);
-  addPart(stand, wardrobe.eyes, *characterMaterial("EYES"));
+  addPart(stand, sitter.eyes, *characterMaterial("EYES"));
   Sitting& sitting = stand.add<Sitting>();
-  if (slot != kBrowSlot) {
-    sitting.add(addPart(stand, nullptr, *characterMaterial("HAIR")),
-                wardrobe.hair[kBrowSlot].Hairstyles.front().RestMesh);
-  }
-  if (style.RestMesh) sitting.add(addPart(stand, nullptr, *characterMaterial("HAIR")), style.RestMesh);
-  return photograph(stand, kFramings[slot]);
+  const Framing& framing = hairFraming(slot);
+  const auto addHair = [&](const std::function<std::shared_ptr<Mesh>()>& make) {
+    sitting.add(
+        addPart(stand, nullptr, *characterMaterial("HAIR")),
+        [make, sight = Sight(framing.eye(), framing.view(), framing.height / 2)] { return sight.seenOf(*make()); });
+  };
+  if (slot != kBrowSlot) addHair(wardrobe.hair[kBrowSlot].Hairstyles.front().RestMesh);
+  if (style.RestMesh) addHair(style.RestMesh);
+  return photograph(stand, framing);
 }
 
 ui::SpritePtr PhotoStudio::photographGarment(const Apparel& item, int variant, int slot) {
@@ -159,9 +225,14 @@ ui::SpritePtr PhotoStudio::photographGarment(const Apparel& item, int variant, i
 }
 
 void PhotoStudio::photographWardrobe(CharacterCustomization& customizer, Build build) {
+  const Wardrobe& wardrobe = Wardrobe::of(build);
   for (int slot = 0; slot < std::ssize(customizer.HairTables); ++slot) {
+    // Every style of the table is photographed from the same place, so the head and eyes are cut to what it sees once.
+    const Framing& framing = hairFraming(slot);
+    const Sight sight(framing.eye(), framing.view(), framing.height / 2);
+    const Sitter sitter{sight.seenOf(*wardrobe.head), sight.seenOf(*wardrobe.eyes)};
     auto table = std::make_shared<scrObj_Hair>(*customizer.HairTables[slot]);
-    for (Hairstyle& style : table->Hairstyles) style.Icon = photographHair(style, slot, build);
+    for (Hairstyle& style : table->Hairstyles) style.Icon = photographHair(style, slot, build, sitter);
     customizer.HairTables[slot] = table;
   }
   for (int slot = 0; slot < std::ssize(customizer.ApparelTables); ++slot) {

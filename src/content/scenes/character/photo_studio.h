@@ -33,11 +33,23 @@ class PhotoStudio {
     float yaw = 0;
     float pitch = 0;
     int pixels = 160;
+
+    Quat view() const;
+    /// Where its camera stands.
+    Vec3 eye() const;
   };
+
+  /// What every photograph of a table of hairstyles shares: the head and eyes, as its camera sees them.
+  struct Sitter {
+    std::shared_ptr<Mesh> head;
+    std::shared_ptr<Mesh> eyes;
+  };
+
+  static const Framing& hairFraming(int slot);
 
   SceneObject& newStand();
   ui::SpritePtr photograph(SceneObject& stand, const Framing& framing);
-  ui::SpritePtr photographHair(const Hairstyle& style, int slot, Build build);
+  ui::SpritePtr photographHair(const Hairstyle& style, int slot, Build build, const Sitter& sitter);
   ui::SpritePtr photographGarment(const Apparel& item, int variant, int slot);
 
   SceneObject& root_;
