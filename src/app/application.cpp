@@ -14,15 +14,6 @@
 #include "game/levels/sceneloader.h"
 
 namespace lumbreck {
-namespace {
-
-/// The seconds since `since`, which becomes now.
-double lapSeconds(double& since) {
-  const double now = wallSeconds();
-  return now - std::exchange(since, now);
-}
-
-}  // namespace
 
 Application::Application(const RunOptions& options, Clock& clock, Surface& surface)
     : clock_(clock), surface_(surface), engine_(options.seed) {

@@ -14,6 +14,11 @@ using Seconds = std::chrono::duration<double>;
 
 double wallSeconds() { return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
+double lapSeconds(double& since) {
+  const double now = wallSeconds();
+  return now - std::exchange(since, now);
+}
+
 WallClock::WallClock() : lastFrame_(wallSeconds()), due_(lastFrame_) {}
 
 float WallClock::nextFrame() {

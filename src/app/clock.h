@@ -36,5 +36,7 @@ class SimulatedClock final : public Clock {
 
 /// Seconds on the machine's steady clock, from no particular moment.
 double wallSeconds();
+/// The seconds on that clock since `since`, which becomes now.
+double lapSeconds(double& since);
 
 }  // namespace lumbreck

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/clock.h"
 #include "app/command_line.h"
 #include "engine/platform/host.h"
 #include "engine/render/render_settings.h"
@@ -104,10 +105,7 @@ struct Measurements {
 class Stopwatch {
  public:
   /// The time since the last call, or since it was made.
-  double lapMs() {
-    const double now = wallSeconds();
-    return (now - std::exchange(start_, now)) * kMsPerSecond;
-  }
+  double lapMs() { return lapSeconds(start_) * kMsPerSecond; }
 
  private:
   double start_ = wallSeconds();
