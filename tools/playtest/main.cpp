@@ -1,9 +1,9 @@
 // Plays the real game without a window: from a script, or every level by its bot. See docs/playtest.md.
 #include <fstream>
 #include <iostream>
-#include <thread>
 
 #include "app/command_line.h"
+#include "engine/core/jobs.h"
 #include "engine/core/log.h"
 #include "engine/platform/host.h"
 #include "playtest/monkey/soak.h"
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   using namespace lumbreck;
   keepHeapWarm();
   SimulationOptions simulation;
-  SweepOptions sweepOptions{.jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()))};
+  SweepOptions sweepOptions{.jobs = Jobs::cores()};
   SoakOptions soakOptions;
   std::string scriptPath;
   bool verbose = false;

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <sched.h>
+
 #include "engine/core/fault.h"
 
 namespace lumbreck {
@@ -80,6 +82,13 @@ void Dispatcher::runPosted() {
 
 void Dispatcher::dropPosted() { takePosted(); }
 
+int Jobs::cores() {
+  // The cores this process may run on, which under `taskset` or a container's limit are fewer than the machine's.
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
 void Jobs::parallelFor(int count, const std::function<void(int)>& work) {
   std::atomic<int> next = 0;
   std::exception_ptr failure;
@@ -93,7 +102,7 @@ void Jobs::parallelFor(int count, const std::function<void(int)>& work) {
   };
   {
     std::vector<std::jthread> others;
-    const int threads = std::min(count, static_cast<int>(std::thread::hardware_concurrency()));
+    const int threads = std::min(count, cores());
     for (int thread = 1; thread < threads; ++thread) others.emplace_back(takeTurns);
     takeTurns();
   }

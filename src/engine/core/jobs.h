@@ -16,6 +16,8 @@ struct Dispatcher {
 
 /// For generating content. The work must not touch scene objects, `Ref`s, resources or any other state of the run.
 struct Jobs {
+  /// How many cores this process may run on.
+  static int cores();
   /// Calls `work(0)` … `work(count − 1)` across the cores and waits for them; rethrows the first exception.
   static void parallelFor(int count, const std::function<void(int)>& work);
   /// Runs `work` on another thread, then posts `then`. An exception from `work` is a fault, and `then` still runs.

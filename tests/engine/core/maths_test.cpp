@@ -1,6 +1,7 @@
 #include "engine/core/maths.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
 #include <set>
@@ -69,6 +70,21 @@ TEST(Jobs, ParallelWorkCoversEveryIndexAndPassesOnAFailure) {
   Jobs::parallelFor(100, [&](int index) { sum += index; });
   EXPECT_EQ(sum, 4950);
   EXPECT_THROW(Jobs::parallelFor(8, [](int) { throw std::runtime_error("no"); }), std::runtime_error);
+}
+
+TEST(Jobs, CountsOnlyTheCoresTheProcessMayUse) {
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof(all), &all), 0);
+  int first = 0;
+  while (!CPU_ISSET(first, &all)) ++first;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
+  const int pinned = Jobs::cores();
+  sched_setaffinity(0, sizeof(all), &all);
+  EXPECT_EQ(pinned, 1);
+  EXPECT_EQ(Jobs::cores(), CPU_COUNT(&all));
 }
 
 }  // namespace
