@@ -82,13 +82,16 @@ void TrainMove::onFrame() {
   if (stop) coast();
   if (trainstop) return;
   const int rig = selectedTrain();
+  bool moving = false;
   for (const Ref<SplineController>& car : splineController) {
     TrainManagerScript->Speed = car->speed();
     engineSpeed = car->speed();
     engineRunning = engineSpeed > (engineRunning ? EngineStopSpeed : EngineStartSpeed);
     if (!LimitCrossBool) drive(*car, rig);
-    spinWheels(*car, rig);
+    moving = moving || car->speed() > 0;
   }
+  // Once a frame, however many cars' controllers there are: the wheels are the rig's, not each car's.
+  spinWheels(moving, rig);
 }
 
 void TrainMove::coast() {
@@ -124,8 +127,7 @@ void TrainMove::followLever(SplineController& car, int rig) {
   car.setSpeed(ladder.nextSpeed(car.speed(), *band, rate * Time::delta()));
 }
 
-void TrainMove::spinWheels(const SplineController& car, int rig) {
-  const bool moving = car.speed() > 0;
+void TrainMove::spinWheels(bool moving, int rig) {
   if (rig >= kFirstRigWithSteamFlag) SteamEngineGoBool = moving;
   if (!moving) return;
   const Quat turn = axisAngle(kRight, kWheelDegreesASecond * Time::delta());

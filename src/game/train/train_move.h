@@ -105,7 +105,7 @@ class TrainMove : public Component {
   void drive(SplineController& car, int rig);
   void brake(SplineController& car, int rig);
   void followLever(SplineController& car, int rig);
-  void spinWheels(const SplineController& car, int rig);
+  void spinWheels(bool moving, int rig);
   void releaseAutomaticStop(float lever);
   void silenceBrakesAtRest();
   void mixEngineSound();

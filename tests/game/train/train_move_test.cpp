@@ -66,6 +66,16 @@ TEST_F(TrainMoveTest, InARaceEachTrainHasItsOwnLadder) {
   EXPECT_NEAR(car.speed(), 34, 0.05f);
 }
 
+TEST_F(TrainMoveTest, TheWheelsTurnAtOneRateHoweverManyCarsTheTrainHas) {
+  SceneObject& wheel = root.addChild("Wheel");
+  move.Wheels = {wheel};
+  for (int more = 0; more < 4; ++more) move.splineController.push_back(root.addChild("Car").add<SplineController>());
+  for (const Ref<SplineController>& each : move.splineController) each->setSpeed(10);
+  move.LimitCrossBool = true;
+  runSeconds(0.1f);
+  EXPECT_NEAR(angleBetween(wheel.localRotation() * kUp, kUp), 50, 3);
+}
+
 TEST_F(TrainMoveTest, BrakingAndCoastingEndAtExactlyZeroAtALowFrameRate) {
   frameSeconds = 1 / 30.f;
   car.setSpeed(19.93f);
