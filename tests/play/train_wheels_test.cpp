@@ -50,9 +50,9 @@ TEST_F(TrainWheels, TheCabAloneTurnsEveryWheelOfTheTrainWhileItMovesAndTheRodsFo
     const Ref<SceneObject> rod = cab->object().findDescendant("MainRod");
     const Vec3 rodBefore = rod ? rod->localPosition() : Vec3();
     player().waitFrame();
-    const float step = kDegreesASecond * static_cast<float>(cab->splineController.size()) * Time::delta();
+    const float step = kDegreesASecond * Time::delta();
     for (std::size_t index = 0; index < turned.size(); ++index) {
-      EXPECT_NEAR(angleBetween(before[index], turned[index]->localRotation()), std::fmod(step, 360.f), 0.05f);
+      EXPECT_NEAR(angleBetween(before[index], turned[index]->localRotation()), step, 0.05f);
     }
     if (train == 2) EXPECT_GT(distance(rod->localPosition(), rodBefore), 0.01f) << "the rods follow the wheels";
   }
