@@ -200,6 +200,7 @@ void PropBatch::attachTo(SceneObject& parent, PropDetail detail) {
   for (auto& [key, instances] : std::exchange(instances_, {})) {
     auto& renderer = parent.addChild(kindOf(key.first).name).add<ScatterRenderer>();
     show(renderer, propModel(key.first, palette_, key.second), detail);
+    renderer.mergesInStillView = detail == PropDetail::Board;
     renderer.setInstances(std::move(instances));
   }
 }

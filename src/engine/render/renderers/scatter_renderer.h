@@ -8,6 +8,8 @@
 
 namespace lumbreck {
 
+struct View;
+
 struct ScatterInstance {
   /// In the space of the renderer's object.
   Mat4 placement;
@@ -19,6 +21,12 @@ struct ScatterInstance {
 class ScatterRenderer : public MeshRenderer {
  public:
   using MeshRenderer::MeshRenderer;
+
+  /// For a scatter that its camera looks at from one place for long, as a board seen whole is. Once the view and the
+  /// sun have stood still for a few frames, its instances are drawn merged into one mesh for each state, without the
+  /// triangles that the camera would cull as facing away from it, nor, in the shadow, those that the shadow map would.
+  /// A view that moves draws them one by one, as any other scatter does.
+  bool mergesInStillView = false;
 
   void setInstances(std::vector<ScatterInstance> instances);
   const std::vector<ScatterInstance>& instances() const { return instances_; }
@@ -43,10 +51,18 @@ class ScatterRenderer : public MeshRenderer {
     std::uint32_t transformVersion = 0;
   };
 
+  /// The view that the instances were last chosen for, and what was merged for it once it stood still.
+  struct StillView;
+
   const std::vector<Cell>& cells() const;
+  /// Chooses every instance for the view, and adds them merged once it has stood still.
+  void addChosen(DrawList& list);
+  void merge(StillView& still, const View& view) const;
+  void addEach(DrawList& list, const StillView& still) const;
 
   std::vector<ScatterInstance> instances_;
   mutable NotCopied<Grid> grid_;
+  NotCopied<std::shared_ptr<StillView>> still_;
 };
 
 }  // namespace lumbreck

@@ -77,21 +77,30 @@ const Material& DrawList::materialOf(const Renderer& renderer) {
 
 void DrawList::add(const Renderer& renderer, const Sight& sight, const std::shared_ptr<Mesh>& mesh, const Mat4& matrix,
                    Color tint) {
-  const Material& material = materialOf(renderer);
-  const DrawState state{
-      .mesh = mesh.get(),
-      .material = &material,
+  addAs(stateOf(renderer, sight, *mesh, matrix), renderer, sight, mesh, matrix, tint);
+}
+
+DrawState DrawList::stateOf(const Renderer& renderer, const Sight& sight, const Mesh& mesh, const Mat4& matrix) {
+  return {
+      .mesh = &mesh,
+      .material = &materialOf(renderer),
       .properties = renderer.properties.entries().empty() ? nullptr : &renderer.properties,
       .shadowed = renderer.receivesShadows && view_.shadow && sight.distance < view_.shadow->distance,
       .nearLights = sight.nearLights,
-      .distant = mesh->isMatt() || !view_.pixelLighting || (!view_.orthographic && sight.detailDistance > kDistantFrom),
+      .distant = mesh.isMatt() || !view_.pixelLighting || (!view_.orthographic && sight.detailDistance > kDistantFrom),
       .far = !view_.orthographic && sight.detailDistance > kFarFrom,
       .mirrored = isMirrored(matrix),
   };
-  if (isBlended(material) || material.onTop) {
-    last_ = &blended_.emplace_back(state, mesh, instanceOf(matrix, tint), renderer.sortingOrder, -sight.depth);
+}
+
+void DrawList::addAs(const DrawState& state, const Renderer& renderer, const Sight& sight,
+                     const std::shared_ptr<Mesh>& mesh, const Mat4& matrix, Color tint) {
+  DrawState drawn = state;
+  drawn.mesh = mesh.get();
+  if (isBlended(*state.material) || state.material->onTop) {
+    last_ = &blended_.emplace_back(drawn, mesh, instanceOf(matrix, tint), renderer.sortingOrder, -sight.depth);
   } else {
-    last_ = &solid_.emplace_back(state, mesh, instanceOf(matrix, tint), renderer.sortingOrder, sight.distance);
+    last_ = &solid_.emplace_back(drawn, mesh, instanceOf(matrix, tint), renderer.sortingOrder, sight.distance);
   }
 }
 

@@ -80,6 +80,11 @@ class DrawList {
   Sight sightOf(const Renderer& renderer, const Bounds& box) const;
   void add(const Renderer& renderer, const Sight& sight, const std::shared_ptr<Mesh>& mesh, const Mat4& matrix = {},
            Color tint = kWhite);
+  /// What `add` would draw the mesh with.
+  DrawState stateOf(const Renderer& renderer, const Sight& sight, const Mesh& mesh, const Mat4& matrix);
+  /// As `add`, in a state that `stateOf` gave for another mesh, which `mesh` stands in for.
+  void addAs(const DrawState& state, const Renderer& renderer, const Sight& sight, const std::shared_ptr<Mesh>& mesh,
+             const Mat4& matrix = {}, Color tint = kWhite);
   /// Gives what was added last a texture, or the part `uv` of one. `texture` must stay where it is until drawn.
   void textureLast(const std::shared_ptr<Texture>& texture, const Rect& uv = {{0, 0}, {1, 1}});
   void addCaster(const Renderer& renderer, const std::shared_ptr<Mesh>& mesh, const Mat4& matrix = {});
