@@ -79,7 +79,11 @@ TEST_F(ScatterRendererTest, AStillViewDrawsMergedAllThatFacesTheCameraAndInTheSh
   EXPECT_EQ(facing(batches.casters, [&](Vec3) { return towardSun; }), facingSun);
   EXPECT_EQ(batches.solid.size(), 1);
 
-  // Once the camera moves, the boxes are drawn one by one again.
+  // Placed anew, or once the camera moves, the boxes are drawn one by one again.
+  scatter.setInstances(boxes);
+  EXPECT_EQ(trianglesOf(DrawList(View(camera)).batches().solid), all);
+  for (int frame = 0; frame < 20; ++frame) batches = DrawList(View(camera)).batches();
+  EXPECT_EQ(trianglesOf(batches.solid), facingEye);
   camera.object().setPosition({6.5f, 9, -12});
   camera.object().lookAt({0, 0, 0});
   EXPECT_EQ(trianglesOf(DrawList(View(camera)).batches().solid), all);

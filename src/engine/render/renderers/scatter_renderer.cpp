@@ -80,6 +80,10 @@ struct ScatterRenderer::StillView {
     bool seen = false;
     bool shades = false;
     DrawState state;
+    /// Of the meshes shown and cast, which may change in place.
+    std::uint32_t shownVersion = 0;
+    const Mesh* caster = nullptr;
+    std::uint32_t casterVersion = 0;
 
     bool operator==(const Choice&) const = default;
   };
@@ -117,6 +121,7 @@ const std::vector<ScatterRenderer::Cell>& ScatterRenderer::cells() const {
   const std::uint32_t version = object().transformVersion();
   if (grid_->mesh == mesh.get() && grid_->transformVersion == version) return grid_->cells;
   *grid_ = {{}, mesh.get(), version};
+  *still_ = nullptr;
   if (!mesh) return grid_->cells;
 
   std::map<std::pair<float, float>, Cell> cellAt;
@@ -151,11 +156,13 @@ void ScatterRenderer::addTo(DrawList& list) {
 }
 
 void ScatterRenderer::addChosen(DrawList& list) {
+  // Placing the instances anew forgets what was merged.
+  const std::vector<Cell>& placed = cells();
   if (!*still_) *still_ = std::make_shared<StillView>();
   StillView& still = **still_;
   still.nextChoices.clear();
   still.nextSights.clear();
-  for (const Cell& cell : cells()) {
+  for (const Cell& cell : placed) {
     const Sight around = list.sightOf(*this, cell.bounds);
     const bool isShown = around && meshAtDistance(mesh, lods, around.detailDistance);
     for (const Placed& member : cell.members) {
@@ -163,7 +170,15 @@ void ScatterRenderer::addChosen(DrawList& list) {
       const Sight& sight = still.nextSights.emplace_back(isShown ? list.sightOf(*this, member.bounds) : Sight{});
       if (!sight) continue;
       const std::shared_ptr<Mesh>& shown = meshAtDistance(mesh, lods, sight.detailDistance);
-      if (shown) choice = {&shown, sight.seen, sight.shades, list.stateOf(*this, sight, *shown, member.matrix)};
+      if (!shown) continue;
+      const Mesh& caster = shadowMesh ? *shadowMesh : *shown;
+      choice = {.shown = &shown,
+                .seen = sight.seen,
+                .shades = sight.shades,
+                .state = list.stateOf(*this, sight, *shown, member.matrix),
+                .shownVersion = shown->version(),
+                .caster = &caster,
+                .casterVersion = caster.version()};
     }
   }
   const View& view = list.view();

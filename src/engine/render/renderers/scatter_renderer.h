@@ -62,7 +62,7 @@ class ScatterRenderer : public MeshRenderer {
 
   std::vector<ScatterInstance> instances_;
   mutable NotCopied<Grid> grid_;
-  NotCopied<std::shared_ptr<StillView>> still_;
+  mutable NotCopied<std::shared_ptr<StillView>> still_;
 };
 
 }  // namespace lumbreck
