@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <optional>
 
 #include "engine/render/view/draw_list.h"
@@ -89,7 +90,7 @@ struct ScatterRenderer::StillView {
   };
   struct MergedPart {
     DrawState state;
-    /// Of its nearest instance, which ranks it among the others.
+    /// Of its nearest instance, which ranks it among the others and is merged first.
     Sight sight;
     Color tint;
     std::shared_ptr<Mesh> mesh;
@@ -218,44 +219,50 @@ void ScatterRenderer::addEach(DrawList& list, const StillView& still) const {
 
 void ScatterRenderer::merge(StillView& still, const View& view) const {
   const auto hasVertices = [](const Mesh& mesh) { return mesh.triangleCount() == 0 || !mesh.data().indices.empty(); };
+  std::vector<const Placed*> members;
+  members.reserve(still.choices.size());
+  for (const Cell& cell : cells()) {
+    for (const Placed& member : cell.members) members.push_back(&member);
+  }
+  // Near to far, as the instances would have been drawn, so that the near hide the far before they are shaded.
+  std::vector<std::size_t> order(members.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, {}, [&](std::size_t index) { return still.sights[index].distance; });
   std::vector<MeshData> seen;
   MeshData casters;
-  std::size_t index = 0;
   // Indices, three a triangle.
   std::size_t unmerged = 0;
-  for (const Cell& cell : cells()) {
-    for (const Placed& member : cell.members) {
-      const StillView::Choice& choice = still.choices[index];
-      const Sight& sight = still.sights[index++];
-      if (!choice.shown) continue;
-      const Mesh& shown = **choice.shown;
-      const Mesh& caster = shadowMesh ? *shadowMesh : shown;
-      const Material& material = *choice.state.material;
-      if (!hasVertices(shown) || !hasVertices(caster) || material.blend == Blend::Alpha ||
-          material.blend == Blend::Additive || material.onTop) {
-        still.isLeftUnmerged = true;
-        still.seen.clear();
-        return;
+  for (const std::size_t index : order) {
+    const Placed& member = *members[index];
+    const StillView::Choice& choice = still.choices[index];
+    const Sight& sight = still.sights[index];
+    if (!choice.shown) continue;
+    const Mesh& shown = **choice.shown;
+    const Mesh& caster = shadowMesh ? *shadowMesh : shown;
+    const Material& material = *choice.state.material;
+    if (!hasVertices(shown) || !hasVertices(caster) || material.blend == Blend::Alpha ||
+        material.blend == Blend::Additive || material.onTop) {
+      still.isLeftUnmerged = true;
+      still.seen.clear();
+      return;
+    }
+    if (choice.seen) {
+      DrawState state = choice.state;
+      state.mirrored = false;
+      auto part = std::ranges::find_if(still.seen, [&](const StillView::MergedPart& part) {
+        return part.state == state && part.tint == member.tint;
+      });
+      if (part == still.seen.end()) {
+        part = still.seen.insert(part, {state, sight, member.tint});
+        seen.emplace_back();
       }
-      if (choice.seen) {
-        DrawState state = choice.state;
-        state.mirrored = false;
-        auto part = std::ranges::find_if(still.seen, [&](const StillView::MergedPart& part) {
-          return part.state == state && part.tint == member.tint;
-        });
-        if (part == still.seen.end()) {
-          part = still.seen.insert(part, {state, sight, member.tint});
-          seen.emplace_back();
-        }
-        if (sight.distance < part->sight.distance) part->sight = sight;
-        appendPlaced(seen[part - still.seen.begin()], shown.data(), member.matrix,
-                     material.twoSided ? nullptr : &view.worldToClip);
-        unmerged += shown.data().indices.size();
-      }
-      if (choice.shades) {
-        appendPlaced(casters, caster.data(), member.matrix, material.twoSided ? nullptr : &view.shadow->worldToClip);
-        unmerged += caster.data().indices.size();
-      }
+      appendPlaced(seen[part - still.seen.begin()], shown.data(), member.matrix,
+                   material.twoSided ? nullptr : &view.worldToClip);
+      unmerged += shown.data().indices.size();
+    }
+    if (choice.shades) {
+      appendPlaced(casters, caster.data(), member.matrix, material.twoSided ? nullptr : &view.shadow->worldToClip);
+      unmerged += caster.data().indices.size();
     }
   }
   std::size_t merged = casters.indices.size();
