@@ -22,7 +22,13 @@ uniform sampler2D _MainTex;
 
 void main() {
   outColor = vColor;
-#ifdef TEXTURED
+#if defined(FOOTPRINT)
+  // A picture without mipmaps shown smaller than it was taken: four looks spread over the pixel that it covers.
+  vec2 across = dFdx(vUv) * 0.25;
+  vec2 up = dFdy(vUv) * 0.25;
+  outColor *= 0.25 * (texture(_MainTex, vUv - across - up) + texture(_MainTex, vUv + across - up) +
+                      texture(_MainTex, vUv - across + up) + texture(_MainTex, vUv + across + up));
+#elif defined(TEXTURED)
   // The bias prefers the sharper of two mipmaps.
   outColor *= texture(_MainTex, vUv, -0.2);
 #endif

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls/text_field.h"
+#include "engine/ui/image.h"
 #include "game/customizer/character/character_customization.h"
 #include "game/customizer/character_customization_manager.h"
 #include "game/customizer/records/save_data.h"
@@ -96,6 +99,27 @@ TEST_F(CharacterSceneTest, OnlyWhatIsBoughtIsGrantedAndOnlyWhatIsOwnedIsSaved) {
   tapInTurn({"MaleWhite", "ClothesTab", "Teal T-Shirt"});
   EXPECT_EQ(manager().ApparelName, "MaleTShirt_01TealLocked");
   EXPECT_EQ(shown().HairNames[2], "Moustache");
+}
+
+// A photograph shown larger than it was taken is blurred, and one with mipmaps has the driver make them by drawing.
+TEST_F(CharacterSceneTest, APhotographIsTakenAtTheLargestSizeThatItShowsAndWantsNoMipmaps) {
+  game().load(kCharacterSceneId);
+  tapInTurn({"ChooseBtn", "HairTab", "Hair3", "PurchaseBtn"});
+  int photographs = 0;
+  float largest = 0;
+  for (const Ref<ui::Image>& image : Scenes::findAll<ui::Image>()) {
+    const Texture* picture = image->shownSprite() ? image->shownSprite()->texture.get() : nullptr;
+    if (!picture || !picture->isBlank()) continue;
+    ++photographs;
+    const Vec2 shown = ui::Box::of(image->object()).screenRect().size();
+    const float side = image->aspect == ui::Aspect::Cover ? std::max(shown.x, shown.y) : shown.x;
+    largest = std::max(largest, side);
+    EXPECT_LE(side, static_cast<float>(picture->width()) + 1) << image->object().name();
+    EXPECT_FALSE(picture->sampling().mipmaps) << image->object().name();
+  }
+  EXPECT_GT(photographs, 12);
+  // The offer's picture, the largest, shows its photograph texel for pixel.
+  EXPECT_NEAR(largest, manager().SelectedItemIcon.front()->shownSprite()->texture->width(), 1);
 }
 
 TEST_F(CharacterSceneTest, TheGiftShopSellsEachDriverOnceAndItsCoinsPayForWhatIsOnOfferToo) {

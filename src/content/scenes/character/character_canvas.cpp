@@ -19,6 +19,7 @@
 namespace lumbreck {
 namespace {
 
+using customizer_widgets::kOfferedPictureSize;
 using customizer_widgets::kPageSize;
 using theme::Icon;
 using theme::kMargin;
@@ -199,7 +200,8 @@ class CanvasBuilder {
 
   /// Shows what is on offer in the upper part of a dialog.
   void addOfferedItem(ui::Node body) {
-    const ui::Node picture = body.image("ItemIcon", nullptr).at(ui::kTop, {0, -6}, {250, 250}).rounded(24);
+    const ui::Node picture =
+        body.image("ItemIcon", nullptr).at(ui::kTop, {0, -6}, Vec2(kOfferedPictureSize)).rounded(24);
     manager_.SelectedItemIcon.push_back(picture);
     manager_.SelectedItemLabels.push_back(
         theme::heading(body, "ItemLabel", "", 38).edge(ui::kTop, 60, 268).singleLine());

@@ -14,6 +14,8 @@ namespace lumbreck::customizer_widgets {
 /// The room inside the card.
 inline constexpr Vec2 kPageSize{648, 692};
 inline constexpr float kRowHeight = 66;
+/// The side of the picture in a dialog that offers an item, the largest that any of the scene's photographs is shown.
+inline constexpr float kOfferedPictureSize = 250;
 
 /// The label "Label" at the left of a row, whose control takes the rest.
 ui::Node labelledRow(ui::Node parent, std::string label);

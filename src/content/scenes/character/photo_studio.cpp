@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <glm/ext/quaternion_common.hpp>
 
 #include "content/models/characters/character.h"
 #include "content/models/characters/wardrobe.h"
+#include "content/scenes/character/customizer_widgets.h"
 #include "engine/core/jobs.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "game/customizer/character/character_customization.h"
 #include "game/customizer/character_customization_manager.h"
 
@@ -168,8 +172,18 @@ Quat PhotoStudio::Framing::view() const { return euler(pitch, 180 + yaw, 0); }
 
 Vec3 PhotoStudio::Framing::eye() const { return center - view() * kForward * kCameraDistance; }
 
+int PhotoStudio::pixels() {
+  // As the character canvas scales it, but no sharper than on a screen 1080 pixels high, as painted sprites are. An
+  // even count puts the texels of a picture centred on the screen, as the offer's, on its pixels.
+  const float scale = std::min(1.f, ui::Scaler{}.pixelsPerUnit(Vec2(Screen::size())));
+  return std::max(2, 2 * static_cast<int>(std::lround(customizer_widgets::kOfferedPictureSize * scale / 2)));
+}
+
 ui::SpritePtr PhotoStudio::photograph(SceneObject& stand, const Framing& framing) {
-  const auto picture = Texture::blank(framing.pixels, framing.pixels, {.mipmaps = true});
+  // Taken at the largest size that it is shown, it needs no mipmaps, which the driver would make by drawing, each time
+  // after waiting for the rasteriser to finish the picture. Where the interface shows it smaller, it averages it over
+  // each pixel.
+  const auto picture = Texture::blank(pixels(), pixels());
   stand.addChild("Camera", framing.eye(), framing.view())
       .add<Camera>(CameraSettings{.orthographic = true,
                                   .orthographicSize = framing.height / 2,
@@ -253,7 +267,7 @@ std::vector<ui::SpritePtr> PhotoStudio::photographPresets() {
     SceneObject& stand = newStand();
     addPresetCharacter(stand, preset);
     const float eyeLevel = isMalePreset(preset) ? 1.625f : 1.59f;
-    portraits.push_back(photograph(stand, {kUp * eyeLevel, 0.46f, -12, 3, 320}));
+    portraits.push_back(photograph(stand, {kUp * eyeLevel, 0.46f, -12, 3}));
   }
   return portraits;
 }

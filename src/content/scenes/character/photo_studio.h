@@ -32,7 +32,6 @@ class PhotoStudio {
     float height;
     float yaw = 0;
     float pitch = 0;
-    int pixels = 160;
 
     Quat view() const;
     /// Where its camera stands.
@@ -47,6 +46,8 @@ class PhotoStudio {
 
   static const Framing& hairFraming(int slot);
 
+  /// The side of every photograph: the largest that the interface shows one, on this screen.
+  static int pixels();
   SceneObject& newStand();
   ui::SpritePtr photograph(SceneObject& stand, const Framing& framing);
   ui::SpritePtr photographHair(const Hairstyle& style, int slot, Build build, const Sitter& sitter);

@@ -91,6 +91,8 @@ class Graphics::Backend {
     gpu.releaseCompiler();
   }
 
+  void prepareForSmallerPictures() { overlay_.prepareForSmallerPictures(images_.temporary(1, 1)); }
+
   Gpu gpu;
   /// Stands for the framebuffer that the frame is drawn into.
   Image screen_ = Texture::blank(1, 1);
@@ -176,6 +178,9 @@ void Graphics::preload(const std::vector<std::shared_ptr<Texture>>& textures) {
   for (const Image& texture : textures) {
     if (!texture->isBlank()) backend_->gpu.assets.upload(texture);
   }
+  // A camera's picture in the interface, as a shop's photographs, may be shown smaller than it is taken.
+  if (std::ranges::any_of(textures, [](const Image& texture) { return texture->isBlank(); }))
+    backend_->prepareForSmallerPictures();
 }
 
 void Graphics::rehearse() { backend_->rehearse(); }
