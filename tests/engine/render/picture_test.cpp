@@ -406,6 +406,30 @@ TEST_F(PictureTest, ACoverHidesASkinnedMeshsTrianglesFromSightButNotFromTheSun) 
   EXPECT_TRUE(looksLike(colorAt({0, 3, 0}), kRed));
 }
 
+TEST_F(PictureTest, ASkinnedPartCutToAnOrthographicPictureShowsTheSameInFewerTriangles) {
+  addSun(40, 60);
+  camera.orthographic = true;
+  camera.orthographicSize = 1.5f;
+  camera.allowsMultisampling = false;  // The edge filter would add to the counts.
+  MeshData data = cubeMesh()->data();
+  data.skin.resize(data.vertices.size());
+  data.bindPoses = {Mat4()};
+  auto& skinned = SceneObject::create("Body").add<SkinnedRenderer>(std::make_shared<Mesh>(data), Material::lit(kGrey));
+  // Posed, other faces look at the camera than at rest, and part of it lies beyond the picture's right edge.
+  SceneObject& bone = SceneObject::create("Bone");
+  bone.setPosition({2.4f, 0, 0});
+  bone.setRotation(euler(30, 50, 0));
+  skinned.bones = {bone};
+  const Bitmap whole = draw();
+  const int wholeTriangles = stats().triangles;
+
+  skinned.cutsToPicture = true;
+  const Bitmap cut = draw();
+  EXPECT_LT(stats().triangles, wholeTriangles);
+  EXPECT_TRUE(std::equal(whole.data(), whole.data() + whole.width() * whole.height(), cut.data()));
+  EXPECT_FALSE(looksLike(colorAt({2.2f, 0, 0}), camera.backgroundColor));
+}
+
 TEST_F(PictureTest, SpritesAndLinesShowAndFollowChanges) {
   Bitmap halves(2, 1, kRed);
   halves.at(1, 0) = pack(kGreen);

@@ -1,10 +1,7 @@
 #include "content/scenes/character/photo_studio.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-
-#include <glm/ext/quaternion_common.hpp>
 
 #include "content/models/characters/character.h"
 #include "content/models/characters/wardrobe.h"
@@ -13,6 +10,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderers/skinned_renderer.h"
 #include "engine/ui/canvas.h"
 #include "game/customizer/character/character_customization.h"
 #include "game/customizer/character_customization_manager.h"
@@ -37,56 +35,10 @@ MeshRenderer& addPart(SceneObject& stand, std::shared_ptr<Mesh> mesh, const Mate
   return renderer;
 }
 
-/// What an orthographic camera sees, in its stand's space.
-class Sight {
- public:
-  Sight(Vec3 eye, Quat view, float halfSize) : eye_(eye), toView_(glm::conjugate(view)), halfSize_(halfSize) {}
-
-  /// The triangles that face the camera and reach into its square picture. The others give no pixel, and would each
-  /// cost the rasteriser's vertex and setup work. For one-sided parts only.
-  std::shared_ptr<Mesh> seenOf(const Mesh& part) const {
-    const MeshData& whole = part.data();
-    MeshData seen;
-    std::vector<std::uint32_t> newIndex(whole.vertices.size(), kUnused);
-    for (std::size_t first = 0; first + 2 < whole.indices.size(); first += 3) {
-      const std::array corners{whole.indices[first], whole.indices[first + 1], whole.indices[first + 2]};
-      if (!isSeen(whole, corners)) continue;
-      for (const std::uint32_t corner : corners) {
-        if (newIndex[corner] == kUnused) {
-          newIndex[corner] = static_cast<std::uint32_t>(seen.vertices.size());
-          seen.vertices.push_back(whole.vertices[corner]);
-        }
-        seen.indices.push_back(newIndex[corner]);
-      }
-    }
-    return std::make_shared<Mesh>(std::move(seen));
-  }
-
- private:
-  static constexpr std::uint32_t kUnused = ~0u;
-  /// Of the picture beyond its edges, and of a triangle's turn past edge-on, so that rounding drops nothing that could
-  /// give a pixel.
-  static constexpr float kMargin = 0.02f;
-
-  bool isSeen(const MeshData& mesh, const std::array<std::uint32_t, 3>& corners) const {
-    std::array<Vec3, 3> onView;
-    for (int corner = 0; corner < 3; ++corner) {
-      onView[corner] = toView_ * (mesh.vertices[corners[corner]].position - eye_);
-    }
-    // Clockwise seen from the front: a front's normal points back at the camera, which looks along kForward.
-    const Vec3 normal = glm::cross(onView[1] - onView[0], onView[2] - onView[0]);
-    if (glm::dot(normal, kForward) > kMargin * glm::length(normal)) return false;
-    const float edge = halfSize_ * (1 + kMargin);
-    const auto allBeyond = [&](int axis, float sign) {
-      return std::ranges::all_of(onView, [&](const Vec3& point) { return sign * point[axis] > edge; });
-    };
-    return !allBeyond(0, 1) && !allBeyond(0, -1) && !allBeyond(1, 1) && !allBeyond(1, -1);
-  }
-
-  Vec3 eye_;
-  Quat toView_;
-  float halfSize_;
-};
+/// A part as a photograph's camera sees it, in its stand's space. The studio's parts are one-sided.
+std::shared_ptr<Mesh> seenOf(const Mesh& part, const OrthographicCut& sight) {
+  return std::make_shared<Mesh>(sight.seenOf(part.data()));
+}
 
 /// Gives a stand's parts their meshes only for the frame in which its camera takes the photograph. They are made in the
 /// background when the photograph first shows, which draws the bare backdrop meanwhile, so that a wardrobe keeps no
@@ -172,6 +124,8 @@ Quat PhotoStudio::Framing::view() const { return euler(pitch, 180 + yaw, 0); }
 
 Vec3 PhotoStudio::Framing::eye() const { return center - view() * kForward * kCameraDistance; }
 
+OrthographicCut PhotoStudio::Framing::sight() const { return {eye(), view(), Vec2(height / 2)}; }
+
 int PhotoStudio::pixels() {
   // As the character canvas scales it, but no sharper than on a screen 1080 pixels high, as painted sprites are. An
   // even count puts the texels of a picture centred on the screen, as the offer's, on its pixels.
@@ -215,9 +169,8 @@ ui::SpritePtr PhotoStudio::photographHair(const Hairstyle& style, int slot, Buil
   Sitting& sitting = stand.add<Sitting>();
   const Framing& framing = hairFraming(slot);
   const auto addHair = [&](const std::function<std::shared_ptr<Mesh>()>& make) {
-    sitting.add(
-        addPart(stand, nullptr, *characterMaterial("HAIR")),
-        [make, sight = Sight(framing.eye(), framing.view(), framing.height / 2)] { return sight.seenOf(*make()); });
+    sitting.add(addPart(stand, nullptr, *characterMaterial("HAIR")),
+                [make, sight = framing.sight()] { return seenOf(*make(), sight); });
   };
   if (slot != kBrowSlot) addHair(wardrobe.hair[kBrowSlot].Hairstyles.front().RestMesh);
   if (style.RestMesh) addHair(style.RestMesh);
@@ -243,8 +196,8 @@ void PhotoStudio::photographWardrobe(CharacterCustomization& customizer, Build b
   for (int slot = 0; slot < std::ssize(customizer.HairTables); ++slot) {
     // Every style of the table is photographed from the same place, so the head and eyes are cut to what it sees once.
     const Framing& framing = hairFraming(slot);
-    const Sight sight(framing.eye(), framing.view(), framing.height / 2);
-    const Sitter sitter{sight.seenOf(*wardrobe.head), sight.seenOf(*wardrobe.eyes)};
+    const OrthographicCut sight = framing.sight();
+    const Sitter sitter{seenOf(*wardrobe.head, sight), seenOf(*wardrobe.eyes, sight)};
     auto table = std::make_shared<scrObj_Hair>(*customizer.HairTables[slot]);
     for (Hairstyle& style : table->Hairstyles) style.Icon = photographHair(style, slot, build, sitter);
     customizer.HairTables[slot] = table;
@@ -265,7 +218,11 @@ std::vector<ui::SpritePtr> PhotoStudio::photographPresets() {
   std::vector<ui::SpritePtr> portraits;
   for (int preset = 0; preset < std::ssize(kPresetNames); ++preset) {
     SceneObject& stand = newStand();
-    addPresetCharacter(stand, preset);
+    // Whole characters, of which a portrait shows the head and shoulders from the front.
+    for (const Ref<SkinnedRenderer>& part :
+         addPresetCharacter(stand, preset).object().findAllInTree<SkinnedRenderer>(Include::Inactive)) {
+      part->cutsToPicture = true;
+    }
     const float eyeLevel = isMalePreset(preset) ? 1.625f : 1.59f;
     portraits.push_back(photograph(stand, {kUp * eyeLevel, 0.46f, -12, 3}));
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/models/people/human_rig.h"
+#include "engine/render/view/orthographic_cut.h"
 #include "engine/ui/image.h"
 #include "game/customizer/records/wardrobe_tables.h"
 
@@ -36,6 +37,8 @@ class PhotoStudio {
     Quat view() const;
     /// Where its camera stands.
     Vec3 eye() const;
+    /// What its camera sees.
+    OrthographicCut sight() const;
   };
 
   /// What every photograph of a table of hairstyles shares: the head and eyes, as its camera sees them.

@@ -4,6 +4,7 @@
 
 #include "engine/render/mesh_coarsening.h"
 #include "engine/render/view/draw_list.h"
+#include "engine/render/view/orthographic_cut.h"
 #include "engine/scene/scene_object.h"
 
 namespace lumbreck {
@@ -138,6 +139,21 @@ const std::shared_ptr<Mesh>& SkinnedRenderer::posed(int slot, const std::shared_
   return pose.mesh;
 }
 
+const std::shared_ptr<Mesh>& SkinnedRenderer::posedInPicture(const View& view, const std::shared_ptr<Mesh>& source,
+                                                             float cell, std::vector<Vertex> vertices) const {
+  const OrthographicCut cut(view.eye.position, view.eye.rotation, view.orthographicHalfExtent);
+  const MeshData whole{.vertices = std::move(vertices), .indices = trianglesOf(source, cell, kSeenSlot)};
+  Posed& pose = (*poses_)[kSeenSlot];
+  if (!pose.mesh) {
+    pose.mesh = std::make_shared<Mesh>();
+    pose.mesh->letGoOnceUploaded();
+  }
+  pose.mesh->replace(cut.seenOf(whole, !material || !material->twoSided));
+  // Its triangles are this picture's alone.
+  pose = {pose.mesh, {}, 0, cell, 0};
+  return pose.mesh;
+}
+
 void SkinnedRenderer::addTo(DrawList& list) {
   const Sight sight = list.sightOf(*this, bounds());
   if (!sight) return;
@@ -153,7 +169,9 @@ void SkinnedRenderer::addTo(DrawList& list) {
   if (castsApart && sight.seen) castVertices = vertices;
   if (castsApart && !sight.seen) castVertices.swap(vertices);
   if (sight.seen) {
-    const std::shared_ptr<Mesh>& shown = posed(kSeenSlot, source, cell, std::move(vertices));
+    const std::shared_ptr<Mesh>& shown = cutsToPicture && list.view().orthographic
+                                             ? posedInPicture(list.view(), source, cell, std::move(vertices))
+                                             : posed(kSeenSlot, source, cell, std::move(vertices));
     // The box that a pose may fill is loose: a part wholly out of the picture, as the legs are in a close-up of the
     // face, is left out once posed.
     if (list.view().frustum.touches(shown->bounds())) list.add(*this, sight, shown);

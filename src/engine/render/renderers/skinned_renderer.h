@@ -11,6 +11,8 @@
 
 namespace lumbreck {
 
+struct View;
+
 /// The mesh is deformed on the processor, and only in frames in which a camera sees it. Meshes in `lods` use the same
 /// bones, and blend shapes by the same index.
 class SkinnedRenderer : public MeshRenderer {
@@ -38,6 +40,10 @@ class SkinnedRenderer : public MeshRenderer {
   /// Leaves the triangles that `cover` hides out of what the cameras see, though not out of the shadow. Set again when
   /// what it hides changes; an empty one hides nothing.
   void setCover(Cover cover);
+
+  /// For a portrait that an orthographic camera takes of it: sends such a camera only the posed triangles that reach
+  /// into its picture and, unless the material is two-sided, face it (`OrthographicCut`).
+  bool cutsToPicture = false;
 
   /// One for each of the mesh's bind poses; may be replaced at any time. An empty one leaves its vertices at rest.
   std::vector<Ref<SceneObject>> bones;
@@ -78,6 +84,8 @@ class SkinnedRenderer : public MeshRenderer {
   const std::vector<std::uint32_t>& trianglesOf(const std::shared_ptr<Mesh>& source, float cell, int slot) const;
   const std::shared_ptr<Mesh>& posed(int slot, const std::shared_ptr<Mesh>& source, float cell,
                                      std::vector<Vertex> vertices) const;
+  const std::shared_ptr<Mesh>& posedInPicture(const View& view, const std::shared_ptr<Mesh>& source, float cell,
+                                              std::vector<Vertex> vertices) const;
 
   std::vector<float> weights_;
   Cover cover_;

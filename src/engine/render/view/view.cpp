@@ -112,6 +112,7 @@ bool LocalLight::reaches(const Bounds& box) const {
 View::View(const Camera& camera)
     : eye(camera.object().pose()),
       orthographic(camera.orthographic),
+      orthographicHalfExtent(orthographic ? Vec2(camera.aspect(), 1) * camera.orthographicSize : Vec2()),
       cornerSlope(Vec2(camera.aspect(), 1) * std::tan(toRadians(camera.fieldOfView) / 2)),
       pixelSlope(orthographic ? 0 : 2 * cornerSlope.y / static_cast<float>(camera.drawnSize().y)),
       worldToClip(camera.projectionMatrix() * camera.viewMatrix()),

@@ -45,6 +45,8 @@ struct View {
 
   Pose eye;
   bool orthographic = false;
+  /// Half the picture's width and height, where it is orthographic.
+  Vec2 orthographicHalfExtent;
   /// The direction through the picture's top right corner is (x, y, 1).
   Vec2 cornerSlope;
   /// The height of a pixel one unit ahead.
