@@ -528,12 +528,25 @@ TEST_F(PictureTest, WhatIsHiddenWhenTheSceneIsRehearsedIsDrawnWithoutCompiling) 
   MeshRenderer& sparks = addBox({4, 0, 0}, Vec3(1), Material::make("Unlit", Blend::Additive));
   sparks.material->setTexture("_MainTex", softDotTexture());
   sparks.object().setActive(false);
+  // And what only a camera that draws into a picture sees, as a photograph taken when it first shows.
+  constexpr int kStudioLayer = 13;
+  MeshRenderer& sitter = addBox({0, -20, 0}, Vec3(1), Material::make("Character"));
+  sitter.material->twoSided = true;
+  sitter.object().setLayer(kStudioLayer);
+  Camera& studio = addCamera({0, -20, -3}, {0, -20, 0});
+  studio.cullingMask = layerBit(kStudioLayer);
+  camera.cullingMask = ~layerBit(kStudioLayer);
+  studio.drawsShadows = false;
+  studio.background = Background::Color;
+  studio.target = Texture::blank(32, 32);
+  studio.waitsUntilShown = true;
   graphics().rehearse();
   route.setEnabled(true);
   sparks.object().setActive(true);
+  studio.waitsUntilShown = false;
   draw();
   EXPECT_EQ(stats().shadersCompiled, 0);
-  EXPECT_GT(stats().drawCalls, 2);
+  EXPECT_GT(stats().drawCalls, 3);
 }
 
 TEST_F(PictureTest, ABrokenShaderIsOneErrorAndTheRestIsDrawn) {

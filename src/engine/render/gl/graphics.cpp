@@ -88,6 +88,19 @@ class Graphics::Backend {
       const glm::ivec2 drawn = (*camera)->drawnSize();
       scene_.rehearse(**camera, images_.temporary(drawn.x, drawn.y));
     }
+    // And what the cameras that draw into pictures show, as a shop's photographs, each taken as it first shows: once
+    // for each kind of view among them.
+    std::vector<const Camera*> rehearsed;
+    for (const Ref<Camera>& picture : cameras) {
+      const auto isAlike = [&](const Camera* other) {
+        return other->cullingMask == picture->cullingMask && other->drawsShadows == picture->drawsShadows &&
+               other->drawsFog == picture->drawsFog && other->orthographic == picture->orthographic;
+      };
+      if (!picture->target || std::ranges::any_of(rehearsed, isAlike)) continue;
+      rehearsed.push_back(&*picture);
+      const glm::ivec2 drawn = picture->drawnSize();
+      scene_.rehearse(*picture, images_.temporary(drawn.x, drawn.y));
+    }
     gpu.releaseCompiler();
   }
 
