@@ -30,6 +30,14 @@ void call(Component& component, Component::Method method, std::string_view name)
   Faults::guard(component.id(), name, [&] { (component.*method)(); });
 }
 
+/// The classes that a matcher is known to match, as lists of their components. A class is told by its first
+/// component, so one that has none yet waits until it has.
+struct Matched {
+  std::vector<const std::vector<Component*>*> matching;
+  std::vector<const std::vector<Component*>*> untold;
+  std::size_t typesSeen = 0;
+};
+
 }  // namespace
 
 // The running components that have one hook. Newcomers wait at the side and leavers stay in place until `settle`, so a
@@ -69,7 +77,11 @@ struct Lifecycle::State {
   std::vector<Ref<Component>> unstarted;
   std::array<HookList, 4> lists{HookList(Hook::Step), HookList(Hook::Frame), HookList(Hook::AfterFrame),
                                 HookList(Hook::Application)};
+  /// Each class's components, oldest first.
   std::unordered_map<const ComponentType*, std::vector<Component*>> byType;
+  /// The lists of `byType` in the order in which their classes first came.
+  std::vector<std::vector<Component*>*> typeLists;
+  std::unordered_map<SceneObject::Matcher, Matched> matched;
   std::vector<Ref<Component>> doomedComponents;
   std::vector<Ref<SceneObject>> doomedObjects;
 
@@ -89,7 +101,9 @@ void Lifecycle::adopt(Component& component, SceneObject& object, const Component
   component.object_ = &object;
   component.type_ = &type;
   component.serial_ = ++state().lastSerial;
-  state().byType[&type].push_back(&component);
+  const auto [entry, isNew] = state().byType.try_emplace(&type);
+  if (isNew) state().typeLists.push_back(&entry->second);
+  entry->second.push_back(&component);
   if (object.destroying_) doom(component);
 }
 
@@ -218,16 +232,27 @@ void Lifecycle::forgetDestroyed() {
   for (auto& [type, components] : state().byType) std::erase_if(components, std::mem_fn(&Component::isDestroying));
 }
 
+// Looked up every frame for every camera, for all renderers among a few hundred classes: the classes that match are
+// kept, rather than cast to again, and the lists that they bring, each oldest first, are merged rather than sorted.
 std::vector<Component*> Lifecycle::findComponents(SceneObject::Matcher matches, Include include) {
+  State& all = state();
+  Matched& known = all.matched[matches];
+  for (; known.typesSeen < all.typeLists.size(); ++known.typesSeen)
+    known.untold.push_back(all.typeLists[known.typesSeen]);
+  std::erase_if(known.untold, [&](const std::vector<Component*>* components) {
+    if (components->empty()) return false;
+    if (matches(*components->front())) known.matching.push_back(components);
+    return true;
+  });
   std::vector<Component*> found;
-  for (const auto& [type, components] : state().byType) {
-    if (components.empty() || !matches(*components.front())) continue;
-    for (Component* component : components) {
+  for (const std::vector<Component*>* components : known.matching) {
+    const auto oldCount = static_cast<std::ptrdiff_t>(found.size());
+    for (Component* component : *components) {
       if (component->destroying_) continue;
       if (include == Include::Inactive || component->object_->active_) found.push_back(component);
     }
+    std::ranges::inplace_merge(found, found.begin() + oldCount, {}, &Component::serial_);
   }
-  std::ranges::sort(found, {}, &Component::serial_);
   return found;
 }
 

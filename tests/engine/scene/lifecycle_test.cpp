@@ -11,6 +11,10 @@ struct EarlyProbe : Probe {
   using Probe::Probe;
 };
 
+struct LateProbe : Probe {
+  using Probe::Probe;
+};
+
 class FullProbe : public Probe {
  public:
   using Probe::Probe;
@@ -113,6 +117,32 @@ TEST_F(Lifecycle, AStaleRefIsAFaultThatNamesItsPlaceAndStopsNothingElse) {
   EXPECT_TRUE(trace.ends_with("a.frame b.frame"));
   EXPECT_TRUE(logged("onFrame of Probe on \"Yard/Gate\""));
   expectedFaults = 1;
+}
+
+std::string namesOf(const std::vector<Ref<Probe>>& probes) {
+  std::string names;
+  for (const Ref<Probe>& probe : probes) names += probe->name;
+  return names;
+}
+
+// The classes that a lookup matches are kept from one lookup to the next.
+TEST_F(Lifecycle, LookupsFindEveryClassOldestFirstThoughTheClassCameAfterTheLastLookup) {
+  SceneObject& root = SceneObject::create("Root");
+  probe<EarlyProbe>(root, "x").destroy();
+  runFrames();
+  probe(root, "a");
+  EXPECT_EQ(namesOf(Scenes::findAll<Probe>()), "a") << "its class known, with no component";
+  probe<EarlyProbe>(root, "b");
+  probe(root, "c");
+  probe<LateProbe>(root.addChild("Later"), "d");
+  probe<EarlyProbe>(SceneObject::createInactive("Off"), "e");
+  probe(root, "f");
+  EXPECT_EQ(namesOf(Scenes::findAll<Probe>()), "abcdf");
+  EXPECT_EQ(namesOf(Scenes::findAll<Probe>(Include::Inactive)), "abcdef");
+  EXPECT_EQ(Scenes::find<EarlyProbe>()->name, "b");
+  root.get<EarlyProbe>()->destroy();
+  runFrames();
+  EXPECT_EQ(namesOf(Scenes::findAll<Probe>(Include::Inactive)), "acdef");
 }
 
 PerRun<int> counter{5};
