@@ -149,6 +149,8 @@ Mat4 composeMatrix(Vec3 position, Quat rotation, Vec3 scale) {
 
 Mat4 inverted(const Mat4& matrix) { return glm::inverse(matrix); }
 Vec3 transformPoint(const Mat4& matrix, Vec3 point) { return matrix * Vec4(point, 1); }
+
+bool isMirrored(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
 Vec3 transformVector(const Mat4& matrix, Vec3 vector) { return matrix * Vec4(vector, 0); }
 
 Vec3 Pose::right() const { return rotation * kRight; }

@@ -111,6 +111,8 @@ Mat4 composeMatrix(Vec3 position, Quat rotation = {}, Vec3 scale = Vec3(1));
 Mat4 inverted(const Mat4& matrix);
 Vec3 transformPoint(const Mat4& matrix, Vec3 point);
 Vec3 transformVector(const Mat4& matrix, Vec3 vector);
+/// Whether the matrix turns space inside out, so that the triangles it places wind the other way.
+bool isMirrored(const Mat4& matrix);
 
 /// A place and the way it faces.
 struct Pose {

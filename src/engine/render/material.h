@@ -61,6 +61,8 @@ struct Material : ShaderProperties {
 
   void setKeyword(std::string_view keyword, bool on);
   bool hasKeyword(std::string_view keyword) const;
+  /// Drawn over what is behind it, after the solid things, rather than hiding it.
+  bool isBlended() const { return blend == Blend::Alpha || blend == Blend::Additive; }
 
   /// The shared lit material that shows a mesh's own colours and finish. Copy it to change it.
   static std::shared_ptr<Material> standard();

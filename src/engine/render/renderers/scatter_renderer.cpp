@@ -21,8 +21,6 @@ constexpr int kFewestSpared = 100;
 /// works out its winding in its own rounding.
 constexpr float kSurelyFacingAway = 1e-3f;
 
-bool isMirrored(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
-
 /// Whether a picture drawn through `worldToClip` culls the triangle, whose front winds clockwise, as facing away.
 bool isCulled(const Mat4& worldToClip, const std::array<Vec3, 3>& corners) {
   std::array<Vec2, 3> onPicture;
@@ -240,8 +238,7 @@ void ScatterRenderer::merge(StillView& still, const View& view) const {
     const Mesh& shown = **choice.shown;
     const Mesh& caster = shadowMesh ? *shadowMesh : shown;
     const Material& material = *choice.state.material;
-    if (!hasVertices(shown) || !hasVertices(caster) || material.blend == Blend::Alpha ||
-        material.blend == Blend::Additive || material.onTop) {
+    if (!hasVertices(shown) || !hasVertices(caster) || material.isBlended() || material.onTop) {
       still.isLeftUnmerged = true;
       still.seen.clear();
       return;

@@ -20,10 +20,6 @@ constexpr float kFewestPixels = 1.5f;
 constexpr float kDistantFrom = 40;
 constexpr float kFarFrom = 100;
 
-bool isBlended(const Material& material) { return material.blend == Blend::Alpha || material.blend == Blend::Additive; }
-
-bool isMirrored(const Mat4& matrix) { return dot(cross(Vec3(matrix[0]), Vec3(matrix[1])), Vec3(matrix[2])) < 0; }
-
 DrawInstance instanceOf(const Mat4& matrix, Color tint) {
   DrawInstance instance{.tint = tint};
   for (int row = 0; row < 3; ++row) {
@@ -97,7 +93,7 @@ void DrawList::addAs(const DrawState& state, const Renderer& renderer, const Sig
                      const std::shared_ptr<Mesh>& mesh, const Mat4& matrix, Color tint) {
   DrawState drawn = state;
   drawn.mesh = mesh.get();
-  if (isBlended(*state.material) || state.material->onTop) {
+  if (state.material->isBlended() || state.material->onTop) {
     last_ = &blended_.emplace_back(drawn, mesh, instanceOf(matrix, tint), renderer.sortingOrder, -sight.depth);
   } else {
     last_ = &solid_.emplace_back(drawn, mesh, instanceOf(matrix, tint), renderer.sortingOrder, sight.distance);
@@ -111,7 +107,7 @@ void DrawList::textureLast(const std::shared_ptr<Texture>& texture, const Rect& 
 
 void DrawList::addCaster(const Renderer& renderer, const std::shared_ptr<Mesh>& mesh, const Mat4& matrix) {
   const Material& material = materialOf(renderer);
-  if (isBlended(material)) return;
+  if (material.isBlended()) return;
   const DrawState state{.mesh = mesh.get(), .material = &material, .mirrored = isMirrored(matrix)};
   casters_.emplace_back(state, mesh, instanceOf(matrix, kWhite), 0, 0.f);
 }
